@@ -1,0 +1,37 @@
+# Thin wrapper over CMake presets. `make run` and `make test` are all a newcomer needs.
+JOBS ?= $(shell nproc)
+WERROR ?= $(if $(CI),ON,OFF)
+CONFIGURE = cmake --preset $(1) -DTL_WERROR=$(WERROR) >/dev/null
+
+.PHONY: deps build release run test test-asan bench format clean
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	@$(call CONFIGURE,debug)
+	@cmake --build build/debug -j $(JOBS)
+
+release: deps
+	@$(call CONFIGURE,release)
+	@cmake --build build/release -j $(JOBS)
+
+run: release
+	./build/release/tidelorn $(ARGS)
+
+test: build
+	@ctest --preset debug -j $(JOBS)
+
+test-asan: deps
+	@$(call CONFIGURE,asan)
+	@cmake --build build/asan -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j $(JOBS)
+
+bench: release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+format:
+	@git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+clean:
+	rm -rf build

@@ -1,0 +1,45 @@
+# Shared compile settings and the helpers every folder's CMakeLists uses.
+add_library(tl_options INTERFACE)
+target_compile_options(tl_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter
+  -Wno-missing-field-initializers $<$<BOOL:${TL_WERROR}>:-Werror>)
+target_compile_definitions(tl_options INTERFACE GLM_FORCE_XYZW_ONLY SPDLOG_FMT_EXTERNAL
+  TL_VERSION="${PROJECT_VERSION}" TL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+if(TL_SANITIZE)
+  target_compile_options(tl_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=undefined)
+  target_link_options(tl_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+set(TL_ALL_MODULES "" CACHE INTERNAL "")
+
+# tl_module(NAME [DIRS <dirs...>] DEPS <targets...>)
+# One object library from every .cpp below the given folders (default: this folder).
+function(tl_module name)
+  cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
+  if(NOT M_DIRS)
+    set(M_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  set(srcs "")
+  foreach(d ${M_DIRS})
+    file(GLOB_RECURSE s CONFIGURE_DEPENDS ${d}/*.cpp)
+    list(APPEND srcs ${s})
+  endforeach()
+  add_library(${name} OBJECT ${srcs})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(${name} PUBLIC tl_options ${M_DEPS})
+  set(TL_ALL_MODULES ${TL_ALL_MODULES} ${name} CACHE INTERNAL "")
+endfunction()
+
+# Modules are object libraries and every program links all of them, so components that register
+# themselves at static initialisation are never dropped by the linker.
+function(tl_link_all target)
+  tl_link_modules(${target} ${TL_ALL_MODULES})
+endfunction()
+
+function(tl_link_modules target)
+  foreach(m ${ARGN})
+    target_link_libraries(${target} PRIVATE ${m})
+  endforeach()
+  target_link_libraries(${target} PRIVATE tl_options)
+endfunction()
+

@@ -1,0 +1,22 @@
+#pragma once
+// The game's host: starts the engine, runs the start scene in a window or headless, ends cleanly.
+#include <string>
+
+#include "app/Commands.h"
+
+namespace tl::app {
+
+struct HostOptions {
+    bool headless = false;
+    int frames = -1;  // -1: until the window closes (headless: until the script ends, else 1 frame)
+    std::string scene;
+    std::string script;
+    std::string screenshot;
+    bool debugUi = false;
+    std::string ads;
+};
+
+void ApplyHostOptions(const CommonOptions& o);
+int RunHost(const HostOptions& options);
+
+}  // namespace tl::app

@@ -1,0 +1,23 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace tl {
+
+void Time::Advance(float unscaledSeconds) {
+    unscaledDeltaTime_ = std::clamp(unscaledSeconds, 0.f, kMaxDeltaTime);
+    deltaTime_ = unscaledDeltaTime_ * timeScale_;
+    unscaledTime_ += unscaledDeltaTime_;
+    time_ += deltaTime_;
+    ++frameCount_;
+}
+
+void Time::Reset() {
+    deltaTime_ = unscaledDeltaTime_ = 0;
+    time_ = unscaledTime_ = 0;
+    timeScale_ = 1;
+    frameCount_ = 0;
+    targetFrameRate_ = 60;
+}
+
+}  // namespace tl

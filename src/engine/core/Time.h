@@ -1,0 +1,33 @@
+#pragma once
+// Frame time. Game code reads it; only the frame loop (World::Step) advances it.
+
+namespace tl {
+
+class Time {
+public:
+    static float deltaTime() { return deltaTime_; }
+    static float unscaledDeltaTime() { return unscaledDeltaTime_; }
+    static double time() { return time_; }  // game time; stands still while timeScale is 0
+    static double unscaledTime() { return unscaledTime_; }
+    static float timeScale() { return timeScale_; }
+    static void SetTimeScale(float s) { timeScale_ = s < 0 ? 0 : s; }
+    static unsigned long long frameCount() { return frameCount_; }
+    static int targetFrameRate() { return targetFrameRate_; }
+    static void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    // Longest game step of one frame, so a stall (a breakpoint, a slow load) does not teleport things.
+    static constexpr float kMaxDeltaTime = 1.f / 3.f;
+
+    static void Advance(float unscaledSeconds);
+    static void Reset();
+
+private:
+    static inline float deltaTime_ = 0;
+    static inline float unscaledDeltaTime_ = 0;
+    static inline double time_ = 0;
+    static inline double unscaledTime_ = 0;
+    static inline float timeScale_ = 1;
+    static inline unsigned long long frameCount_ = 0;
+    static inline int targetFrameRate_ = 60;
+};
+
+}  // namespace tl
