@@ -1,0 +1,21 @@
+#pragma once
+// The persistent per-player data folder (saves, preferences).
+// Chosen in this order: SetOverride (the --data-dir option), $TL_DATA_DIR, $XDG_DATA_HOME/tidelorn,
+// $HOME/.local/share/tidelorn.
+#include <string>
+
+namespace tl {
+
+class DataFolder {
+public:
+    // The folder's path without a trailing separator. It is not created here.
+    static std::string Path();
+    // Creates the folder (and its parents) when missing; false when that fails.
+    static bool Ensure();
+    // An empty text drops the override.
+    static void SetOverride(const std::string& path);
+    // The path of a file inside the folder.
+    static std::string FilePath(const std::string& fileName) { return Path() + "/" + fileName; }
+};
+
+}  // namespace tl

@@ -1,0 +1,134 @@
+#include "engine/io/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
+
+namespace tl {
+
+static void SetError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+
+bool Files::Exists(const std::string& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec);
+}
+
+bool Files::IsFolder(const std::string& path) {
+    std::error_code ec;
+    return fs::is_directory(path, ec);
+}
+
+std::optional<std::string> Files::Read(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        SetError(error, path + ": " + std::strerror(errno));
+        return std::nullopt;
+    }
+    std::ostringstream ss;
+    ss << in.rdbuf();
+    if (in.bad()) {
+        SetError(error, path + ": read failed");
+        return std::nullopt;
+    }
+    return ss.str();
+}
+
+static bool WriteAll(int fd, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        done += static_cast<size_t>(n);
+    }
+    return true;
+}
+
+bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+    fs::path target(path);
+    std::error_code ec;
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    static std::atomic<unsigned> counter{0};
+    std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, path + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
+    int savedErrno = errno;
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) {
+        ::unlink(tmp.c_str());
+        SetError(error, path + ": " + std::strerror(savedErrno ? savedErrno : errno));
+        return false;
+    }
+    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+        SetError(error, path + ": " + std::strerror(errno));
+        ::unlink(tmp.c_str());
+        return false;
+    }
+    // The rename itself only survives a power loss once the folder entry is on disk.
+    std::string dir = target.has_parent_path() ? target.parent_path().string() : std::string(".");
+    int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dfd >= 0) {
+        ::fsync(dfd);
+        ::close(dfd);
+    }
+    return true;
+}
+
+bool Files::Remove(const std::string& path, std::string* error) {
+    std::error_code ec;
+    fs::remove(path, ec);
+    if (ec) {
+        SetError(error, path + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool Files::Rename(const std::string& from, const std::string& to, std::string* error) {
+    std::error_code ec;
+    fs::rename(from, to, ec);
+    if (ec) {
+        SetError(error, from + " -> " + to + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool Files::CreateFolders(const std::string& path, std::string* error) {
+    std::error_code ec;
+    fs::create_directories(path, ec);
+    if (ec) {
+        SetError(error, path + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+bool Files::RemoveFolder(const std::string& path, std::string* error) {
+    std::error_code ec;
+    fs::remove_all(path, ec);
+    if (ec) {
+        SetError(error, path + ": " + ec.message());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace tl

@@ -1,0 +1,26 @@
+#pragma once
+// Whole-file reads and writes. Writes are atomic: the bytes go to a temporary file in the same
+// folder, are flushed to disk and then renamed over the target, so a crash never leaves half a file.
+#include <optional>
+#include <string>
+
+namespace tl {
+
+class Files {
+public:
+    static bool Exists(const std::string& path);
+    static bool IsFolder(const std::string& path);
+    // Nothing when the file is missing or cannot be read.
+    static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
+    // Creates the parent folders when missing.
+    static bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // True when the file is gone afterwards (also when it never existed).
+    static bool Remove(const std::string& path, std::string* error = nullptr);
+    // Replaces `to` when it exists.
+    static bool Rename(const std::string& from, const std::string& to, std::string* error = nullptr);
+    static bool CreateFolders(const std::string& path, std::string* error = nullptr);
+    // The folder and everything below it; true when it is gone afterwards.
+    static bool RemoveFolder(const std::string& path, std::string* error = nullptr);
+};
+
+}  // namespace tl

@@ -1,0 +1,233 @@
+#include "localization/LocalInit.h"
+
+#include <cctype>
+
+#include "data/DataCenter.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Registry.h"
+#include "engine/core/SceneManager.h"
+#include "engine/crypto/Base64.h"
+#include "localization/Language.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(LocalInit);
+
+Ref<LocalInit> LocalInit::Instance;
+LocalInit::TextSource LocalInit::textSource;
+
+namespace {
+
+std::vector<std::string> Split(std::string_view text, char sep) {
+    std::vector<std::string> out;
+    size_t start = 0;
+    while (true) {
+        size_t at = text.find(sep, start);
+        if (at == std::string_view::npos) {
+            out.emplace_back(text.substr(start));
+            return out;
+        }
+        out.emplace_back(text.substr(start, at - start));
+        start = at + 1;
+    }
+}
+
+std::string Trim(std::string_view s) {
+    size_t b = 0, e = s.size();
+    while (b < e && std::isspace(static_cast<unsigned char>(s[b]))) ++b;
+    while (e > b && std::isspace(static_cast<unsigned char>(s[e - 1]))) --e;
+    return std::string(s.substr(b, e - b));
+}
+
+}  // namespace
+
+LocalInit::LocalInit() {
+    cfgs = {{"简体中文",
+             {Language::ChineseSimplified, Language::Chinese, Language::ChineseTraditional},
+             "",
+             "",
+             ""},
+            {"English", {Language::English}, "", "", ""}};
+}
+
+void LocalInit::Awake() {
+    if (Instance && Instance.get() != this) {
+        Destroy(node());
+        return;
+    }
+    Instance = this;
+    if (node() && !node()->parent()) SceneManager::DontDestroyOnLoad(node());
+}
+
+void LocalInit::OnDestroy() {
+    if (Instance.get() == this) Instance.Reset();
+}
+
+void LocalInit::Init(std::function<void()> action) {
+    languageIndex = -1;
+    initBack = std::move(action);
+    LoadLanguage();
+    LoadData();
+    inited = true;
+    NotifyRefresh();
+    if (initBack) initBack();
+}
+
+void LocalInit::LoadLanguage() {
+    int device = Language::Device();
+    std::string saved = DataCenter::Instance().GetString(kPrefKey, Language::Name(device));
+    language = Language::Parse(saved).value_or(device);
+}
+
+void LocalInit::LoadData() {
+    LoadData(textSource ? textSource(kTablePath) : AssetStore::ReadText(kTablePath));
+}
+
+void LocalInit::LoadData(const std::optional<std::string>& text) {
+    maps.clear();
+    if (text && !text->empty()) {
+        std::vector<std::string> lines;
+        for (auto& line : Split(*text, '\n'))
+            if (!line.empty()) lines.push_back(std::move(line));
+        std::vector<std::string> columns;
+        if (!lines.empty()) {
+            for (auto& cell : Split(lines[0], ',')) {
+                columns.push_back(Trim(cell));
+                maps[columns.back()];
+            }
+            std::string joined;
+            for (size_t i = 0; i < columns.size(); ++i) joined += (i ? "," : "") + columns[i];
+            LogInfo("本地化配置：" + joined);
+        }
+        for (size_t l = 1; l < lines.size(); ++l) {
+            auto cells = Split(lines[l], ',');
+            if (cells.size() < 2) continue;
+            const std::string& key = cells[0];
+            for (size_t k = 1; k < cells.size(); ++k) {
+                if (k >= columns.size()) {
+                    LogWarning("本地化行的列数多于表头：" + key);
+                    break;
+                }
+                auto decoded = Base64::Decode(cells[k]);
+                if (!decoded) {
+                    LogWarning("本地化文本不是Base64：" + key + " (" + columns[k] + ")");
+                    continue;
+                }
+                maps[columns[k]][key] = std::move(*decoded);
+            }
+        }
+    }
+    SetLanguageItem();
+}
+
+void LocalInit::SetLanguageItem() {
+    bool matched = false;
+    for (size_t i = 0; i < cfgs.size() && !matched; ++i) {
+        for (int l : cfgs[i].languages) {
+            if (l == language) {
+                languageItem = cfgs[i];
+                languageIndex = static_cast<int>(i);
+                matched = true;
+                break;
+            }
+        }
+    }
+    if (!matched && languageIndex < 0 && !cfgs.empty()) {
+        LogError("没有找到匹配的语言: " + Language::Name(language) +
+                 "，默认取第一项语言: " + cfgs[0].showName);
+        languageItem = cfgs[0];
+        languageIndex = 0;
+    }
+    if (languageItem && !languageItem->languages.empty()) language = languageItem->languages.front();
+    LogInfo("当前语言: " + Language::Name(language));
+}
+
+void LocalInit::SaveLanguage() {
+    DataCenter::Instance().SetString(kPrefKey, Language::Name(language));
+    DataCenter::Instance().PrefsSave();
+}
+
+void LocalInit::Refresh() {
+    SetLanguageItem();
+    SaveLanguage();
+    NotifyRefresh();
+}
+
+std::string LocalInit::NormaliseKey(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (size_t i = 0; i < key.size(); ++i) {
+        char c = key[i];
+        if (c == '\\' && i + 1 < key.size() && key[i + 1] == 'n') {
+            out.push_back('\n');
+            ++i;
+        } else if (c != ' ') {
+            out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+        }
+    }
+    return out;
+}
+
+std::string LocalInit::Get(std::string_view key) const {
+    if (!inited) {
+        LogError("本地化语言未初始化");
+        return {};
+    }
+    std::string k = NormaliseKey(key);
+    std::string name = Language::Name(language);
+    auto column = maps.find(name);
+    if (column == maps.end()) {
+        LogWarning("本地化不包含类型:" + name);
+        return {};
+    }
+    auto it = column->second.find(k);
+    if (it != column->second.end()) return it->second;
+    LogWarning("本地化不包key:" + k);
+    return {};
+}
+
+bool LocalInit::IsChinese() const {
+    return language == Language::Chinese || language == Language::ChineseSimplified ||
+           language == Language::ChineseTraditional;
+}
+
+int LocalInit::AddRefresh(std::function<void()> call) {
+    int token = nextToken_++;
+    actionRefresh.emplace_back(token, std::move(call));
+    return token;
+}
+
+void LocalInit::RemoveRefresh(int token) {
+    for (auto it = actionRefresh.begin(); it != actionRefresh.end(); ++it) {
+        if (it->first == token) {
+            actionRefresh.erase(it);
+            return;
+        }
+    }
+}
+
+void LocalInit::NotifyRefresh() {
+    // A label may leave (or join) while redrawing; walk tokens so that no callback runs after it left.
+    std::vector<int> tokens;
+    for (auto& [token, call] : actionRefresh) tokens.push_back(token);
+    for (int token : tokens) {
+        for (auto& [t, call] : actionRefresh) {
+            if (t != token) continue;
+            auto copy = call;
+            if (copy) copy();
+            break;
+        }
+    }
+}
+
+std::string LocalInit::Text(std::string_view key) {
+    if (!Instance) {
+        LogError("本地化语言未初始化");
+        return {};
+    }
+    return Instance->Get(key);
+}
+
+}  // namespace tl
