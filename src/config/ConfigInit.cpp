@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "config/TableText.h"
-#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
+#include "frame/ResourceManager.h"
 
 namespace tl {
 
@@ -22,7 +22,9 @@ namespace {
 int gCurrentArea = 0;
 void SetCurrentArea(int area) { gCurrentArea = area; }
 
-std::optional<std::string> ResourceText(const std::string& path) { return AssetStore::ReadText(path); }
+std::optional<std::string> ResourceText(const std::string& path) {
+    return ResourceManager::Single().LoadTextAsset(path);
+}
 
 std::string Fill(std::string_view text, int value) {
     std::string s(text);

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Files.h"
+#include "engine/io/Preferences.h"
+
+namespace tl {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Each test works in its own folder below the run's temporary data folder.
+class IoTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        base_ = std::getenv("TL_DATA_DIR");
+        dir_ = base_ + "/" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        DataFolder::SetOverride(dir_);
+    }
+    void TearDown() override {
+        DataFolder::SetOverride("");
+        fs::remove_all(dir_);
+    }
+    std::string base_, dir_;
+};
+
+TEST_F(IoTest, DataFolderOverrideThenEnvironmentThenXdg) {
+    EXPECT_EQ(DataFolder::Path(), dir_);
+    DataFolder::SetOverride(dir_ + "//");
+    EXPECT_EQ(DataFolder::Path(), dir_) << "trailing separators are dropped";
+    DataFolder::SetOverride("");
+    EXPECT_EQ(DataFolder::Path(), base_);
+    std::string saved = base_;
+    unsetenv("TL_DATA_DIR");
+    setenv("XDG_DATA_HOME", "/tmp/xdg-test", 1);
+    EXPECT_EQ(DataFolder::Path(), "/tmp/xdg-test/tidelorn");
+    unsetenv("XDG_DATA_HOME");
+    setenv("HOME", "/home/someone", 1);
+    EXPECT_EQ(DataFolder::Path(), "/home/someone/.local/share/tidelorn");
+    setenv("TL_DATA_DIR", saved.c_str(), 1);
+    setenv("XDG_DATA_HOME", saved.c_str(), 1);
+    setenv("HOME", saved.c_str(), 1);
+}
+
+TEST_F(IoTest, AtomicWriteReplacesWholeFileAndLeavesNoTemporary) {
+    std::string path = dir_ + "/sub/save.dt";
+    ASSERT_TRUE(Files::WriteAtomic(path, "first version, longer"));
+    ASSERT_TRUE(Files::WriteAtomic(path, "second"));
+    EXPECT_EQ(Files::Read(path), "second");
+    int entries = 0;
+    for (auto& e : fs::directory_iterator(dir_ + "/sub")) {
+        ++entries;
+        EXPECT_EQ(e.path().filename(), "save.dt");
+    }
+    EXPECT_EQ(entries, 1);
+    std::string error;
+    EXPECT_FALSE(Files::WriteAtomic("/proc/no/such/place", "x", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_FALSE(Files::Read(dir_ + "/missing").has_value());
+}
+
+TEST_F(IoTest, PreferencesKeepKindsAndSurviveAReload) {
+    auto& p = Preferences::Single();
+    p.SetInt("AreaIndex", 2);
+    p.SetFloat("MusicVolume", 0.8f);
+    p.SetString("LanguageName", "English");
+    p.SetString("kind", "text");
+    p.SetInt("kind", 3);
+    EXPECT_EQ(p.GetString("kind", "none"), "none") << "setting another kind replaces the key";
+    p.Reload();
+    EXPECT_FALSE(p.HasKey("AreaIndex")) << "nothing is written before Save";
+    p.SetInt("AreaIndex", 2);
+    p.SetFloat("MusicVolume", 0.8f);
+    p.SetString("LanguageName", "English");
+    ASSERT_TRUE(p.Save());
+    p.Reload();
+    EXPECT_EQ(p.GetInt("AreaIndex", -1), 2);
+    EXPECT_EQ(p.GetFloat("MusicVolume", 0), 0.8f);
+    EXPECT_EQ(p.GetString("LanguageName"), "English");
+    EXPECT_EQ(p.GetInt("LanguageName", 7), 7);
+    p.DeleteKey("AreaIndex");
+    EXPECT_EQ(p.GetInt("AreaIndex", -1), -1);
+}
+
+TEST_F(IoTest, PreferencesFollowTheDataFolder) {
+    Preferences::Single().SetInt("x", 1);
+    ASSERT_TRUE(Preferences::Single().Save());
+    DataFolder::SetOverride(dir_ + "/other");
+    EXPECT_FALSE(Preferences::Single().HasKey("x"));
+    DataFolder::SetOverride(dir_);
+    EXPECT_EQ(Preferences::Single().GetInt("x"), 1);
+}
+
+TEST_F(IoTest, DamagedPreferencesAreKeptAside) {
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/prefs.json", "{not json"));
+    LogCapture logs;
+    Preferences::Single().Reload();
+    EXPECT_FALSE(Preferences::Single().HasKey("x"));
+    EXPECT_TRUE(logs.Contains("damaged", LogLevel::Error));
+    bool kept = false;
+    for (auto& e : fs::directory_iterator(dir_))
+        kept |= e.path().filename().string().starts_with("prefs.json.damaged-");
+    EXPECT_TRUE(kept);
+}
+
+}  // namespace
+}  // namespace tl
