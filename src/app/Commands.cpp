@@ -9,7 +9,9 @@ std::vector<const Command*>& List() {
 }
 }  // namespace
 
-Command::Command(const char* n, const char* h, CommandFn f) : name(n), help(h), fn(f) { List().push_back(this); }
+Command::Command(const char* n, const char* h, CommandFn f) : name(n), help(h), fn(f) {
+    List().push_back(this);
+}
 
 const std::vector<const Command*>& Commands() { return List(); }
 

@@ -26,13 +26,15 @@ void AddCommonOptions(CLI::App& app, tl::app::CommonOptions& o) {
 bool ApplyCommonOptions(const tl::app::CommonOptions& o) {
     if (!o.assets.empty()) tl::AssetStore::SetRoot(o.assets);
     if (!o.logLevel.empty() && !tl::SetLogLevel(o.logLevel)) {
-        std::fprintf(stderr, "tidelorn: unknown log level '%s' (debug, info, warning, error)\n", o.logLevel.c_str());
+        std::fprintf(stderr, "tidelorn: unknown log level '%s' (debug, info, warning, error)\n",
+                     o.logLevel.c_str());
         return false;
     }
     if (!o.now.empty()) {
         auto t = tl::Clock::ParseIso(o.now);
         if (!t) {
-            std::fprintf(stderr, "tidelorn: --now '%s' is not a date like 2026-12-23T08:00:00\n", o.now.c_str());
+            std::fprintf(stderr, "tidelorn: --now '%s' is not a date like 2026-12-23T08:00:00\n",
+                         o.now.c_str());
             return false;
         }
         tl::Clock::SetFixed(*t);
@@ -81,7 +83,8 @@ int main(int argc, char** argv) {
     app.add_flag("--debug-ui", host.debugUi, "show the debug buttons");
     app.add_option("--ads", host.ads, "stand-in advertisements: complete, close or instant");
     std::string commandsHelp = "\nCommands:\n";
-    for (const auto* c : tl::app::Commands()) commandsHelp += std::string("  ") + c->name + "  " + c->help + "\n";
+    for (const auto* c : tl::app::Commands())
+        commandsHelp += std::string("  ") + c->name + "  " + c->help + "\n";
     app.footer(commandsHelp);
     CLI11_PARSE(app, argc, argv);
     if (!ApplyCommonOptions(common)) return 2;

@@ -3,10 +3,10 @@
 // temporary resource store holds the files a test writes.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/AssetStore.h"
 #include "engine/core/SceneManager.h"

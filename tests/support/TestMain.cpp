@@ -2,10 +2,10 @@
 // touch a player's saves, and the engine is shut down between tests by the fixtures that use it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 int main(int argc, char** argv) {
     auto dir = std::filesystem::temp_directory_path() / ("tidelorn-test-" + std::to_string(getpid()));

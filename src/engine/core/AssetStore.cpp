@@ -76,8 +76,8 @@ std::optional<std::string> AssetStore::ReadText(std::string_view path) {
     return ReadFile(*p);
 }
 
-std::optional<std::vector<unsigned char>> AssetStore::ReadBytes(std::string_view path,
-                                                                std::initializer_list<std::string_view> exts) {
+std::optional<std::vector<unsigned char>> AssetStore::ReadBytes(
+    std::string_view path, std::initializer_list<std::string_view> exts) {
     auto p = Find(path, exts);
     if (!p) return std::nullopt;
     auto s = ReadFile(*p);

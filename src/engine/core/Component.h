@@ -2,9 +2,11 @@
 // Component: behaviour attached to a Node. The engine calls the hooks below; a hook runs only while the
 // component is enabled and its node is active in the hierarchy (Awake and OnDestroy excepted).
 //
-// Order for one component: Awake -> OnEnable -> Start -> Update/LateUpdate each frame -> OnDisable -> OnDestroy.
+// Order for one component: Awake -> OnEnable -> Start -> Update/LateUpdate each frame -> OnDisable ->
+// OnDestroy.
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "engine/core/Object.h"
 #include "engine/core/Ref.h"
@@ -48,6 +50,10 @@ public:
 
     virtual const char* TypeName() const = 0;
     virtual std::unique_ptr<Component> NewInstance() const = 0;
+    // Which per-frame hooks the type overrides (kUpdate | kLateUpdate), so the frame loop visits only
+    // components that do work. Filled in by TL_COMPONENT_TYPE.
+    enum : unsigned { kUpdate = 1, kLateUpdate = 2 };
+    virtual unsigned FrameHooks() const { return kUpdate | kLateUpdate; }
 
     Node* node() const { return node_; }
     bool enabled() const { return enabled_; }
@@ -76,15 +82,19 @@ private:
     bool started_ = false;
     bool inActiveList_ = false;  // receives OnEnable'd state
     bool destroyed_ = false;
-    uint32_t activeSlot_ = 0;
+    uint32_t updateSlot_ = 0;
+    uint32_t lateSlot_ = 0;
 };
 
 // In a component class body: TL_COMPONENT_TYPE(ShopView)
-#define TL_COMPONENT_TYPE(T)                                        \
-public:                                                             \
-    const char* TypeName() const override { return #T; }            \
-    std::unique_ptr<::tl::Component> NewInstance() const override { \
-        return std::make_unique<T>();                               \
+// A type that does not declare Update (or LateUpdate) itself, nor inherits one, is never visited for it.
+#define TL_COMPONENT_TYPE(T)                                                                               \
+public:                                                                                                    \
+    const char* TypeName() const override { return #T; }                                                   \
+    std::unique_ptr<::tl::Component> NewInstance() const override { return std::make_unique<T>(); }        \
+    unsigned FrameHooks() const override {                                                                 \
+        return (std::is_same_v<decltype(&T::Update), void (::tl::Component::*)()> ? 0u : kUpdate) |        \
+               (std::is_same_v<decltype(&T::LateUpdate), void (::tl::Component::*)()> ? 0u : kLateUpdate); \
     }
 
 }  // namespace tl

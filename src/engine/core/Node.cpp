@@ -123,7 +123,8 @@ void Node::SetParent(Node* newParent, bool worldPositionStays) {
         SetPosition(wp);
         SetRotation(wr);
         glm::vec3 ps = parent() ? parent()->lossyScale() : glm::vec3(1);
-        SetLocalScale(glm::vec3(ps.x ? ws.x / ps.x : ws.x, ps.y ? ws.y / ps.y : ws.y, ps.z ? ws.z / ps.z : ws.z));
+        SetLocalScale(
+            glm::vec3(ps.x ? ws.x / ps.x : ws.x, ps.y ? ws.y / ps.y : ws.y, ps.z ? ws.z / ps.z : ws.z));
     }
 }
 
@@ -249,18 +250,6 @@ void Node::MarkDirty() {
     for (auto& c : children_) c->MarkDirty();
 }
 
-void Node::SetLocalPosition(const glm::vec3& p) {
-    localPosition_ = p;
-    MarkDirty();
-}
-void Node::SetLocalRotation(const glm::quat& q) {
-    localRotation_ = q;
-    MarkDirty();
-}
-void Node::SetLocalScale(const glm::vec3& s) {
-    localScale_ = s;
-    MarkDirty();
-}
 glm::vec3 Node::localEulerAngles() const { return EulerFromQuat(localRotation_); }
 void Node::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(QuatFromEuler(d)); }
 
@@ -309,7 +298,9 @@ glm::vec3 Node::right() const { return rotation() * glm::vec3(1, 0, 0); }
 glm::vec3 Node::up() const { return rotation() * glm::vec3(0, 1, 0); }
 glm::vec3 Node::forward() const { return rotation() * glm::vec3(0, 0, 1); }
 
-glm::vec3 Node::TransformPoint(const glm::vec3& l) const { return glm::vec3(worldMatrix() * glm::vec4(l, 1)); }
+glm::vec3 Node::TransformPoint(const glm::vec3& l) const {
+    return glm::vec3(worldMatrix() * glm::vec4(l, 1));
+}
 glm::vec3 Node::InverseTransformPoint(const glm::vec3& w) const {
     return glm::vec3(worldToLocalMatrix() * glm::vec4(w, 1));
 }
@@ -324,7 +315,8 @@ Component* Node::AddComponent(std::unique_ptr<Component> c) {
     if (inWorld_) {
         raw->awake_ = true;
         raw->Awake();
-        if (!raw->destroyed_ && raw->enabled_ && activeInHierarchy_ && !raw->inActiveList_) World::Enable(raw);
+        if (!raw->destroyed_ && raw->enabled_ && activeInHierarchy_ && !raw->inActiveList_)
+            World::Enable(raw);
     }
     return raw;
 }

@@ -19,6 +19,12 @@ namespace tl {
 class Scene;
 
 class Node final : public Object {
+    // Hot transform state first: a frame of moving nodes touches one cache line per node.
+    glm::vec3 localPosition_{0};
+    mutable bool dirty_ = true;
+    glm::quat localRotation_{1, 0, 0, 0};
+    glm::vec3 localScale_{1};
+
 public:
     // A detached node outside any scene; mostly for loaders. Game code uses Create.
     explicit Node(std::string name = "Node");
@@ -64,9 +70,19 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p);
-    void SetLocalRotation(const glm::quat& q);
-    void SetLocalScale(const glm::vec3& s);
+    // Inline: moving nodes is the hottest call of a frame.
+    void SetLocalPosition(const glm::vec3& p) {
+        localPosition_ = p;
+        if (!dirty_) MarkDirty();
+    }
+    void SetLocalRotation(const glm::quat& q) {
+        localRotation_ = q;
+        if (!dirty_) MarkDirty();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        localScale_ = s;
+        if (!dirty_) MarkDirty();
+    }
     void SetLocalScale(float s) { SetLocalScale(glm::vec3(s)); }
     glm::vec3 localEulerAngles() const;  // degrees, each in [0, 360)
     void SetLocalEulerAngles(const glm::vec3& degrees);
@@ -125,11 +141,7 @@ private:
     Node* parent_ = nullptr;
     std::vector<std::unique_ptr<Node>> children_;
     std::vector<std::unique_ptr<Component>> components_;
-    glm::vec3 localPosition_{0};
-    glm::quat localRotation_{1, 0, 0, 0};
-    glm::vec3 localScale_{1};
     mutable glm::mat4 world_{1};
-    mutable bool dirty_ = true;
     mutable uint64_t version_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;

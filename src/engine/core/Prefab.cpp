@@ -118,7 +118,9 @@ struct FieldList : Reflector {
         const FieldOps* ops;
     };
     std::vector<F> fields;
-    void Field(const char* name, void* field, const FieldOps& ops) override { fields.push_back({name, field, &ops}); }
+    void Field(const char* name, void* field, const FieldOps& ops) override {
+        fields.push_back({name, field, &ops});
+    }
 };
 
 void ReadComponentFields(Component* c, const Json& entry, FileContext& ctx) {
@@ -184,8 +186,10 @@ void ApplyNodeKeys(Node* n, const Json& j, FileContext& ctx) {
     glm::vec3 v;
     if (auto it = j.find("position"); it != j.end()) {
         v = n->localPosition();
-        if (it->is_number()) ctx.Error("\"position\" must be an array");
-        else if (ReadVec3(*it, v, ctx, "position")) n->SetLocalPosition(v);
+        if (it->is_number())
+            ctx.Error("\"position\" must be an array");
+        else if (ReadVec3(*it, v, ctx, "position"))
+            n->SetLocalPosition(v);
     }
     if (auto it = j.find("rotation"); it != j.end()) {
         v = glm::vec3(0);
@@ -249,8 +253,8 @@ std::unique_ptr<Node> BuildPrefabInstance(const Json& j, FileContext& ctx, const
     ctx.nodePath_ = parentPath.empty() ? n->name : parentPath + "/" + n->name;
     if (auto it = j.find("override"); it != j.end()) ApplyOverrides(n.get(), *it, ctx);
     for (auto& [k, v] : j.items()) {
-        static const char* allowed[] = {"prefab", "override", "name", "tag", "layer", "active", "position",
-                                        "rotation", "scale"};
+        static const char* allowed[] = {"prefab", "override", "name",     "tag",  "layer",
+                                        "active", "position", "rotation", "scale"};
         if (std::find_if(std::begin(allowed), std::end(allowed), [&](const char* a) { return k == a; }) ==
             std::end(allowed))
             ctx.Error("unknown key \"" + k + "\" on a prefab instance");
@@ -269,10 +273,11 @@ std::unique_ptr<Node> BuildNode(const Json& j, FileContext& ctx, const std::stri
     ctx.nodePath_ = parentPath.empty() ? n->name : parentPath + "/" + n->name;
     std::string myPath = ctx.nodePath_;
     ApplyNodeKeys(n.get(), j, ctx);
-    static const char* keys[] = {"name", "tag", "layer", "active", "position", "rotation", "scale",
-                                 "rect", "components", "children"};
+    static const char* keys[] = {"name",     "tag",   "layer", "active",     "position",
+                                 "rotation", "scale", "rect",  "components", "children"};
     for (auto& [k, v] : j.items())
-        if (std::find_if(std::begin(keys), std::end(keys), [&](const char* a) { return k == a; }) == std::end(keys))
+        if (std::find_if(std::begin(keys), std::end(keys), [&](const char* a) { return k == a; }) ==
+            std::end(keys))
             ctx.Error("unknown key \"" + k + "\"");
 
     auto addComponent = [&](const Json& entry, const std::string& type) {
@@ -462,7 +467,8 @@ struct Dumper : Reflector {
 void DumpInto(const Node* n, int depth, bool fields, std::string& out) {
     out.append(static_cast<size_t>(depth) * 2, ' ');
     out += n->name;
-    out += n->activeInHierarchy() || !n->inWorld() ? (n->activeSelf() ? "" : " (inactive)") : (n->activeSelf() ? " (hidden)" : " (inactive)");
+    out += n->activeInHierarchy() || !n->inWorld() ? (n->activeSelf() ? "" : " (inactive)")
+                                                   : (n->activeSelf() ? " (hidden)" : " (inactive)");
     for (auto& c : n->components()) {
         out += " [";
         out += c->TypeName();

@@ -97,7 +97,8 @@ void FieldIO<glm::vec4>::Write(Json& j, const glm::vec4& v) { j = {v.x, v.y, v.z
 
 void FieldIO<Color>::Read(const Json& j, Color& v, LoadContext& ctx) {
     if (j.is_string()) {
-        if (!Color::Parse(j.get<std::string>(), v)) ctx.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+        if (!Color::Parse(j.get<std::string>(), v))
+            ctx.Error("expected a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
         return;
     }
     float f[4] = {v.r, v.g, v.b, 1};
@@ -109,7 +110,8 @@ std::string DescribeRef(const RefBase& ref) {
     Object* o = ref.object();
     if (!o) return "";
     if (auto* n = dynamic_cast<Node*>(o)) return "@" + n->Path();
-    if (auto* c = dynamic_cast<Component*>(o)) return "@" + (c->node() ? c->node()->Path() : "") + ":" + c->TypeName();
+    if (auto* c = dynamic_cast<Component*>(o))
+        return "@" + (c->node() ? c->node()->Path() : "") + ":" + c->TypeName();
     return "";
 }
 

@@ -63,8 +63,9 @@ const FieldOps& FieldOpsOf() {
         [](const Json& j, void* p, LoadContext& c) { FieldIO<T>::Read(j, *static_cast<T*>(p), c); },
         [](Json& j, const void* p) { FieldIO<T>::Write(j, *static_cast<const T*>(p)); },
         [](void* d, const void* s) { *static_cast<T*>(d) = *static_cast<const T*>(s); },
-        FieldRemap<T>::kHasRefs ? +[](void* p, const RemapContext& m) { FieldRemap<T>::Remap(*static_cast<T*>(p), m); }
-                                : nullptr};
+        FieldRemap<T>::kHasRefs
+            ? +[](void* p, const RemapContext& m) { FieldRemap<T>::Remap(*static_cast<T*>(p), m); }
+            : nullptr};
     return ops;
 }
 
@@ -115,7 +116,8 @@ TL_DECLARE_FIELD_IO(Color);
 template <class E>
 struct FieldIO<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Read(const Json& j, E& v, LoadContext& ctx) {
-        if (!json::IsNumber(j)) return ctx.Error("expected an integer for an enumeration, got " + json::TypeName(j));
+        if (!json::IsNumber(j))
+            return ctx.Error("expected an integer for an enumeration, got " + json::TypeName(j));
         v = static_cast<E>(json::GetInt(j));
     }
     static void Write(Json& j, const E& v) { json::SetInt(j, static_cast<long long>(v)); }
@@ -150,7 +152,9 @@ std::string DescribeRef(const RefBase& ref);
 
 template <class T>
 struct FieldIO<Ref<T>> {
-    static void Read(const Json& j, Ref<T>& v, LoadContext& ctx) { ctx.DeferRef(v, j, &CastRefTarget<T>, "reference"); }
+    static void Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
+        ctx.DeferRef(v, j, &CastRefTarget<T>, "reference");
+    }
     static void Write(Json& j, const Ref<T>& v) { json::SetString(j, DescribeRef(v)); }
 };
 

@@ -19,10 +19,9 @@ public:
     static std::vector<std::string> Names();
 };
 
-#define TL_REGISTER_COMPONENT(T)                                                                            \
-    [[maybe_unused]] static const bool tl_registered_##T = ::tl::ComponentRegistry::Add(#T, []() {          \
-        return std::unique_ptr<::tl::Component>(new T());                                                   \
-    })
+#define TL_REGISTER_COMPONENT(T)                           \
+    [[maybe_unused]] static const bool tl_registered_##T = \
+        ::tl::ComponentRegistry::Add(#T, []() { return std::unique_ptr<::tl::Component>(new T()); })
 
 // Collision and render layers by name (32 at most).
 class Layers {

@@ -58,11 +58,16 @@ bool Resume(Entry& e) {
 bool Due(const Entry& e) {
     using K = detail::WaitAwaiter::Kind;
     switch (e.kind) {
-        case K::Scaled: return Time::time() >= e.until;
-        case K::Realtime: return Time::unscaledTime() >= e.until;
-        case K::Frame: return Time::frameCount() > e.frame;
-        case K::Until: return e.pred();
-        case K::EndFrame: return false;
+        case K::Scaled:
+            return Time::time() >= e.until;
+        case K::Realtime:
+            return Time::unscaledTime() >= e.until;
+        case K::Frame:
+            return Time::frameCount() > e.frame;
+        case K::Until:
+            return e.pred();
+        case K::EndFrame:
+            return false;
     }
     return false;
 }
@@ -119,10 +124,17 @@ void detail::WaitAwaiter::await_suspend(std::coroutine_handle<> h) {
     e->kind = kind;
     e->pred = std::move(pred);
     switch (kind) {
-        case Scaled: e->until = Time::time() + seconds; break;
-        case Realtime: e->until = Time::unscaledTime() + seconds; break;
-        case Frame: e->frame = Time::frameCount(); break;
-        default: break;
+        case Scaled:
+            e->until = Time::time() + seconds;
+            break;
+        case Realtime:
+            e->until = Time::unscaledTime() + seconds;
+            break;
+        case Frame:
+            e->frame = Time::frameCount();
+            break;
+        default:
+            break;
     }
 }
 

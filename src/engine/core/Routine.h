@@ -22,7 +22,9 @@ class Routine {
 public:
     struct promise_type {
         std::coroutine_handle<> continuation;  // the routine awaiting this one, if any
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
@@ -81,9 +83,8 @@ inline detail::WaitAwaiter WaitUntil(std::function<bool()> pred) {
     return {detail::WaitAwaiter::Until, 0, std::move(pred)};
 }
 template <class Op>
-detail::WaitAwaiter operator co_await(const std::shared_ptr<Op>& op)
-    requires std::is_base_of_v<AsyncOperation, Op>
-{
+detail::WaitAwaiter operator co_await(
+    const std::shared_ptr<Op>& op) requires std::is_base_of_v<AsyncOperation, Op> {
     return WaitUntil([op] { return op->isDone; });
 }
 

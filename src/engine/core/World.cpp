@@ -28,8 +28,9 @@ struct PendingDestroy {
 struct State {
     std::array<std::vector<SystemEntry>, static_cast<size_t>(World::Phase::COUNT)> systems;
     int nextSystemId = 1;
-    std::vector<Component*> active;  // enabled and active components, in enable order; holes are nullptr
-    bool activeHoles = false;
+    // Enabled and active components that override Update / LateUpdate, in enable order; holes are nullptr.
+    std::vector<Component*> update, late;
+    bool holes = false;
     std::vector<Ref<Component>> startQueue;
     std::vector<PendingDestroy> destroys;
     bool inFrame = false;
@@ -47,9 +48,12 @@ void RunPhase(World::Phase p) {
 
 void CompactActive() {
     auto& s = St();
-    if (!s.activeHoles) return;
-    std::erase(s.active, nullptr);
-    s.activeHoles = false;
+    if (!s.holes) return;
+    std::erase(s.update, nullptr);
+    std::erase(s.late, nullptr);
+    for (uint32_t i = 0; i < s.update.size(); ++i) World::SetSlots(s.update[i], i, true);
+    for (uint32_t i = 0; i < s.late.size(); ++i) World::SetSlots(s.late[i], i, false);
+    s.holes = false;
 }
 
 void CollectSubtree(Node* n, std::vector<Node*>& out) {
@@ -76,16 +80,27 @@ void World::RemoveSystem(int id) {
 bool World::InFrame() { return St().inFrame; }
 size_t World::ActiveComponentCount() {
     size_t n = 0;
-    for (auto* c : St().active) n += c != nullptr;
+    for (auto* c : St().update) n += c != nullptr;
     return n;
+}
+
+void World::SetSlots(Component* c, uint32_t slot, bool update) {
+    (update ? c->updateSlot_ : c->lateSlot_) = slot;
 }
 
 void World::Enable(Component* c) {
     if (!c) return;
     auto& s = St();
     c->inActiveList_ = true;
-    c->activeSlot_ = static_cast<uint32_t>(s.active.size());
-    s.active.push_back(c);
+    unsigned hooks = c->FrameHooks();
+    if (hooks & Component::kUpdate) {
+        c->updateSlot_ = static_cast<uint32_t>(s.update.size());
+        s.update.push_back(c);
+    }
+    if (hooks & Component::kLateUpdate) {
+        c->lateSlot_ = static_cast<uint32_t>(s.late.size());
+        s.late.push_back(c);
+    }
     if (!c->started_) s.startQueue.emplace_back(c);
     c->OnEnable();
 }
@@ -94,9 +109,13 @@ void World::Disable(Component* c) {
     auto& s = St();
     if (!c->inActiveList_) return;
     c->inActiveList_ = false;
-    if (c->activeSlot_ < s.active.size() && s.active[c->activeSlot_] == c) {
-        s.active[c->activeSlot_] = nullptr;
-        s.activeHoles = true;
+    if (c->updateSlot_ < s.update.size() && s.update[c->updateSlot_] == c) {
+        s.update[c->updateSlot_] = nullptr;
+        s.holes = true;
+    }
+    if (c->lateSlot_ < s.late.size() && s.late[c->lateSlot_] == c) {
+        s.late[c->lateSlot_] = nullptr;
+        s.holes = true;
     }
     c->OnDisable();
 }
@@ -115,7 +134,8 @@ void World::Awaken(Node* root) {
     }
     for (auto& r : comps) {
         Component* c = r.get();
-        if (c && c->awake_ && !c->destroyed_ && c->enabled_ && !c->inActiveList_ && c->node_->activeInHierarchy())
+        if (c && c->awake_ && !c->destroyed_ && c->enabled_ && !c->inActiveList_ &&
+            c->node_->activeInHierarchy())
             Enable(c);
     }
 }
@@ -199,17 +219,17 @@ void World::Step(float dt) {
     std::erase_if(s.startQueue, [](const Ref<Component>& r) { return !r || r->started(); });
 
     // Components enabled during Update get their first Update next frame, after Start.
-    size_t n = s.active.size();
+    size_t n = s.update.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = s.active[i]; c && c->started_) c->Update();
+        if (Component* c = s.update[i]; c && c->started_) c->Update();
 
     Routines::ResumeFrameWaits();
     RunPhase(Phase::Tweens);
     RunPhase(Phase::Physics);
 
-    n = s.active.size();
+    n = s.late.size();
     for (size_t i = 0; i < n; ++i)
-        if (Component* c = s.active[i]; c && c->started_) c->LateUpdate();
+        if (Component* c = s.late[i]; c && c->started_) c->LateUpdate();
 
     RunPhase(Phase::Render);
     Routines::ResumeEndOfFrame();
@@ -230,8 +250,9 @@ void World::Shutdown() {
     Routines::Clear();
     s.startQueue.clear();
     s.destroys.clear();
-    s.active.clear();
-    s.activeHoles = false;
+    s.update.clear();
+    s.late.clear();
+    s.holes = false;
 }
 
 }  // namespace tl

@@ -4,6 +4,7 @@
 // One frame (Step): time -> Input systems -> Start of newly enabled components -> Update -> routines ->
 // Tween systems -> Physics systems -> LateUpdate -> Render systems -> end-of-frame routines -> pending scene
 // switch -> deferred destroys. Engine modules hook their work into the phases with AddSystem.
+#include <cstdint>
 #include <functional>
 #include <string>
 
@@ -41,6 +42,7 @@ public:
     static void Disable(Component* c);
     static void DestroyNodeNow(Node* n);
     static void DestroyComponentNow(Component* c);
+    static void SetSlots(Component* c, uint32_t slot, bool update);
 };
 
 }  // namespace tl

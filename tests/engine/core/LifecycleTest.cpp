@@ -109,7 +109,8 @@ TEST_F(LifecycleTest, DestroyingASiblingDuringUpdateIsSafe) {
         if (rb) Destroy(rb->node());
     };
     Frames(1);
-    EXPECT_EQ(Take(), (V{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_EQ(Take(),
+              (V{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "b.OnDisable", "b.OnDestroy"}));
     EXPECT_FALSE(rb) << "a Ref reads as empty once its target is gone";
     Frames(1);
     EXPECT_EQ(Take(), (V{"a.Update", "a.LateUpdate"}));
@@ -169,7 +170,8 @@ TEST(TransformTest, WorldMatrixFollowsParentsAndMirrorsOnY180) {
 }
 
 TEST(TransformTest, EulerRoundTrip) {
-    for (glm::vec3 e : {glm::vec3(0, 0, 45), glm::vec3(0, 180, 0), glm::vec3(30, 60, 90), glm::vec3(0, 0, 270)}) {
+    for (glm::vec3 e :
+         {glm::vec3(0, 0, 45), glm::vec3(0, 180, 0), glm::vec3(30, 60, 90), glm::vec3(0, 0, 270)}) {
         glm::vec3 back = EulerFromQuat(QuatFromEuler(e));
         glm::quat q1 = QuatFromEuler(e), q2 = QuatFromEuler(back);
         EXPECT_NEAR(std::abs(glm::dot(q1, q2)), 1.f, 1e-4) << e.x << "," << e.y << "," << e.z;
