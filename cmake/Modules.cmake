@@ -13,7 +13,7 @@ endif()
 set(TL_ALL_MODULES "" CACHE INTERNAL "")
 
 # tl_module(NAME [DIRS <dirs...>] DEPS <targets...>)
-# One object library from every .cpp below the given folders (default: this folder).
+# One static library from every .cpp below the given folders (default: this folder).
 function(tl_module name)
   cmake_parse_arguments(M "" "" "DIRS;DEPS" ${ARGN})
   if(NOT M_DIRS)
@@ -30,23 +30,32 @@ function(tl_module name)
     target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} INTERFACE tl_options ${M_DEPS})
   else()
-    add_library(${name} OBJECT ${srcs})
+    add_library(${name} STATIC ${srcs})
     target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(${name} PUBLIC tl_options ${M_DEPS})
   endif()
   set(TL_ALL_MODULES ${TL_ALL_MODULES} ${name} CACHE INTERNAL "")
 endfunction()
 
-# Modules are object libraries and every program links all of them, so components that register
-# themselves at static initialisation are never dropped by the linker.
-function(tl_link_all target)
-  tl_link_modules(${target} ${TL_ALL_MODULES})
-endfunction()
-
+# tl_link_modules(TARGET WHOLE <modules...> LAZY <modules...>)
+# WHOLE modules are linked in full, so components that register themselves at static initialisation
+# are never dropped; LAZY ones contribute only what is referenced (a render test does not need a
+# half-written UI module to link).
 function(tl_link_modules target)
-  foreach(m ${ARGN})
-    target_link_libraries(${target} PRIVATE ${m})
+  cmake_parse_arguments(L "" "" "WHOLE;LAZY" ${ARGN})
+  set(whole "")
+  foreach(m ${L_WHOLE})
+    get_target_property(type ${m} TYPE)
+    if(type STREQUAL "STATIC_LIBRARY")
+      list(APPEND whole $<TARGET_FILE:${m}>)
+    endif()
   endforeach()
-  target_link_libraries(${target} PRIVATE tl_options)
+  if(whole)
+    target_link_options(${target} PRIVATE "LINKER:--whole-archive" ${whole} "LINKER:--no-whole-archive")
+  endif()
+  target_link_libraries(${target} PRIVATE ${L_WHOLE} ${L_LAZY} tl_options)
 endfunction()
 
+function(tl_link_all target)
+  tl_link_modules(${target} WHOLE ${TL_ALL_MODULES})
+endfunction()
