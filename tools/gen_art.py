@@ -1,0 +1,162 @@
+#!/usr/bin/env python3
+"""Writes every picture of the game as SVG under assets/Image/.
+
+Generated from per-kind parameters: one picture per fish-table row and area,
+gear icons per upgrade id, role heads and figures, ships, props, festival
+cards and customers.  Drawn by hand (as code): the dock, sea, walls, cave,
+effects and the screen furniture.  With --sheets DIR it also renders contact
+sheets to PNG (needs rsvg-convert) for looking at the art.
+Usage: tools/gen_art.py [--assets DIR] [--sheets DIR]
+"""
+
+import argparse
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import design as D  # noqa: E402
+from art import creatures, items, scenery, sheet, svg  # noqa: E402
+
+
+class Writer:
+    def __init__(self, root):
+        self.root = root
+        self.groups = {}
+
+    def put(self, rel, text, group):
+        p = os.path.join(self.root, "Image", rel + ".svg")
+        os.makedirs(os.path.dirname(p), exist_ok=True)
+        with open(p, "w", encoding="utf-8") as f:
+            f.write(text)
+        self.groups.setdefault(group, []).append(p)
+
+
+def gear_ids():
+    out = {}
+    for area in range(D.AREAS):
+        for line, rows in D.upgrades(area).items():
+            out[line] = max(out.get(line, 0), max(r["id"] for r in rows))
+    return out
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--assets", default=os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets"))
+    ap.add_argument("--sheets", help="folder for contact sheet PNGs")
+    args = ap.parse_args()
+    w = Writer(args.assets)
+
+    def put(rel, fn, group, *a):
+        svg.reset_ids()
+        w.put(rel, fn(*a), group)
+
+    for area in range(D.AREAS):
+        for k in D.KINDS[area]:
+            put(f"fish/{area}/{k['type']}/{k['icon']}", creatures.kind_svg, f"fish{area}", k["look"], k["id"])
+        for c in D.customers(area):
+            put(f"customer/{area}/customer_{c['id']}", items.customer, "customers", c["creature"])
+            if c["type"] == 2:
+                put(f"customer/{area}/customer_{c['id']}_barnacle", items.customer, "customers", c["creature"], True)
+    ids = gear_ids()
+    for i in range(1, ids["rod"] + 1):
+        put(f"rod/yugan_{i}", items.rod, "gear", i)
+    for i in range(1, ids["hook"] + 1):
+        put(f"hook/yugou_{i}", items.hook, "gear", i)
+    for i in range(1, ids["mat"] + 1):
+        put(f"hookMat/cailiao_{i}", items.mat, "gear", i)
+    for i in range(1, ids["sinker"] + 1):
+        put(f"sinker/yuzhui_{i}", items.sinker, "gear", i)
+    for i in range(1, ids["light"] + 1):
+        put(f"light/zhaomin_{i}", items.light, "gear", i)
+    for i in range(1, ids["knife"] + 1):
+        put(f"knife/dao_{i}", items.knife, "gear", i)
+    for r in D.ROLES:
+        put(f"head/head_{r['id']}", items.head, "roles", r["id"])
+        for fr in ("idle", "walk1", "walk2"):
+            put(f"role/role_{r['id']}_{fr}", items.role_figure, "roles", r["id"], fr)
+    for s in D.SHIPS:
+        put(f"ship/ship_{s['id']}", items.ship, "ships", s["id"])
+    put("prop/money", items.coin, "props")
+    put("prop/bait", items.bait, "props")
+    put("prop/meat", items.meat, "props")
+    for i in range(len(D.CARDS)):
+        put(f"activity/duanwu/fishText_{i}", items.card, "props", i)
+    # world
+    put("world/dock", scenery.dock, "world")
+    for kind in ("fishing", "scrape", "feed"):
+        put(f"world/spot_{kind}", scenery.spot_marker, "world", kind)
+    for area in range(D.AREAS):
+        put(f"world/sea_{area}", scenery.sea, "world", area)
+        put(f"world/sky_{area}", scenery.sky, "world", area)
+        put(f"world/wall_{area}_left", scenery.wall, "world", area, "left")
+        put(f"world/wall_{area}_right", scenery.wall, "world", area, "right")
+        for n in (1, 2, 3):
+            put(f"world/rock_{area}_{n}", scenery.rock, "world", area, n)
+            put(f"world/coral_{area}_{n}", scenery.coral, "world", n,
+                ["#F2766E", "#F2C230", "#7A9AC0", "#7FF0FF"][area])
+        put(f"world/customer_rock_{area}", scenery.customer_rock, "world", area)
+        put(f"world/loading_{area}", scenery.loading, "big", area)
+    put("world/cloud", scenery.cloud, "world")
+    put("world/cloud_dark", scenery.cloud, "world", True)
+    put("world/cave", scenery.cave, "world")
+    put("world/wave", scenery.wave, "world")
+    put("world/lightning", scenery.lightning, "world")
+    put("world/depthline", scenery.depthline, "world")
+    put("world/bubble", scenery.bubble, "world")
+    put("world/scale_tile", scenery.scale_tile, "world")
+    put("world/barnacle", scenery.barnacle, "world")
+    put("world/barnacle_broken", scenery.barnacle, "world", True)
+    put("world/urchin_spine", scenery.urchin_spine, "world")
+    put("world/coin", items.coin, "world", 64)
+    put("world/dragon_scale", scenery.dragon_scale, "world")
+    for n in range(1, 6):
+        put(f"world/food_{n}", items.food, "world", n)
+    # UI
+    put("ui/panel", scenery.panel, "ui")
+    put("ui/panel_dark", scenery.panel, "ui", True)
+    put("ui/panel_header", scenery.panel_header, "ui")
+    for c in scenery.BTN:
+        put(f"ui/btn_{c}", scenery.button, "ui", c)
+    put("ui/btn_close", scenery.close_button, "ui")
+    for on in (True, False):
+        s = "on" if on else "off"
+        put(f"ui/tab_{s}", scenery.tab, "ui", on)
+        put(f"ui/star_{s}", scenery.star, "ui", on)
+        put(f"ui/pip_{s}", scenery.pip, "ui", on)
+        put(f"ui/switch_{s}", scenery.switch, "ui", on)
+    put("ui/bar_bg", scenery.bar, "ui", False)
+    put("ui/bar_fill", scenery.bar, "ui", True)
+    for b in ("new", "price", "scales", "ad", "exclamation", "lock", "inuse"):
+        put(f"ui/badge_{b}", scenery.badge, "ui", b)
+    put("ui/arrow_left", scenery.arrow, "ui", "left")
+    put("ui/arrow_right", scenery.arrow, "ui", "right")
+    put("ui/hand", scenery.hand, "ui")
+    put("ui/box_closed", scenery.box, "ui", False)
+    put("ui/box_open", scenery.box, "ui", True)
+    for a in ("fish", "scrape", "feed", "help"):
+        put(f"ui/action_{a}", scenery.action_icon, "ui", a)
+    for m in ("shop", "skin", "album", "map", "settings", "bag", "bait", "nextcustomer", "doublebag"):
+        put(f"ui/menu_{m}", scenery.menu_icon, "ui", m)
+    put("ui/gauge", scenery.gauge, "ui")
+    put("ui/toast", scenery.toast, "ui")
+    put("ui/map_bg", scenery.map_background, "big")
+    for area in range(D.AREAS):
+        put(f"ui/island_{area}", scenery.island, "ui", area)
+    put("ui/map_ship", scenery.map_ship, "ui")
+    put("ui/gate", scenery.gate, "ui")
+    put("ui/unknown", creatures.kind_svg, "ui", dict(shape="oval", body="#3A4A66", belly="#5E6E8A", fin="#2A3850",
+                                                       pattern="none"), 0)
+    total = sum(len(v) for v in w.groups.values())
+    size = sum(os.path.getsize(p) for v in w.groups.values() for p in v)
+    print(f"{total} pictures, {size // 1024} KB, under {os.path.join(args.assets, 'Image')}")
+    if args.sheets:
+        os.makedirs(args.sheets, exist_ok=True)
+        for name, files in w.groups.items():
+            cols = 8 if name != "big" else 2
+            cell = 160 if name != "big" else 480
+            out = sheet.make(files, os.path.join(args.sheets, f"sheet_{name}.png"), cell=cell, cols=cols)
+            print("sheet", out)
+
+
+if __name__ == "__main__":
+    main()
