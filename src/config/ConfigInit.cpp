@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "config/TableText.h"
+#include "core/AreaManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
@@ -17,10 +18,6 @@ Ref<ConfigInit> ConfigInit::Instance;
 ConfigInit::TextSource ConfigInit::textSource;
 
 namespace {
-
-// The current sea area is owned by the area manager; table paths follow it.
-int gCurrentArea = 0;
-void SetCurrentArea(int area) { gCurrentArea = area; }
 
 std::optional<std::string> ResourceText(const std::string& path) {
     return ResourceManager::Single().LoadTextAsset(path);
@@ -107,13 +104,13 @@ std::string ConfigInit::TablePath(const std::string& name, int area) const {
 }
 
 std::optional<std::string> ConfigInit::LoadAssets(const std::string& name) const {
-    std::string path = TablePath(name, area_);
+    std::string path = TablePath(name, AreaManager::CurrentArea());
     if (textSource) return textSource(path);
     return ResourceText(path);
 }
 
 void ConfigInit::ParseTable(const std::string& name, const std::optional<std::string>& text) {
-    if (!text) LogError("没有找到配置表：" + TablePath(name, area_));
+    if (!text) LogError("没有找到配置表：" + TablePath(name, AreaManager::CurrentArea()));
     auto rows = TableText::Rows(text.value_or(std::string()));
     if (name == "Config") {
         // Settings are applied over what is there; the record is never emptied.
@@ -174,8 +171,7 @@ void ConfigInit::LoadOne(const std::string& name) { ParseTable(name, LoadAssets(
 
 void ConfigInit::Init(int area, std::function<void()> call) {
     LogInfo("开始加载配置文件");
-    SetCurrentArea(area);
-    area_ = area;
+    AreaManager::SetCurrentArea(area);
     callback = std::move(call);
     StartRoutine(LoadCfg());
 }
@@ -194,8 +190,7 @@ Routine ConfigInit::LoadCfg() {
 }
 
 void ConfigInit::LoadNow(int area) {
-    SetCurrentArea(area);
-    area_ = area;
+    AreaManager::SetCurrentArea(area);
     for (auto& name : TableNames()) LoadOne(name);
 }
 
@@ -249,8 +244,6 @@ std::shared_ptr<const IRoleConfig> ConfigInit::GetRoleConfigData(int id) const {
 std::shared_ptr<const IShipConfig> ConfigInit::GetShipConfigData(int id) const {
     return Exact(shipConfigs, id, "没有找到id为{0}的船");
 }
-
-int ConfigInit::CurrentArea() { return gCurrentArea; }
 
 int ConfigInit::StringToInt(std::string_view text) { return TableText::StringToInt(text); }
 float ConfigInit::StringToFloat(std::string_view text) { return TableText::StringToFloat(text); }

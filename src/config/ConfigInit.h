@@ -97,9 +97,6 @@ public:
     std::shared_ptr<const IRoleConfig> GetRoleConfigData(int id) const;
     std::shared_ptr<const IShipConfig> GetShipConfigData(int id) const;
 
-    // The sea area whose tables are loaded (the area manager's current area).
-    static int CurrentArea();
-
     static int StringToInt(std::string_view text);
     static float StringToFloat(std::string_view text);
     static bool IsNullOrEmpty(std::string_view text) { return text.empty(); }
@@ -125,7 +122,6 @@ private:
         return table.empty() ? 0 : table.rbegin()->first;
     }
     void LoadOne(const std::string& name);
-    int area_ = 0;
 };
 
 }  // namespace tl

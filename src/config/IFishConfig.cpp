@@ -2,6 +2,7 @@
 
 #include "config/ConfigInit.h"
 #include "config/TableText.h"
+#include "core/AreaManager.h"
 #include "localization/LocalInit.h"
 
 namespace tl {
@@ -31,7 +32,7 @@ void IFishConfig::Read(const TableRow& row) {
 std::string IFishConfig::FishName() const { return LocalInit::Text(name); }
 
 std::string IFishConfig::FishIconPath() const {
-    return "Image/fish/" + std::to_string(ConfigInit::CurrentArea()) + "/" + std::to_string(type) + "/" +
+    return "Image/fish/" + std::to_string(AreaManager::CurrentArea()) + "/" + std::to_string(type) + "/" +
            icon;
 }
 

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "config/ConfigInit.h"
+#include "core/AreaManager.h"
 #include "data/DataCenter.h"
 #include "data/SaveFiles.h"
 #include "data/SaveJson.h"
@@ -114,7 +115,7 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
 
 void GameData::LoadDataMap(const std::string& serverStr) {
     const std::string& openId = ServerAsk::Single().OpenId();
-    dataPath = SaveFiles::AreaFile(openId, ConfigInit::CurrentArea());
+    dataPath = SaveFiles::AreaFile(openId, AreaManager::CurrentArea());
     std::string local = ReadLocal(dataPath);
     LogInfo("本地地图数据：" + local);
     LogInfo("服务地图器数据：" + serverStr);
@@ -230,7 +231,7 @@ void GameData::CheckUnionData() {
         SaveUnion();
         SaveData();
     }
-    AddMap(ConfigInit::CurrentArea()).maxDepth = dataMap.maxDepth;
+    AddMap(AreaManager::CurrentArea()).maxDepth = dataMap.maxDepth;
 }
 
 void GameData::SaveUnion() {
@@ -345,7 +346,7 @@ int GameData::SelectKnifeLevel() {
 void GameData::SetMaxDepth(int depth) {
     if (depth <= dataMap.maxDepth) return;
     dataMap.maxDepth = depth;
-    if (auto* map = GetMap(ConfigInit::CurrentArea())) map->maxDepth = depth;
+    if (auto* map = GetMap(AreaManager::CurrentArea())) map->maxDepth = depth;
 }
 
 bool GameData::AddZiKa(int zikaId) {
