@@ -49,11 +49,36 @@ std::optional<std::string> ResourceManager::LoadTextAsset(const std::string& key
     return text;
 }
 
+namespace {
+// One cache per kind; an entry whose asset was unloaded behind the cache's back is dropped and reloaded.
+template <class T>
+std::shared_ptr<T> LoadCached(std::map<std::string, std::shared_ptr<T>>& cache, const std::string& key) {
+    if (auto it = cache.find(key); it != cache.end()) {
+        if (it->second && it->second->alive()) return it->second;
+        cache.erase(it);
+    }
+    auto a = AssetStore::Load<T>(key);
+    if (!a) {
+        LogMissing(key);
+        return nullptr;
+    }
+    cache[key] = a;
+    return a;
+}
+}  // namespace
+
+std::shared_ptr<Sprite> ResourceManager::LoadSprite(const std::string& key) { return LoadCached(sps, key); }
+std::shared_ptr<Texture> ResourceManager::LoadTexture(const std::string& key) { return LoadCached(pics, key); }
+std::shared_ptr<AudioClip> ResourceManager::LoadAudioClip(const std::string& key) { return LoadCached(audios, key); }
+
 void ResourceManager::Dispose() {
     for (auto& [k, n] : objs)
         if (n) Destroy(n.get());
     objs.clear();
     texts.clear();
+    sps.clear();
+    pics.clear();
+    audios.clear();
 }
 
 std::string ResourceManager::EditorFilePath(const std::string& key) const {

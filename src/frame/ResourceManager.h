@@ -6,7 +6,9 @@
 #include <optional>
 #include <string>
 
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Ref.h"
+#include "engine/render/Sprite.h"
 
 namespace tl {
 
@@ -19,6 +21,9 @@ public:
     // An object template (inert; the caller copies it with Instantiate), or nullptr.
     Node* LoadObject(const std::string& key);
     std::optional<std::string> LoadTextAsset(const std::string& key);
+    std::shared_ptr<Sprite> LoadSprite(const std::string& key);
+    std::shared_ptr<Texture> LoadTexture(const std::string& key);
+    std::shared_ptr<AudioClip> LoadAudioClip(const std::string& key);
     // Releases every cached asset and empties the caches.
     void Dispose();
     // The file under assets/ that holds a resource path, with '/' separators; "" when none.
@@ -27,6 +32,9 @@ public:
 private:
     std::map<std::string, Ref<Node>> objs;
     std::map<std::string, std::string> texts;
+    std::map<std::string, std::shared_ptr<Sprite>> sps;
+    std::map<std::string, std::shared_ptr<Texture>> pics;
+    std::map<std::string, std::shared_ptr<AudioClip>> audios;
 };
 
 }  // namespace tl

@@ -1,0 +1,66 @@
+#include "engine/audio/Audio.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+
+namespace tl {
+namespace {
+struct State {
+    bool tried = false;
+    bool open = false;
+    float master = 1;
+};
+State& St() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+bool Audio::EnsureOpen() {
+    auto& s = St();
+    if (s.tried) return s.open;
+    s.tried = true;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        LogInfo(std::string("audio: no sound device, playing silently (") + SDL_GetError() + ")");
+        return false;
+    }
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MP3);
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+        LogInfo(std::string("audio: no sound device, playing silently (") + Mix_GetError() + ")");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(32);
+    s.open = true;
+    return true;
+}
+
+bool Audio::isOpen() { return St().open; }
+
+void Audio::Close() {
+    auto& s = St();
+    if (s.open) {
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        Mix_Quit();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s.open = false;
+    s.tried = false;
+}
+
+float Audio::masterVolume() { return St().master; }
+void Audio::SetMasterVolume(float v) { St().master = std::clamp(v, 0.f, 1.f); }
+void Audio::SetPaused(bool p) {
+    if (!St().open) return;
+    if (p)
+        Mix_Pause(-1);
+    else
+        Mix_Resume(-1);
+}
+
+}  // namespace tl

@@ -1,0 +1,344 @@
+#include "engine/render/Graphics.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
+#include "engine/render/Texture.h"
+
+namespace tl {
+namespace {
+
+struct State {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* target = nullptr;  // headless
+    bool headless = false;
+    bool vsync = false;
+    bool fullscreen = false;
+    uint64_t generation = 0;
+    uint64_t frames = 0;
+    uint64_t calls = 0;
+    int logicalW = 1920, logicalH = Graphics::kLogicalHeight;
+    int outW = 1920, outH = Graphics::kLogicalHeight;
+};
+
+State& St() {
+    static State s;
+    return s;
+}
+
+void RefreshSize() {
+    auto& s = St();
+    if (!s.renderer) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    s.outW = w;
+    s.outH = h;
+    s.logicalH = Graphics::kLogicalHeight;
+    s.logicalW = std::max(1, static_cast<int>(std::lround(double(Graphics::kLogicalHeight) * w / h)));
+}
+
+KeyCode MapKey(SDL_Keycode k) {
+    if (k >= 8 && k <= 127) {
+        if (k >= 'A' && k <= 'Z') k += 32;
+        return static_cast<KeyCode>(k);
+    }
+    switch (k) {
+        case SDLK_UP:
+            return KeyCode::UpArrow;
+        case SDLK_DOWN:
+            return KeyCode::DownArrow;
+        case SDLK_RIGHT:
+            return KeyCode::RightArrow;
+        case SDLK_LEFT:
+            return KeyCode::LeftArrow;
+        case SDLK_INSERT:
+            return KeyCode::Insert;
+        case SDLK_HOME:
+            return KeyCode::Home;
+        case SDLK_END:
+            return KeyCode::End;
+        case SDLK_PAGEUP:
+            return KeyCode::PageUp;
+        case SDLK_PAGEDOWN:
+            return KeyCode::PageDown;
+        case SDLK_RSHIFT:
+            return KeyCode::RightShift;
+        case SDLK_LSHIFT:
+            return KeyCode::LeftShift;
+        case SDLK_RCTRL:
+            return KeyCode::RightControl;
+        case SDLK_LCTRL:
+            return KeyCode::LeftControl;
+        case SDLK_RALT:
+            return KeyCode::RightAlt;
+        case SDLK_LALT:
+            return KeyCode::LeftAlt;
+        case SDLK_KP_ENTER:
+            return KeyCode::KeypadEnter;
+        case SDLK_KP_PERIOD:
+            return KeyCode::KeypadPeriod;
+        case SDLK_KP_DIVIDE:
+            return KeyCode::KeypadDivide;
+        case SDLK_KP_MULTIPLY:
+            return KeyCode::KeypadMultiply;
+        case SDLK_KP_MINUS:
+            return KeyCode::KeypadMinus;
+        case SDLK_KP_PLUS:
+            return KeyCode::KeypadPlus;
+        default:
+            break;
+    }
+    if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<KeyCode>(int(KeyCode::F1) + (k - SDLK_F1));
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9)
+        return static_cast<KeyCode>(int(KeyCode::Keypad1) + (k - SDLK_KP_1));
+    if (k == SDLK_KP_0) return KeyCode::Keypad0;
+    return KeyCode::None;
+}
+
+// Window points (mouse coordinates) -> logical screen.
+glm::vec2 ToLogical(int x, int y) {
+    auto& s = St();
+    int ww = 1, wh = 1;
+    if (s.window) SDL_GetWindowSize(s.window, &ww, &wh);
+    float k = float(Graphics::kLogicalHeight) / std::max(1, wh);
+    return {x * k, Graphics::kLogicalHeight - y * k};
+}
+
+[[maybe_unused]] const int kSystem = World::AddSystem(
+    World::Phase::Render,
+    [] {
+        if (Graphics::isOpen()) Graphics::RenderFrame();
+    },
+    0, "graphics");
+
+}  // namespace
+
+bool Graphics::OpenWindow(const WindowOptions& o) {
+    Close();
+    auto& s = St();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        LogError(std::string("window: SDL video does not start: ") + SDL_GetError());
+        return false;
+    }
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (o.hidden ? SDL_WINDOW_HIDDEN : 0);
+    s.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width,
+                                o.height, flags);
+    if (!s.window) {
+        LogError(std::string("window: cannot create the window: ") + SDL_GetError());
+        return false;
+    }
+    s.renderer = SDL_CreateRenderer(s.window, -1, o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
+    if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+    if (!s.renderer) {
+        LogError(std::string("window: no renderer: ") + SDL_GetError());
+        SDL_DestroyWindow(s.window);
+        s.window = nullptr;
+        return false;
+    }
+    SDL_RendererInfo info;
+    s.vsync = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
+              std::string(info.name) != "software";
+    LogInfo(std::string("window: renderer ") + info.name + (s.vsync ? " with vsync" : ""));
+    if (!o.iconPath.empty())
+        if (auto icon = Texture::Load(o.iconPath); icon && icon->surface())
+            SDL_SetWindowIcon(s.window, icon->surface());
+    ++s.generation;
+    s.headless = false;
+    RefreshSize();
+    SDL_StartTextInput();
+    return true;
+}
+
+bool Graphics::OpenHeadless(int logicalWidth) {
+    Close();
+    auto& s = St();
+    s.target = SDL_CreateRGBSurfaceWithFormat(0, logicalWidth, kLogicalHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s.target) return false;
+    s.renderer = SDL_CreateSoftwareRenderer(s.target);
+    if (!s.renderer) {
+        LogError(std::string("headless: no software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(s.target);
+        s.target = nullptr;
+        return false;
+    }
+    ++s.generation;
+    s.headless = true;
+    s.vsync = false;
+    RefreshSize();
+    return true;
+}
+
+void Graphics::Close() {
+    auto& s = St();
+    DrawList::Single().Flush();
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.window) SDL_DestroyWindow(s.window);
+    if (s.target) SDL_FreeSurface(s.target);
+    s.renderer = nullptr;
+    s.window = nullptr;
+    s.target = nullptr;
+    // Later textures must not free what died with the renderer.
+    ++s.generation;
+}
+
+bool Graphics::isOpen() { return St().renderer != nullptr; }
+bool Graphics::headless() { return St().headless; }
+bool Graphics::vsync() { return St().vsync; }
+bool Graphics::fullscreen() { return St().fullscreen; }
+bool Graphics::minimized() {
+    return St().window && (SDL_GetWindowFlags(St().window) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN));
+}
+SDL_Renderer* Graphics::renderer() { return St().renderer; }
+SDL_Window* Graphics::window() { return St().window; }
+uint64_t Graphics::generation() { return St().generation; }
+uint64_t Graphics::framesRendered() { return St().frames; }
+uint64_t Graphics::drawCalls() { return St().calls; }
+float Graphics::pixelScale() { return float(St().outH) / St().logicalH; }
+int Graphics::outputWidth() { return St().outW; }
+int Graphics::outputHeight() { return St().outH; }
+
+void Graphics::ToggleFullscreen() {
+    auto& s = St();
+    if (!s.window) {
+        s.fullscreen = !s.fullscreen;
+        return;
+    }
+    s.fullscreen = !s.fullscreen;
+    SDL_SetWindowFullscreen(s.window, s.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    RefreshSize();
+}
+
+bool Graphics::PumpEvents() {
+    auto& s = St();
+    bool open = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                open = false;
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // Keys released while we were away would stay held.
+                    for (int k = 1; k < 512; ++k)
+                        if (Input::GetKey(static_cast<KeyCode>(k)))
+                            Input::QueueKey(static_cast<KeyCode>(k), false);
+                }
+                break;
+            case SDL_KEYDOWN:
+            case SDL_KEYUP: {
+                bool down = e.type == SDL_KEYDOWN;
+                SDL_Keycode k = e.key.keysym.sym;
+                if (down && !e.key.repeat &&
+                    (k == SDLK_F11 ||
+                     ((k == SDLK_RETURN || k == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))) {
+                    ToggleFullscreen();
+                    break;
+                }
+                if (e.key.repeat) break;
+                KeyCode code = MapKey(k);
+                if (code != KeyCode::None) Input::QueueKey(code, down);
+                break;
+            }
+            case SDL_MOUSEMOTION:
+                Input::QueuePointerMove(ToLogical(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP: {
+                int b = e.button.button == SDL_BUTTON_LEFT ? 0 : e.button.button == SDL_BUTTON_RIGHT ? 1 : 2;
+                Input::QueuePointerButton(b, e.type == SDL_MOUSEBUTTONDOWN,
+                                          ToLogical(e.button.x, e.button.y));
+                break;
+            }
+            case SDL_MOUSEWHEEL:
+                Input::QueueScroll({float(e.wheel.x), float(e.wheel.y)});
+                break;
+            case SDL_TEXTINPUT:
+                Input::QueueText(e.text.text);
+                break;
+            case SDL_TEXTEDITING:
+                Input::QueueComposition(e.edit.text);
+                break;
+            default:
+                break;
+        }
+    }
+    (void)s;
+    return open;
+}
+
+void Graphics::RenderFrame() {
+    auto& s = St();
+    if (!s.renderer) return;
+    RefreshSize();
+    auto& dl = DrawList::Single();
+    dl.ResetStats();
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(s.renderer);
+    for (Camera* c : Camera::allCameras()) c->Render();
+    Painter::RunPasses();
+    dl.Flush();
+    dl.SetClip(nullptr);
+    s.calls = dl.calls();
+    if (s.headless) SDL_RenderFlush(s.renderer);
+    ++s.frames;
+}
+
+void Graphics::Present() {
+    if (St().renderer && !St().headless) SDL_RenderPresent(St().renderer);
+}
+
+SDL_Surface* Graphics::CaptureFrame() {
+    auto& s = St();
+    if (!s.renderer) return nullptr;
+    SDL_RenderFlush(s.renderer);
+    if (s.headless) return SDL_DuplicateSurface(s.target);
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s.outW, s.outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!out) return nullptr;
+    if (SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, out->pixels, out->pitch) != 0) {
+        SDL_FreeSurface(out);
+        return nullptr;
+    }
+    return out;
+}
+
+bool Graphics::SaveScreenshot(const std::string& file) {
+    SDL_Surface* f = CaptureFrame();
+    if (!f) {
+        LogError("screenshot: nothing is being rendered");
+        return false;
+    }
+    // Opaque picture: the frame's alpha is whatever the last draw left.
+    SDL_Surface* rgb = SDL_ConvertSurfaceFormat(f, SDL_PIXELFORMAT_RGB24, 0);
+    SDL_FreeSurface(f);
+    bool ok = rgb && IMG_SavePNG(rgb, file.c_str()) == 0;
+    if (!ok) LogError("screenshot: cannot write " + file + ": " + IMG_GetError());
+    if (rgb) SDL_FreeSurface(rgb);
+    return ok;
+}
+
+int Screen::width() { return St().logicalW; }
+int Screen::height() { return St().logicalH; }
+void Screen::SetLogicalSize(int w, int h) {
+    St().logicalW = w;
+    St().logicalH = h;
+}
+
+}  // namespace tl

@@ -1,0 +1,83 @@
+#pragma once
+// Graphics: the single owner of the SDL window and SDL_Renderer.
+//
+// The logical screen is 1080 pixels tall and as wide as the window's aspect gives (1920 at 16:9), origin
+// bottom-left, y up. Everything the game and the UI measure is in it; the renderer maps it onto the
+// window's real pixels. Headless, the renderer is the software one drawing into an off-screen surface of
+// the logical size, and nothing needs a display.
+//
+// Each frame, World's Render phase runs Graphics::RenderFrame: every enabled camera in depth order, then
+// the Painter passes (the UI canvas). The host presents afterwards.
+#include <cstdint>
+#include <string>
+
+#include "engine/core/Color.h"
+
+struct SDL_Window;
+struct SDL_Renderer;
+struct SDL_Surface;
+
+namespace tl {
+
+struct WindowOptions {
+    std::string title = "Tidelorn";
+    int width = 1280, height = 720;
+    std::string iconPath;  // resource path of a picture
+    bool vsync = true;
+    bool hidden = false;  // for tests that need a real window without showing it
+};
+
+class Graphics {
+public:
+    static constexpr int kLogicalHeight = 1080;
+
+    static bool OpenWindow(const WindowOptions& options);
+    // An off-screen software renderer of the logical size (width from the aspect, 1920 by default).
+    static bool OpenHeadless(int logicalWidth = 1920);
+    static void Close();
+    static bool isOpen();
+    static bool headless();
+    static bool vsync();
+
+    // Reads window and keyboard events into Input; false once the window was asked to close.
+    // F11 and Alt+Enter toggle full screen here.
+    static bool PumpEvents();
+    static void ToggleFullscreen();
+    static bool fullscreen();
+    static bool minimized();
+
+    // Cameras then painter passes; called by the Render phase.
+    static void RenderFrame();
+    static void Present();
+    // A copy of the last frame (window pixels), caller frees; nullptr when nothing is open.
+    static SDL_Surface* CaptureFrame();
+    // PNG of the last frame, before it is presented.
+    static bool SaveScreenshot(const std::string& file);
+
+    // Logical screen <-> renderer output pixels.
+    static float pixelScale();
+    static int outputWidth();
+    static int outputHeight();
+
+    static SDL_Renderer* renderer();
+    static SDL_Window* window();
+    // Changes each time a renderer is created, so textures know theirs is gone.
+    static uint64_t generation();
+    static uint64_t framesRendered();
+    static uint64_t drawCalls();  // SDL_RenderGeometry calls in the last frame
+};
+
+// The logical screen, for game and UI code.
+class Screen {
+public:
+    static int width();
+    static int height();
+    static bool fullScreen() { return Graphics::fullscreen(); }
+    static void SetFullScreen(bool on) {
+        if (on != Graphics::fullscreen()) Graphics::ToggleFullscreen();
+    }
+    // For tests and the headless host before a renderer exists.
+    static void SetLogicalSize(int width, int height);
+};
+
+}  // namespace tl

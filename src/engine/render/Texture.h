@@ -1,0 +1,60 @@
+#pragma once
+// Texture: pixels in memory (ARGB8888) plus the renderer's copy, made lazily on first draw and re-made
+// after the renderer is replaced. A render target texture (a camera's targetTexture) has no pixels in
+// memory; cameras draw into it and sprites show it.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/AssetStore.h"
+#include "engine/core/Color.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace tl {
+
+class Texture : public Asset {
+public:
+    ~Texture() override;
+
+    // Takes ownership of the surface (converted to ARGB8888). nullptr when surface is nullptr.
+    static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
+    // PNG, JPEG or SVG bytes (downloads, packages). nullptr with a warning when they do not decode.
+    static std::shared_ptr<Texture> FromImageBytes(const void* data, size_t size, std::string name = {});
+    static std::shared_ptr<Texture> Solid(int width, int height, Color fill);
+    static std::shared_ptr<Texture> RenderTarget(int width, int height);
+    // A resource path ("Image/hook/yugou_1"): .png, .svg or .jpg. Shared while anyone holds it.
+    static std::shared_ptr<Texture> Load(std::string_view path);
+
+    std::string name;
+    int width() const { return width_; }
+    int height() const { return height_; }
+    bool isRenderTarget() const { return target_; }
+    // Pixels in memory; nullptr for render targets. After changing them call MarkChanged.
+    SDL_Surface* surface() const { return surface_; }
+    void MarkChanged();
+    // A pixel from the top-left (x right, y down); clear outside the texture or for render targets.
+    Color GetPixel(int x, int y) const;
+    // Bilinear filtering (default) or nearest (pixel art, tile grids).
+    bool smooth = true;
+
+    // ---- renderer side (engine internal)
+    // The renderer's texture, created on first use; grey: a cached grey-scale copy.
+    SDL_Texture* Native(SDL_Renderer* renderer, uint64_t rendererGeneration, bool grey = false);
+    static uint64_t UploadCount();
+
+private:
+    void Release();
+    SDL_Surface* surface_ = nullptr;
+    SDL_Texture* native_[2] = {nullptr, nullptr};
+    uint64_t generation_[2] = {0, 0};
+    int width_ = 0, height_ = 0;
+    bool target_ = false;
+    bool changed_[2] = {false, false};
+};
+
+}  // namespace tl
