@@ -1,0 +1,28 @@
+# "tidelorn save" from the outside: exit codes and the one-line error, run as a CMake script.
+if(NOT CMAKE_SCRIPT_MODE_FILE)
+  add_test(NAME save_tool_cli
+           COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DWORK=${CMAKE_CURRENT_BINARY_DIR}/save_tool_cli
+                   -P ${CMAKE_CURRENT_LIST_FILE})
+  set_tests_properties(save_tool_cli PROPERTIES ENVIRONMENT "TL_DATA_DIR=${CMAKE_CURRENT_BINARY_DIR}/save_tool_cli")
+  return()
+endif()
+
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(WRITE ${WORK}/in.json "{\"money\":7}\n")
+execute_process(COMMAND ${TIDELORN} save pack ${WORK}/in.json ${WORK}/out.dt RESULT_VARIABLE rc ERROR_VARIABLE err)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "pack failed (${rc}): ${err}")
+endif()
+execute_process(COMMAND ${TIDELORN} save show ${WORK}/out.dt RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+if(NOT rc EQUAL 0 OR NOT out STREQUAL "{\"money\":7}\n")
+  message(FATAL_ERROR "show gave ${rc}: '${out}'")
+endif()
+file(WRITE ${WORK}/bad.dt "not base64 at all!")
+foreach(args "show;${WORK}/missing.dt" "show;${WORK}/bad.dt")
+  execute_process(COMMAND ${TIDELORN} save ${args} RESULT_VARIABLE rc ERROR_VARIABLE err)
+  list(GET args 1 file)
+  if(NOT rc EQUAL 2 OR NOT err MATCHES "^${file}: [^\n]+\n$")
+    message(FATAL_ERROR "save ${args}: exit ${rc}, '${err}'")
+  endif()
+endforeach()
