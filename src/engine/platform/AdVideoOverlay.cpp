@@ -1,0 +1,58 @@
+#include "engine/platform/AdVideoOverlay.h"
+
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Registry.h"
+#include "engine/core/Time.h"
+#include "engine/platform/PlatformMessages.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(AdVideoOverlay);
+
+void AdVideoOverlay::Reflect(Reflector& r) {
+    Component::Reflect(r);
+    r("seconds", seconds);
+}
+
+int AdVideoOverlay::SecondsLeft() const {
+    return std::max(0, static_cast<int>(std::ceil(seconds - elapsed_ - 1e-4f)));
+}
+
+void AdVideoOverlay::Update() {
+    if (state_ != State::Playing) return;
+    // Real time: a video plays on while the game clock is stopped.
+    elapsed_ += Time::unscaledDeltaTime();
+    if (closeEarlyAfter >= 0 && elapsed_ >= closeEarlyAfter && elapsed_ < seconds) {
+        Close();
+        return;
+    }
+    if (elapsed_ >= seconds) {
+        Finish();
+        return;
+    }
+    Refresh();
+}
+
+void AdVideoOverlay::Finish() {
+    state_ = State::Finished;
+    LogInfo("AdActivity stand-in: rewarded video watched to the end; sending HandleRewardVideo to '" +
+            receiver + "'");
+    PlatformMessages::Send(receiver, "HandleRewardVideo", "desktop stand-in video completed");
+    Refresh();
+    if (closeWhenFinished) Close();
+}
+
+void AdVideoOverlay::Close() {
+    if (state_ == State::Closed) return;
+    if (state_ == State::Playing)
+        LogInfo("AdActivity stand-in: rewarded video closed early; no reward is sent");
+    state_ = State::Closed;
+    Destroy(node());
+}
+
+void AdVideoOverlay::Refresh() {}
+
+}  // namespace tl

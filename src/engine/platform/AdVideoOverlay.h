@@ -1,0 +1,42 @@
+#pragma once
+// AdVideoOverlay: the desktop stand-in's rewarded "video". It plays a placeholder for `seconds` of real
+// time with a countdown; reaching the end sends HandleRewardVideo to the receiver node, as the phone's
+// ad SDK does when the reward is earned. Closing it earlier sends nothing. It never shows outside content.
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace tl {
+
+class AdVideoOverlay : public Component {
+    TL_COMPONENT_TYPE(AdVideoOverlay)
+public:
+    enum class State { Playing, Finished, Closed };
+
+    float seconds = 5;
+    // Filled in by the stand-in when it opens the overlay.
+    std::string receiver = "SDK";
+    bool closeWhenFinished = false;
+    // Seconds after which the overlay closes itself unwatched; negative: only the player closes it early.
+    float closeEarlyAfter = -1;
+
+    void Reflect(Reflector& r) override;
+    void Update() override;
+
+    // The close button: before the end, the video is abandoned and nothing is sent.
+    void Close();
+
+    State state() const { return state_; }
+    float elapsed() const { return elapsed_; }
+    // Whole seconds left, as the countdown shows them.
+    int SecondsLeft() const;
+
+private:
+    void Finish();
+    void Refresh();
+
+    State state_ = State::Playing;
+    float elapsed_ = 0;
+};
+
+}  // namespace tl
