@@ -1,0 +1,10 @@
+# The shipped content: every table, picture, sound, language key, prefab and scene the game uses.
+add_test(NAME content_check COMMAND tidelorn content check --assets ${PROJECT_SOURCE_DIR}/assets)
+set_tests_properties(content_check PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TL_DATA_DIR=${CMAKE_BINARY_DIR}/content-check-data;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/content-check-data")
+# The check must name broken content, not only pass good content.
+add_test(NAME content_check_faults COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn>
+  -DASSETS=${PROJECT_SOURCE_DIR}/assets -DWORK=${CMAKE_BINARY_DIR}/content-faults
+  -P ${CMAKE_CURRENT_SOURCE_DIR}/content/faults.cmake)
+set_tests_properties(content_check_faults PROPERTIES
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TL_DATA_DIR=${CMAKE_BINARY_DIR}/content-check-data;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/content-check-data")

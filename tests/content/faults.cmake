@@ -1,0 +1,44 @@
+# Breaks a copy of the assets in six ways and expects "tidelorn content check" to name each fault
+# and to fail. Run with -DTIDELORN=<program> -DASSETS=<assets folder> -DWORK=<scratch folder>.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(COPY ${ASSETS}/ DESTINATION ${WORK})
+
+# A missing picture and a picture that draws nothing.
+file(REMOVE ${WORK}/Image/fish/2/1/cod.svg)
+file(WRITE ${WORK}/Image/head/head_3.svg
+  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\"></svg>\n")
+# A gap in the rod levels and a fish id used twice. file(READ) drops the carriage returns, so the
+# line ends are put back before writing.
+file(READ ${WORK}/csv/0/RodConfig_0.csv rods)
+string(REGEX REPLACE "\n7,[^\n]*" "" rods "${rods}")
+string(REPLACE "\n" "\r\n" rods "${rods}")
+file(WRITE ${WORK}/csv/0/RodConfig_0.csv "${rods}")
+file(READ ${WORK}/csv/1/FishConfig_1.csv fish)
+string(REGEX MATCH "\n2001,[^\n]*" row "${fish}")
+string(REPLACE "\n" "\r\n" fish "${fish}${row}\n")
+file(WRITE ${WORK}/csv/1/FishConfig_1.csv "${fish}")
+# A language key without texts and a sound that is gone.
+file(READ ${WORK}/LocalizationOrvo/languageData.txt lang)
+string(REGEX REPLACE "\nnomeat,[^\n]*" "" lang "${lang}")
+file(WRITE ${WORK}/LocalizationOrvo/languageData.txt "${lang}")
+file(REMOVE ${WORK}/sound/sfx/Bell.wav)
+
+execute_process(COMMAND ${TIDELORN} content check --assets ${WORK}
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+file(REMOVE_RECURSE ${WORK})
+if(NOT rc EQUAL 1)
+  message(FATAL_ERROR "content check returned ${rc} for broken content:\n${out}")
+endif()
+foreach(expect
+    "picture Image/fish/2/1/cod is missing"
+    "picture Image/head/head_3 draws nothing"
+    "csv/0/RodConfig_0: level 7 is missing"
+    "csv/1/FishConfig_1: key 2001 appears 2 times"
+    "no text for key \"nomeat\""
+    "sound Bell is missing")
+  string(FIND "${out}" "${expect}" at)
+  if(at EQUAL -1)
+    message(FATAL_ERROR "content check did not report '${expect}':\n${out}")
+  endif()
+endforeach()
