@@ -1,31 +1,111 @@
 #include "app/Host.h"
 
-#include <cstdio>
+#include <SDL.h>
 
+#include <cstdio>
+#include <cstdlib>
+
+#include "app/ScriptCommands.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/platform/DesktopAdActivity.h"
+#include "engine/io/Preferences.h"
+#include "engine/render/Graphics.h"
 
 namespace tl::app {
+
+namespace {
+
+// The game's icon: its own picture when the art has one, else the gallery's.
+std::string IconPath() {
+    for (const char* p : {"Image/icon", "gallery/icon"})
+        if (AssetStore::Find(p, {".png", ".svg"})) return p;
+    return "";
+}
+
+void EndCleanly() {
+    World::Shutdown();
+    Preferences::Single().Save();
+    Audio::Close();
+    Graphics::Close();
+}
+
+int RunWindow(const HostOptions& o) {
+    WindowOptions w;
+    w.iconPath = IconPath();
+    if (!Graphics::OpenWindow(w)) {
+        std::fprintf(stderr, "tidelorn: cannot open a window (try --headless)\n");
+        return 1;
+    }
+    const double freq = double(SDL_GetPerformanceFrequency());
+    Uint64 last = SDL_GetPerformanceCounter();
+    long long frame = 0;
+    while (Graphics::PumpEvents()) {
+        Uint64 start = SDL_GetPerformanceCounter();
+        float dt = float((start - last) / freq);
+        last = start;
+        World::Step(dt);
+        ++frame;
+        bool lastFrame = o.frames >= 0 && frame >= o.frames;
+        if (lastFrame && !o.screenshot.empty()) Graphics::SaveScreenshot(o.screenshot);
+        Graphics::Present();
+        if (lastFrame) break;
+        // Pace to the target rate by sleeping (vsync already waits for the display at 60 and above).
+        int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+        if (Graphics::minimized()) {
+            SDL_WaitEventTimeout(nullptr, 100);
+        } else if (!Graphics::vsync() || fps < 60) {
+            double spent = (SDL_GetPerformanceCounter() - start) / freq;
+            double left = 1.0 / fps - spent;
+            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+        }
+    }
+    return 0;
+}
+
+int RunHeadless(const HostOptions& o) {
+    int rc = 0;
+    if (!o.script.empty()) {
+        rc = RunScript(o.script);
+    } else {
+        World::RunFrames(o.frames < 0 ? 1 : o.frames);
+    }
+    if (!o.screenshot.empty() && !Graphics::SaveScreenshot(o.screenshot)) rc = rc ? rc : 1;
+    return rc;
+}
+
+}  // namespace
 
 void ApplyHostOptions(const CommonOptions&) {}
 
 int RunHost(const HostOptions& o) {
-    if (!o.ads.empty() && !DesktopAdActivity::SetMode(o.ads)) {
-        std::fprintf(stderr, "tidelorn: --ads '%s' is not complete, close, instant or watch\n", o.ads.c_str());
-        return 2;
+    // A script always runs headless: nothing may need a display or a sound card.
+    bool headless = o.headless || !o.script.empty();
+    if (headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
     }
     if (!SceneManager::LoadBuildListFromAssets() || SceneManager::BuildList().empty()) {
         std::fprintf(stderr, "tidelorn: no scene list (assets/scenes/build.json) in the resource store\n");
         return 1;
     }
+    if (headless && !Graphics::OpenHeadless()) {
+        std::fprintf(stderr, "tidelorn: no software renderer\n");
+        return 1;
+    }
+    if (!o.script.empty()) WatchErrorLog();
     std::string first = o.scene.empty() ? SceneManager::BuildList()[0] : o.scene;
-    if (!SceneManager::LoadSceneNow(first)) return 1;
-    int frames = o.frames < 0 ? 1 : o.frames;
-    World::RunFrames(frames);
-    World::Shutdown();
-    return 0;
+    int rc = 1;
+    if (!SceneManager::LoadSceneNow(first)) {
+        std::fprintf(stderr, "tidelorn: the scene %s does not load\n", first.c_str());
+    } else {
+        rc = headless ? RunHeadless(o) : RunWindow(o);
+    }
+    EndCleanly();
+    return rc;
 }
 
 }  // namespace tl::app

@@ -1,0 +1,52 @@
+#pragma once
+// Commands of the headless script driver (tidelorn --headless --script FILE), one per line:
+//   wait SECONDS | frames N | tap NODEPATH | tapat X Y | down X Y | up X Y | move X Y
+//   drag X1 Y1 X2 Y2 SECONDS | key down|up CODE | screenshot PATH.png | log "text"
+//   expect NODEPATH active|inactive|text "..." | # comment
+// Other code adds commands with a static ScriptCommand; a two-word name ("expect scene") is matched
+// before the one-word one:
+//     static tl::app::ScriptCommand dumpData("dump gamedata", "dump gamedata", &DumpGameData);
+// The function gets the words after the name (quotes removed) and returns "" on success or the failure
+// message; the driver stops with that message and the script line.
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tl {
+class Node;
+}
+
+namespace tl::app {
+
+using ScriptFn = std::function<std::string(const std::vector<std::string>& args)>;
+
+struct ScriptCommand {
+    ScriptCommand(std::string name, std::string usage, ScriptFn fn);
+    std::string name;
+    std::string usage;
+    ScriptFn fn;
+};
+
+const std::vector<const ScriptCommand*>& ScriptCommands();
+
+// Helpers for commands.
+namespace script {
+// Runs frames of the fixed headless step.
+void Frames(int n);
+// Runs frames until this much game time has passed; false when game time stands still.
+bool WaitSeconds(double seconds);
+// A node of the loaded scenes (persistent ones too) by path from a top-level node or by name; inactive
+// nodes are found too.
+Node* FindNode(const std::string& path);
+// Parses a number; false when the word is not one.
+bool Number(const std::string& word, double& out);
+}  // namespace script
+
+// Starts counting error lines of the log (the host calls it before loading the first scene).
+void WatchErrorLog();
+// Plays the script; 0 when every line passed, else 1 after printing "FILE:LINE: message" to stderr.
+int RunScript(const std::string& file);
+// Splits a line into words; "quoted text" is one word (\" and \\ inside quotes).
+std::vector<std::string> SplitScriptLine(const std::string& line, std::string& error);
+
+}  // namespace tl::app
