@@ -3,6 +3,7 @@
 #include "config/ConfigInit.h"
 #include "config/TableText.h"
 #include "core/AreaManager.h"
+#include "frame/ResourceManager.h"
 #include "localization/LocalInit.h"
 
 namespace tl {
@@ -34,6 +35,10 @@ std::string IFishConfig::FishName() const { return LocalInit::Text(name); }
 std::string IFishConfig::FishIconPath() const {
     return "Image/fish/" + std::to_string(AreaManager::CurrentArea()) + "/" + std::to_string(type) + "/" +
            icon;
+}
+
+std::shared_ptr<Sprite> IFishConfig::FishIcon() const {
+    return ResourceManager::Single().LoadSprite(FishIconPath());
 }
 
 }  // namespace tl

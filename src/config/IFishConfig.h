@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 namespace tl {
 
+class Sprite;
 class TableRow;
 
 // One catchable kind. Columns 16 and 17 of the table are not read.
@@ -31,6 +33,7 @@ struct IFishConfig {
     std::string FishName() const;
     // "Image/fish/{area}/{type}/{icon}" for the current sea area.
     std::string FishIconPath() const;
+    std::shared_ptr<Sprite> FishIcon() const;
 };
 
 }  // namespace tl

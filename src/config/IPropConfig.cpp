@@ -1,6 +1,7 @@
 #include "config/IPropConfig.h"
 
 #include "config/TableText.h"
+#include "frame/ResourceManager.h"
 #include "localization/LocalInit.h"
 
 namespace tl {
@@ -11,5 +12,9 @@ void IPropConfig::Read(const TableRow& row) {
 }
 
 std::string IPropConfig::PropName() const { return LocalInit::Text(name); }
+
+std::shared_ptr<Sprite> IPropConfig::PropIcon() const {
+    return ResourceManager::Single().LoadSprite(PropIconPath());
+}
 
 }  // namespace tl

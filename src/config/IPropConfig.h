@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 namespace tl {
 
+class Sprite;
 class TableRow;
 
 struct IPropConfig {
@@ -12,6 +14,7 @@ struct IPropConfig {
     void Read(const TableRow& row);
     std::string PropName() const;
     std::string PropIconPath() const { return "Image/prop/" + name; }
+    std::shared_ptr<Sprite> PropIcon() const;
 };
 
 }  // namespace tl

@@ -4,6 +4,7 @@
 
 #include "config/TableText.h"
 #include "data/GameData.h"
+#include "frame/ResourceManager.h"
 #include "localization/LocalInit.h"
 
 namespace tl {
@@ -24,5 +25,7 @@ bool IRoleConfig::IsUnlocked() const {
     const auto& owned = GameData::Single().dataUnion.roles;
     return std::find(owned.begin(), owned.end(), id) != owned.end();
 }
+
+std::shared_ptr<Sprite> IRoleConfig::Head() const { return ResourceManager::Single().LoadSprite(HeadPath()); }
 
 }  // namespace tl

@@ -1,8 +1,10 @@
 #pragma once
+#include <memory>
 #include <string>
 
 namespace tl {
 
+class Sprite;
 class TableRow;
 
 // A role skin. Columns 5 and 6 hold the Chinese and the other description, the reverse of the
@@ -19,6 +21,7 @@ struct IRoleConfig {
     void Read(const TableRow& row);
     std::string Name() const;
     std::string HeadPath() const { return "Image/head/head_" + std::to_string(id); }
+    std::shared_ptr<Sprite> Head() const;
     // Owned in the shared save record.
     bool IsUnlocked() const;
 };
