@@ -18,13 +18,13 @@ AREA = [
          rod=(35, 300, 4.0, 8.0), sinker=(40, 150), defBait=50,
          minLight=120, maxLight=420, lightUnlock=120, sinkerUnlock=50, mapUnlock=200),
     dict(nameEN="Dragon Gate Reef", nameCN="龙门礁", S=4, depth=800, unlock=(0, 200),
-         rod=(40, 560, 3.5, 8.0), sinker=(50, 300), defBait=60,
+         rod=(40, 560, 3.5, 8.0), sinker=(50, 300), defBait=70,
          minLight=160, maxLight=650, lightUnlock=160, sinkerUnlock=120, mapUnlock=200),
     dict(nameEN="Thunder Strait", nameCN="雷鸣海峡", S=16, depth=1200, unlock=(1, 500),
-         rod=(50, 800, 4.0, 9.0), sinker=(80, 500), defBait=80,
+         rod=(50, 800, 4.0, 9.0), sinker=(80, 500), defBait=100,
          minLight=100, maxLight=520, lightUnlock=100, sinkerUnlock=140, mapUnlock=200),
     dict(nameEN="Abyssal Trench", nameCN="深渊海沟", S=64, depth=2000, unlock=(2, 900),
-         rod=(60, 1200, 4.5, 10.0), sinker=(100, 900), defBait=80,
+         rod=(60, 1200, 4.5, 10.0), sinker=(100, 900), defBait=100,
          minLight=60, maxLight=420, lightUnlock=60, sinkerUnlock=160, mapUnlock=200),
 ]
 

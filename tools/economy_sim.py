@@ -103,6 +103,7 @@ HELP_VISIT = 14.0
 SHOP_VISIT = 4.0
 CATCH_WIDTH = 9.0     # world units of the 50-unit sea the steering hook can sweep
 BAIT_TIME = 1800
+PACE = [1.0]          # 1.5: a player who takes half again as long for everything
 
 
 def hit_chance(hits):
@@ -161,6 +162,7 @@ class Player:
         return 1 + (self.u["roleBf"] + self.u["shipBf"]) * 0.01
 
     def spend_time(self, dt):
+        dt *= PACE[0]
         self.u["time"] += dt
         if self.bait < self.t.defBait:
             self.baitClock += dt
@@ -223,7 +225,7 @@ class Player:
         if self.bait <= 0:
             wait = BAIT_TIME - self.baitClock
             self.idle += wait
-            self.spend_time(wait)
+            self.spend_time(wait / PACE[0])
         self.bait -= 1
         self.casts += 1
         rod, dmg = self.cfg("rod"), self.cfg("hook")["damage"]
@@ -376,7 +378,9 @@ def main():
     ap.add_argument("--hours", type=float, default=6.0)
     ap.add_argument("--every", type=float, default=5.0, help="minutes between report lines")
     ap.add_argument("--runs", type=int, default=1, help="repeat with seeds seed..seed+runs-1 and summarise")
+    ap.add_argument("--pace", type=float, default=1.0, help="time factor for every action (1.5 = slower player)")
     args = ap.parse_args()
+    PACE[0] = args.pace
     summaries = []
     for run in range(args.runs):
         summaries.append(simulate(args, args.seed + run, verbose=(run == 0)))
