@@ -1,0 +1,23 @@
+#pragma once
+// The start-up's progress bar and status line, as handed from the start-up to the login variant.
+// The values are kept here as well as shown, so the start-up can be followed without a screen.
+#include <string>
+
+#include "engine/core/Ref.h"
+
+namespace tl {
+
+class Component;
+class Node;
+
+struct LoadingProgress {
+    Ref<Node> slider;  // a node holding the bar (see StartLoading for the parts it drives)
+    Ref<Node> label;
+    float value = 0;
+    std::string text;
+
+    void SetValue(float v);
+    void SetText(const std::string& t);
+};
+
+}  // namespace tl

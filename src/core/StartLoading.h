@@ -1,0 +1,46 @@
+#pragma once
+// StartLoading: drives the program from launch to the entry into the saved sea area: language table,
+// the area's tables (one per frame), the channel's login variant, which loads the saves and enters.
+#include <string>
+
+#include "core/LoadingProgress.h"
+#include "engine/core/Component.h"
+
+namespace tl {
+
+class StartLoading : public Component {
+    TL_COMPONENT_TYPE(StartLoading)
+public:
+    static constexpr const char* kAreaIndexKey = "AreaIndex";
+    static constexpr int kFrameRate = 60;
+    static constexpr float kStepTween = 0.2f;
+
+    float waitTime = 8;
+    LoadingProgress progress;
+    // The login variant by component name; the plain release uses StartNormal.
+    std::string loginVariant = "StartNormal";
+
+    void OnEnable() override;
+    void Reflect(Reflector& r) override;
+
+    void LoadConfig();
+    void StartGame();
+    // The simulated progress run: half the bar over waitTime seconds, then LoadConfig.
+    Routine AppLoading();
+
+    // The area whose tables were asked for (the saved "AreaIndex").
+    int requestedArea() const { return requestedArea_; }
+    // Target of the running progress tween (the bar's value once the tween ends).
+    float progressTarget() const { return progressTarget_; }
+
+private:
+    void TweenProgress(float to, float seconds);
+    Routine ProgressTween(float from, float to, float seconds);
+    void OnConfigLoaded();
+    bool startedOnce_ = false;
+    int requestedArea_ = 0;
+    float progressTarget_ = 0;
+    RoutineId tween_ = 0;
+};
+
+}  // namespace tl

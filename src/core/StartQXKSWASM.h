@@ -1,0 +1,13 @@
+#pragma once
+// StartQXKSWASM: a QX channel; its platform drives the whole login, so the start-up only hands over.
+#include "core/IStart.h"
+
+namespace tl {
+
+class StartQXKSWASM : public IStart {
+    TL_COMPONENT_TYPE(StartQXKSWASM)
+public:
+    void GetQuabData() {}
+};
+
+}  // namespace tl

@@ -1,0 +1,9 @@
+#include "core/StartQXTT.h"
+
+#include "engine/core/Registry.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(StartQXTT);
+
+}  // namespace tl
