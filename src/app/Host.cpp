@@ -13,6 +13,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
+#include "engine/platform/DesktopAdActivity.h"
 #include "engine/render/Graphics.h"
 
 namespace tl::app {
@@ -82,6 +83,10 @@ int RunHeadless(const HostOptions& o) {
 void ApplyHostOptions(const CommonOptions&) {}
 
 int RunHost(const HostOptions& o) {
+    if (!o.ads.empty() && !DesktopAdActivity::SetMode(o.ads)) {
+        std::fprintf(stderr, "tidelorn: --ads '%s' is not complete, close, instant or watch\n", o.ads.c_str());
+        return 2;
+    }
     // A script always runs headless: nothing may need a display or a sound card.
     bool headless = o.headless || !o.script.empty();
     if (headless) {
