@@ -1,0 +1,51 @@
+// Script commands for rewarded advertisements: ask for one the way the screens do, and check what the
+// request granted.
+//   ads reward [POINT]              rewarded request with key1 (POINT: a point name, e.g. 三倍结算)
+//   ads close                       close the open stand-in video, as its close button does
+//   expect ads granted|failed N     rewards (or failure callbacks) since the script started
+#include "app/ScriptCommands.h"
+#include "engine/platform/AdVideoOverlay.h"
+#include "engine/platform/DesktopAdActivity.h"
+#include "platform/AdsBridge.h"
+
+namespace tl::app {
+namespace {
+
+int granted = 0;
+int failed = 0;
+
+std::string CmdReward(const std::vector<std::string>& a) {
+    if (a.size() > 1) return "usage: ads reward [POINT]";
+    std::optional<std::string> point;
+    if (!a.empty()) point = a[0];
+    AdsBridge::Instance().ShowReward(
+        AdKeys::key1, [] { ++granted; }, [](const std::string&) { ++failed; }, point);
+    return "";
+}
+
+std::string CmdClose(const std::vector<std::string>& a) {
+    if (!a.empty()) return "usage: ads close";
+    auto video = DesktopAdActivity::CurrentVideo();
+    if (!video) return "no stand-in video is open";
+    video->Close();
+    script::Frames(1);
+    return "";
+}
+
+std::string CmdExpectAds(const std::vector<std::string>& a) {
+    double n;
+    if (a.size() != 2 || (a[0] != "granted" && a[0] != "failed") || !script::Number(a[1], n))
+        return "usage: expect ads granted|failed N";
+    int have = a[0] == "granted" ? granted : failed;
+    if (have != static_cast<int>(n))
+        return "expected " + std::to_string(static_cast<int>(n)) + " rewarded requests " + a[0] +
+               ", there were " + std::to_string(have);
+    return "";
+}
+
+const ScriptCommand kReward("ads reward", "ads reward [POINT]", CmdReward);
+const ScriptCommand kClose("ads close", "ads close", CmdClose);
+const ScriptCommand kExpectAds("expect ads", "expect ads granted|failed N", CmdExpectAds);
+
+}  // namespace
+}  // namespace tl::app
