@@ -50,6 +50,8 @@ public:
     std::function<void()> callback;
     std::vector<std::string> defCfg{"MapConfig", "RoleConfig", "ShipConfig"};
 
+    // Scene field: "defCfg".
+    void Reflect(Reflector& r) override { r("defCfg", defCfg); }
     void Awake() override;
     void OnDestroy() override;
 

@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataCenter.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
@@ -50,6 +52,51 @@ LocalInit::LocalInit() {
              "",
              ""},
             {"English", {Language::English}, "", "", ""}};
+}
+
+void LocalInit::Reflect(Reflector& r) {
+    r("cfgs", cfgs);
+    r("language", language);
+}
+
+void FieldIO<LocalInit::LanguageItem>::Read(const Json& j, LocalInit::LanguageItem& v, LoadContext& ctx) {
+    if (!j.is_object())
+        return ctx.Error("expected a language item object, got " + std::string(j.type_name()));
+    for (auto& [key, value] : j.items()) {
+        if (key == "languages") {
+            if (!value.is_array()) return ctx.Error("languages: expected an array");
+            v.languages.clear();
+            for (auto& l : value) {
+                std::optional<int> id;
+                if (l.is_number_integer())
+                    id = l.get<int>();
+                else if (l.is_string())
+                    id = Language::Parse(l.get<std::string>());
+                if (!id || *id < 0 || *id >= Language::Count)
+                    return ctx.Error("languages: unknown language " + l.dump());
+                v.languages.push_back(*id);
+            }
+        } else if (key == "showName" || key == "tmp_Font" || key == "font" || key == "flag") {
+            if (!value.is_string()) return ctx.Error(key + ": expected a string");
+            std::string& field = key == "showName"   ? v.showName
+                                 : key == "tmp_Font" ? v.tmp_Font
+                                 : key == "font"     ? v.font
+                                                     : v.flag;
+            field = value.get<std::string>();
+        } else {
+            return ctx.Error("unknown language item field " + key);
+        }
+    }
+}
+
+void FieldIO<LocalInit::LanguageItem>::Write(Json& j, const LocalInit::LanguageItem& v) {
+    Json names = Json::array();
+    for (int l : v.languages) names.push_back(Language::Name(l));
+    j = Json{{"showName", v.showName},
+             {"languages", names},
+             {"tmp_Font", v.tmp_Font},
+             {"font", v.font},
+             {"flag", v.flag}};
 }
 
 void LocalInit::Awake() {

@@ -49,6 +49,8 @@ public:
     bool inited = false;
 
     LocalInit();
+    // Scene fields: "cfgs" (items with "languages" as names or numbers) and "language".
+    void Reflect(Reflector& r) override;
     void Awake() override;
     void OnDestroy() override;
 
@@ -75,6 +77,12 @@ public:
 private:
     void NotifyRefresh();
     int nextToken_ = 1;
+};
+
+template <>
+struct FieldIO<LocalInit::LanguageItem> {
+    static void Read(const Json& j, LocalInit::LanguageItem& v, LoadContext& ctx);
+    static void Write(Json& j, const LocalInit::LanguageItem& v);
 };
 
 }  // namespace tl

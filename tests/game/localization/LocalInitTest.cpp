@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "data/DataCenter.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/io/Preferences.h"
@@ -177,6 +178,30 @@ TEST_F(LocalInitTest, FirstInstanceWins) {
     Frames(1);
     EXPECT_FALSE(second);
     EXPECT_EQ(LocalInit::Instance.get(), local);
+}
+
+}  // namespace
+}  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST_F(LocalInitTest, LanguageItemsComeFromTheScene) {
+    WriteAsset("prefab/lang.json",
+               R"({"name": "Lang", "components": [{"type": "LocalInit", "language": 10, "cfgs": [
+                   {"showName": "English", "languages": ["English"], "flag": "Image/flag/en"},
+                   {"showName": "繁體中文", "languages": ["ChineseTraditional", 6]}]}]})");
+    Node* tmpl = AssetStore::LoadTemplate("prefab/lang");
+    ASSERT_TRUE(tmpl);
+    auto* item = tmpl->GetComponent<LocalInit>();
+    ASSERT_TRUE(item);
+    ASSERT_EQ(item->cfgs.size(), 2u);
+    EXPECT_EQ(item->cfgs[0].flag, "Image/flag/en");
+    EXPECT_EQ(item->cfgs[1].languages, (std::vector<int>{41, 6}));
+    WriteAsset("prefab/bad.json",
+               R"({"name": "Bad", "components": [{"type": "LocalInit", "cfgs": [{"languages": ["Elvish"]}]}]})");
+    LogCapture logs;
+    EXPECT_FALSE(AssetStore::LoadTemplate("prefab/bad"));
 }
 
 }  // namespace
