@@ -342,7 +342,7 @@ def skin_texts(kind, s):
 # screen assets; listed here so the art and texts exist for them.
 CARDS = [("dragonboat", 30), ("zongzi", 30), ("mugwort", 25), ("sachet", 15)]
 LONGMEN_STAGES = [  # rewardType, xCount, yCount, linCast, gen
-    ("money", 8, 6, 240, 3000), ("bait", 10, 8, 480, 30), ("role", 12, 9, 1080, 6), ("ship", 14, 10, 2100, 5)]
+    ("money", 8, 6, 192, 3000), ("bait", 10, 8, 400, 30), ("role", 12, 9, 864, 6), ("ship", 14, 10, 1540, 5)]
 
 # Star boxes: fractions of the area's total stars, rewards in coins (x S) and bait.
 STAR_BOXES = [(0.08, 150, 5), (0.2, 500, 10), (0.35, 1500, 15), (0.55, 4000, 20), (0.75, 9000, 25), (1.0, 20000, 40)]
