@@ -75,6 +75,13 @@ bool Preferences::Save() {
     return true;
 }
 
+std::string Preferences::DumpJson() {
+    EnsureLoaded();
+    nlohmann::json doc = nlohmann::json::object();
+    for (auto& [k, v] : values_) std::visit([&](auto& x) { doc[k] = x; }, v);
+    return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 void Preferences::SetInt(const std::string& key, int value) {
     EnsureLoaded();
     values_[key] = value;

@@ -27,6 +27,8 @@ public:
     // Drops what is in memory and reads the file again.
     void Reload();
     std::string FilePath() const;
+    // Every key with its value, in memory (committed or not): {"key": value, ...} as one line of JSON.
+    std::string DumpJson();
 
 private:
     using Value = std::variant<int, float, std::string>;

@@ -1,0 +1,61 @@
+// Script commands that look at the game's state: the active scene, the save records in their JSON
+// form, the preferences and the scene tree. Each prints one line (the tree: one line per node).
+#include <iostream>
+
+#include "app/ScriptCommands.h"
+#include "data/GameData.h"
+#include "data/SaveJson.h"
+#include "engine/core/Node.h"
+#include "engine/core/Prefab.h"
+#include "engine/core/SceneManager.h"
+#include "engine/io/Preferences.h"
+
+namespace tl::app {
+namespace {
+
+std::string ExpectScene(const std::vector<std::string>& a) {
+    if (a.size() != 1) return "usage: expect scene NAME";
+    const std::string& now = SceneManager::ActiveScene().name;
+    return now == a[0] ? "" : "the active scene is " + now + ", not " + a[0];
+}
+
+std::string DumpGameData(const std::vector<std::string>& a) {
+    if (!a.empty()) return "usage: dump gamedata";
+    std::cout << "gamedata: " << SaveJson::Write(GameData::Single().dataMap) << std::endl;
+    return "";
+}
+
+std::string DumpUnion(const std::vector<std::string>& a) {
+    if (!a.empty()) return "usage: dump union";
+    std::cout << "union: " << SaveJson::Write(GameData::Single().dataUnion) << std::endl;
+    return "";
+}
+
+std::string DumpPrefs(const std::vector<std::string>& a) {
+    if (!a.empty()) return "usage: dump prefs";
+    std::cout << "prefs: " << Preferences::Single().DumpJson() << std::endl;
+    return "";
+}
+
+std::string DumpSceneTree(const std::vector<std::string>& a) {
+    if (a.size() > 1) return "usage: dump tree [NODEPATH]";
+    if (a.size() == 1) {
+        Node* n = script::FindNode(a[0]);
+        if (!n) return "no node " + a[0];
+        std::cout << DumpTree(n);
+        return "";
+    }
+    for (Node* root : {SceneManager::PersistentRoot(), SceneManager::ActiveRoot()})
+        if (root) std::cout << DumpTree(root);
+    std::cout.flush();
+    return "";
+}
+
+const ScriptCommand kExpectScene("expect scene", "expect scene NAME", ExpectScene);
+const ScriptCommand kDumpGameData("dump gamedata", "dump gamedata", DumpGameData);
+const ScriptCommand kDumpUnion("dump union", "dump union", DumpUnion);
+const ScriptCommand kDumpPrefs("dump prefs", "dump prefs", DumpPrefs);
+const ScriptCommand kDumpTree("dump tree", "dump tree [NODEPATH]", DumpSceneTree);
+
+}  // namespace
+}  // namespace tl::app
