@@ -17,8 +17,10 @@
 #include "engine/core/Random.h"
 #include "engine/crypto/Base64.h"
 #include "engine/crypto/Hash.h"
+#include "engine/io/Clipboard.h"
 #include "engine/io/Files.h"
 #include "engine/io/SystemInfo.h"
+#include "engine/render/Sprite.h"
 
 namespace tl {
 
@@ -288,6 +290,19 @@ std::string Common::EscapeURL(std::string_view url) const {
         }
     }
     return out;
+}
+
+void Common::CopyString(const std::string& str) const {
+    std::string error;
+    if (!Clipboard::SetText(str, &error)) LogWarning("CopyString: " + error);
+}
+
+std::shared_ptr<Sprite> Common::TextureToSprite(const std::shared_ptr<Texture>& texture) const {
+    if (!texture) {
+        LogError("TextureToSprite ERROR:no texture");
+        return nullptr;
+    }
+    return Sprite::Create(texture, {}, {0.5f, 0.5f});
 }
 
 bool Common::NetAvailable() const { return SystemInfo::NetworkUp(); }

@@ -6,6 +6,7 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@
 namespace tl {
 
 class Node;
+class Sprite;
+class Texture;
 
 class Common {
 public:
@@ -80,6 +83,10 @@ public:
     void DirectoryDelete(const std::string& path) const;
     // Letters, digits and "-_.~" stay, a blank becomes "+", every other byte "%XX".
     std::string EscapeURL(std::string_view url) const;
+    // Logs a warning when there is no clipboard (headless runs).
+    void CopyString(const std::string& str) const;
+    // The whole texture, pivot at the centre; nullptr and "TextureToSprite ERROR:..." for no texture.
+    std::shared_ptr<Sprite> TextureToSprite(const std::shared_ptr<Texture>& texture) const;
     bool NetAvailable() const;
     // A desktop reaches the network through its local network.
     bool IsWIFI() const { return NetAvailable(); }

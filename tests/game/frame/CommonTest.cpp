@@ -141,3 +141,17 @@ TEST(CommonTest, DeviceQueriesAnswerOrSayTheyCannot) {
 
 }  // namespace
 }  // namespace tl
+
+namespace tl {
+namespace {
+
+TEST(CommonTest, TextureToSpriteAndClipboardWithoutAWindow) {
+    LogCapture logs;
+    EXPECT_FALSE(Common::Single().TextureToSprite(nullptr));
+    EXPECT_TRUE(logs.Contains("TextureToSprite ERROR:", LogLevel::Error));
+    Common::Single().CopyString("code");
+    EXPECT_TRUE(logs.Contains("CopyString: no video subsystem", LogLevel::Warning));
+}
+
+}  // namespace
+}  // namespace tl
