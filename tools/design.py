@@ -78,7 +78,7 @@ KINDS = {
         K(2002, FISH, "yellowcroaker", 20, 130, 8, shape="oval", body="#E8B83A", belly="#FBE8A8", fin="#C79418", pattern="scales", pat="#B98A1C"),
         K(2003, FISH, "pomfret", 50, 190, 6, shape="disc", body="#B8C2CC", belly="#EDF1F4", fin="#94A0AC", pattern="none", pat="#000000"),
         K(2004, FISH, "lionfish", 80, 250, 5, shape="lion", body="#E8E0D0", belly="#FFF6EA", fin="#C0392B", pattern="bands", pat="#B83224"),
-        K(2005, FISH, "goldencarp", 120, 330, 6, 1.0, 3, shape="oval", body="#F5B82E", belly="#FFE9A3", fin="#E58A12", pattern="scales", pat="#C98A10", whiskers=True),
+        K(2005, FISH, "goldencarp", 120, 330, 6, 1.0, 3, shape="tall", body="#F2A81E", belly="#FFF0B8", fin="#D93A2B", pattern="scales", pat="#B8700A", whiskers=True),
         K(2006, FISH, "moray", 160, 380, 4, shape="eel", body="#3D5C8A", belly="#8FB0D8", fin="#2C4468", pattern="dots", pat="#D8E6F5"),
         K(2007, FISH, "barracuda", 220, 450, 5, shape="torpedo", body="#7E93A6", belly="#E3EAF0", fin="#5A6E80", pattern="bars", pat="#4A5C6C"),
         K(2008, FISH, "sunfish", 280, 520, 3, 0.9, 3, shape="sunfish", body="#9AA5B1", belly="#D8DEE4", fin="#7B8692", pattern="none", pat="#000000"),

@@ -28,7 +28,7 @@ BODY = {
     "hammer": dict(H=130, ht=26, hb=22, p=1.1, q=0.7, ped=0.12, tail="shark", dorsal="shark", hammer=True),
     "thresher": dict(H=130, ht=26, hb=22, p=1.1, q=0.7, ped=0.1, tail="thresher", dorsal="shark"),
     "goblin": dict(H=120, ht=26, hb=22, p=1.1, q=0.7, ped=0.12, tail="shark", dorsal="shark", snout=True),
-    "flat": dict(H=110, ht=36, hb=30, p=0.9, q=0.55, ped=0.18, tail="fan", dorsal="long", topeyes=True),
+    "flat": dict(H=110, ht=36, hb=30, p=0.9, q=0.55, ped=0.18, tail="fan", dorsal="ribbon", topeyes=True),
     "lion": dict(H=140, ht=30, hb=26, p=0.85, q=0.7, ped=0.22, tail="fan", dorsal="lion"),
     "sunfish": dict(H=190, ht=48, hb=48, p=0.7, q=0.5, ped=0.7, tail="clavus", dorsal="tallfin"),
     "hatchet": dict(H=140, ht=22, hb=52, p=0.75, q=0.6, ped=0.15, tail="fork", dorsal="small"),
@@ -82,6 +82,8 @@ def fish(look, seed):
         x0 = 20
     body, belly, fin = look.get("body", "#888888"), look.get("belly", "#DDDDDD"), look.get("fin", "#666666")
     pat, patc = look.get("pattern", "none"), look.get("pat", "#000000")
+    if _dark(fin):
+        fin = shade(fin, 0.4)  # dark fins vanish in the deep; lift them a little
     top, bot = _profile(b, x0, x1, cy)
     g_body = gid("b")
     defs = lin(g_body, body, belly, 0, 0, 0, 1, stops=[(0, shade(body, -0.12)), (0.55, body), (1, belly)])
@@ -173,7 +175,11 @@ def fish(look, seed):
     # body
     outline = top + list(reversed(bot))
     body_d = smooth(outline)
-    layers = [path(body_d, f"url(#{g_body})", None)]
+    layers = []
+    if _dark(body):
+        # A pale rim so dark deep-sea kinds still read against near-black water.
+        layers.append(path(body_d, None, "#9FD8FF", 11, ' stroke-opacity="0.6"'))
+    layers.append(path(body_d, f"url(#{g_body})", None))
     # patterns, kept inside the outline by following its top and bottom edges
     pp = []
     if pat == "bands":
@@ -309,6 +315,12 @@ def fish(look, seed):
 
 
 WHITE_EYE = "#FDFDF6"
+
+
+def _dark(color):
+    c = color.lstrip("#")
+    r, g, b = (int(c[i:i + 2], 16) / 255 for i in (0, 2, 4))
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b < 0.2
 
 
 def _wrap(H, body, defs=""):
