@@ -4,7 +4,9 @@
 // destroy their node. Records are shared, so one kept from an earlier load stays valid.
 //
 // Level look-ups clamp the level into 1..max first; id look-ups are exact. A miss logs an error
-// and gives nullptr.
+// and gives nullptr. On an empty table MapCount and the Max...Level properties are 0. A table text
+// that is missing logs an error and leaves that table empty; a key repeated in one table keeps the
+// later row; cells a short row does not have read as empty.
 #include <functional>
 #include <map>
 #include <memory>
