@@ -10,6 +10,7 @@ Usage: tools/gen_art.py [--assets DIR] [--sheets DIR]
 """
 
 import argparse
+import json
 import os
 import sys
 
@@ -22,6 +23,13 @@ class Writer:
     def __init__(self, root):
         self.root = root
         self.groups = {}
+
+    def meta(self, rel, **fields):
+        """A sidecar beside the picture: pivot (from the bottom left, 0..1) or slicing border."""
+        p = os.path.join(self.root, "Image", rel + ".meta")
+        with open(p, "w", encoding="utf-8") as f:
+            json.dump(fields, f)
+            f.write("\n")
 
     def put(self, rel, text, group):
         p = os.path.join(self.root, "Image", rel + ".svg")
@@ -146,6 +154,31 @@ def main():
     put("ui/gate", scenery.gate, "ui")
     put("ui/unknown", creatures.kind_svg, "ui", dict(shape="oval", body="#3A4A66", belly="#5E6E8A", fin="#2A3850",
                                                        pattern="none"), 0)
+    # Pivots where the centre is not where a picture stands, borders for sliced drawing.
+    for r in D.ROLES:
+        for fr in ("idle", "walk1", "walk2"):
+            w.meta(f"role/role_{r['id']}_{fr}", pivot=[0.5, 0.0])
+    for s in D.SHIPS:
+        w.meta(f"ship/ship_{s['id']}", pivot=[0.5, 0.23])  # the water line
+    for area in range(D.AREAS):
+        for c in D.customers(area):
+            w.meta(f"customer/{area}/customer_{c['id']}", pivot=[0.5, 0.02])
+            if c["type"] == 2:
+                w.meta(f"customer/{area}/customer_{c['id']}_barnacle", pivot=[0.5, 0.02])
+        w.meta(f"world/customer_rock_{area}", pivot=[0.5, 0.8])  # the customer stands on its top
+    for i in range(1, ids["hook"] + 1):
+        w.meta(f"hook/yugou_{i}", pivot=[0.54, 0.87])  # hangs from its eye
+    w.meta("world/dock", pivot=[0.5, 0.89])  # the deck's top
+    w.meta("world/urchin_spine", pivot=[0.5, 0.0])
+    w.meta("ui/panel", border=[40, 40, 40, 40])
+    w.meta("ui/panel_dark", border=[40, 40, 40, 40])
+    for c in scenery.BTN:
+        w.meta(f"ui/btn_{c}", border=[36, 36, 36, 36])
+    w.meta("ui/bar_bg", border=[20, 18, 20, 18])
+    w.meta("ui/bar_fill", border=[20, 18, 20, 18])
+    w.meta("ui/toast", border=[45, 45, 45, 45])
+    w.meta("ui/tab_on", border=[30, 10, 30, 30])
+    w.meta("ui/tab_off", border=[30, 10, 30, 30])
     total = sum(len(v) for v in w.groups.values())
     size = sum(os.path.getsize(p) for v in w.groups.values() for p in v)
     print(f"{total} pictures, {size // 1024} KB, under {os.path.join(args.assets, 'Image')}")
