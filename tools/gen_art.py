@@ -12,6 +12,7 @@ Usage: tools/gen_art.py [--assets DIR] [--sheets DIR]
 import argparse
 import json
 import os
+import re
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -58,13 +59,30 @@ def main():
         svg.reset_ids()
         w.put(rel, fn(*a), group)
 
+    def resized(text, width):
+        """The same drawing declared at another pixel width (nanosvg rasterises at the declared size)."""
+        m = re.search(r'width="([\d.]+)" height="([\d.]+)"', text)
+        k = width / float(m.group(1))
+        return text.replace(m.group(0), f'width="{width}" height="{round(float(m.group(2)) * k)}"', 1)
+
     for area in range(D.AREAS):
         for k in D.KINDS[area]:
-            put(f"fish/{area}/{k['type']}/{k['icon']}", creatures.kind_svg, f"fish{area}", k["look"], k["id"])
+            svg.reset_ids()
+            text = creatures.kind_svg(k["look"], k["id"])
+            # 200 px at 200 px per unit: one unit long in the sea, sharp in the 170 px frames of the screens.
+            rel = f"fish/{area}/{k['type']}/{k['icon']}"
+            w.put(rel, resized(text, 200), f"fish{area}")
+            w.meta(rel, pixelsPerUnit=200)
+            if k["type"] in (D.FISH, D.FEST_FISH):
+                # The scraping station shows the fish ten units long under its scale grid.
+                w.put(f"scrape/{area}/scrape_{k['id']}", resized(text, 1000), "scrape")
         for c in D.customers(area):
             put(f"customer/{area}/customer_{c['id']}", items.customer, "customers", c["creature"])
             if c["type"] == 2:
                 put(f"customer/{area}/customer_{c['id']}_barnacle", items.customer, "customers", c["creature"], True)
+                # The barnacle screen shows the customer eight units tall under its barnacle grid.
+                svg.reset_ids()
+                w.put(f"barnacle/{area}/barnacle_{c['id']}", resized(items.customer(c["creature"]), 800), "scrape")
     ids = gear_ids()
     for i in range(1, ids["rod"] + 1):
         put(f"rod/yugan_{i}", items.rod, "gear", i)
@@ -185,6 +203,8 @@ def main():
     if args.sheets:
         os.makedirs(args.sheets, exist_ok=True)
         for name, files in w.groups.items():
+            if name == "scrape":
+                continue
             cols = 8 if name != "big" else 2
             cell = 160 if name != "big" else 480
             out = sheet.make(files, os.path.join(args.sheets, f"sheet_{name}.png"), cell=cell, cols=cols)

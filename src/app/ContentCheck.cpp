@@ -3,7 +3,7 @@
 // language key and table rule the game relies on. One line per problem; exit code 1 when any.
 //
 // Prefab paths are required per family (prefab/fishswim, prefab/customer, ...) once that family's
-// folder exists, so a family that is being built is held to completeness without failing the
+// folder holds an object file, so a family that is being built is held to completeness without failing the
 // check for families nobody has started.
 #include <algorithm>
 #include <cctype>
@@ -150,10 +150,21 @@ private:
     void NeedKey(const std::string& key, const std::string& who) {
         keys_[LocalInit::NormaliseKey(key)].insert(who);
     }
-    // Required once the family folder (e.g. "prefab/fishswim") exists.
+    // Required once the family folder (e.g. "prefab/fishswim") holds an object file.
     void NeedPrefab(const std::string& family, const std::string& path, const std::string& who) {
-        if (!fs::is_directory(AssetStore::Root() / family)) return;
-        if (!AssetStore::Find(path, {".json"})) Problem(who + ": object " + path + " is missing");
+        auto [it, fresh] = families_.try_emplace(family, false);
+        if (fresh) {
+            std::error_code ec;
+            fs::path dir = AssetStore::Root() / family;
+            if (fs::is_directory(dir, ec))
+                for (auto& e : fs::recursive_directory_iterator(dir, ec))
+                    if (e.is_regular_file() && e.path().extension() == ".json") {
+                        it->second = true;
+                        break;
+                    }
+        }
+        if (it->second && !AssetStore::Find(path, {".json"}))
+            Problem(who + ": object " + path + " is missing");
     }
 
     static std::string Area(int a) { return "area " + std::to_string(a); }
@@ -501,6 +512,7 @@ private:
     std::vector<std::string> problems_;
     std::set<std::string> pictures_, badPictures_;
     std::map<std::string, std::set<std::string>> keys_;
+    std::map<std::string, bool> families_;
 };
 
 int RunContent(const std::vector<std::string>& args) {
