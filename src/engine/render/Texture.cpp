@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/core/Log.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 
 namespace tl {
@@ -41,6 +42,8 @@ Texture::~Texture() {
 }
 
 void Texture::Release() {
+    // Triangles already batched with this texture must be drawn before it goes.
+    if ((native_[0] || native_[1]) && Graphics::renderer()) DrawList::Single().Flush();
     for (int i = 0; i < 2; ++i) {
         // Textures of an earlier renderer went with it.
         if (native_[i] && generation_[i] == Graphics::generation()) SDL_DestroyTexture(native_[i]);
@@ -114,7 +117,10 @@ Color Texture::GetPixel(int x, int y) const {
 SDL_Texture* Texture::Native(SDL_Renderer* r, uint64_t gen, bool grey) {
     int i = grey && !target_ ? 1 : 0;
     if (native_[i] && generation_[i] == gen && !changed_[i]) return native_[i];
-    if (native_[i] && generation_[i] == gen) SDL_DestroyTexture(native_[i]);
+    if (native_[i] && generation_[i] == gen) {
+        DrawList::Single().Flush();
+        SDL_DestroyTexture(native_[i]);
+    }
     native_[i] = nullptr;
     changed_[i] = false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smooth ? "1" : "0");

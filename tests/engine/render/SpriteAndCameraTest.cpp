@@ -1,0 +1,236 @@
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "RenderFixture.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/Material.h"
+#include "engine/render/SortingLayers.h"
+
+namespace tl::test {
+namespace {
+
+const Color kRed{1, 0, 0, 1}, kGreen{0, 1, 0, 1}, kBlue{0, 0, 1, 1}, kBlack{0, 0, 0, 1};
+
+// A texture whose left half is red and right half blue, to see mirroring.
+SpritePtr TwoTone() {
+    auto t = Texture::Solid(100, 100, kBlue);
+    SDL_Rect left{0, 0, 50, 100};
+    SDL_FillRect(t->surface(), &left, SDL_MapRGBA(t->surface()->format, 255, 0, 0, 255));
+    t->MarkChanged();
+    return Sprite::Create(t);
+}
+
+TEST_F(RenderTest, CameraMapsScreenAndWorldBothWays) {
+    Camera* cam = MakeCamera();
+    cam->node()->SetPosition({3, -2, -10});
+    Frames(1);
+    EXPECT_EQ(Screen::width(), 1920);
+    EXPECT_EQ(Screen::height(), 1080);
+    glm::vec3 w = cam->ScreenToWorldPoint({960, 540, 10});
+    EXPECT_NEAR(w.x, 3, 1e-4);
+    EXPECT_NEAR(w.y, -2, 1e-4);
+    EXPECT_NEAR(w.z, 0, 1e-4);
+    glm::vec3 s = cam->WorldToScreenPoint({4, -1, 0});
+    EXPECT_NEAR(s.x, 1060, 1e-3);
+    EXPECT_NEAR(s.y, 640, 1e-3);
+    glm::vec3 corner = cam->ScreenToWorldPoint({0, 0, 0});
+    EXPECT_NEAR(corner.x, 3 - 9.6f, 1e-4);
+    EXPECT_NEAR(corner.y, -2 - 5.4f, 1e-4);
+    // A viewport in the right half: its centre is the camera's centre.
+    cam->rect = {0.5f, 0, 0.5f, 1};
+    glm::vec3 c = cam->ScreenToWorldPoint({1440, 540, 0});
+    EXPECT_NEAR(c.x, 3, 1e-4);
+    EXPECT_NEAR(cam->aspect(), 960.f / 1080.f, 1e-5);
+}
+
+TEST_F(RenderTest, MainCameraPrefersTheTaggedOne) {
+    Node* a = Node::Create("A");
+    a->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), a->GetComponent<Camera>());
+    Camera* tagged = MakeCamera();
+    EXPECT_EQ(Camera::main(), tagged);
+    tagged->SetEnabled(false);
+    EXPECT_EQ(Camera::main(), a->GetComponent<Camera>());
+}
+
+TEST_F(RenderTest, SpriteDrawsTintedAtItsPlaceAndMirrorsWithYRotation) {
+    MakeCamera();
+    auto* plain = MakeSprite("Plain", TwoTone(), {-3, 0, 0});
+    auto* mirrored = MakeSprite("Mirrored", TwoTone(), {3, 0, 0});
+    mirrored->node()->SetLocalEulerAngles({0, 180, 0});
+    auto* flipped = MakeSprite("Flipped", TwoTone(), {0, 3, 0});
+    flipped->flipX = true;
+    auto* tinted = MakeSprite("Tinted", SolidSprite(Color::White()), {0, -3, 0});
+    tinted->color = {0, 1, 0, 1};
+    Render();
+    EXPECT_COLOR(WorldPixel(-3.25f, 0), kRed);
+    EXPECT_COLOR(WorldPixel(-2.75f, 0), kBlue);
+    EXPECT_COLOR(WorldPixel(2.75f, 0), kBlue);
+    EXPECT_COLOR(WorldPixel(3.25f, 0), kRed);
+    EXPECT_COLOR(WorldPixel(-0.25f, 3), kBlue);
+    EXPECT_COLOR(WorldPixel(0.25f, 3), kRed);
+    EXPECT_COLOR(WorldPixel(0, -3), kGreen);
+    EXPECT_COLOR(WorldPixel(0, -3.7f), kBlack);  // outside the 1x1 sprite
+}
+
+TEST_F(RenderTest, RotationAndHalfAlphaBlend) {
+    MakeCamera({0, 0, 1, 1});
+    auto* r = MakeSprite("S", SolidSprite(kRed, 200, 20), {0, 0, 0});
+    r->node()->SetLocalEulerAngles({0, 0, 90});  // now 0.2 wide and 2 tall
+    r->color.a = 0.5f;
+    Render();
+    EXPECT_COLOR(WorldPixel(0, 0.9f), (Color{0.5f, 0, 0.5f, 1}));
+    EXPECT_COLOR(WorldPixel(0.5f, 0), kBlue);
+}
+
+TEST_F(RenderTest, DrawOrderIsLayerThenOrderThenDepth) {
+    SortingLayers::Set({"Back", "Default", "Front"});
+    MakeCamera();
+    // Pairs overlapping at x = -4, 0, 4; the expected winner is listed second.
+    auto* a1 = MakeSprite("A1", SolidSprite(kRed), {-4, 0, 0});
+    auto* a2 = MakeSprite("A2", SolidSprite(kGreen), {-4, 0, 0});
+    a1->sortingOrder = 5;
+    a2->sortingLayerName = "Front";
+    auto* b1 = MakeSprite("B1", SolidSprite(kRed), {0, 0, 0});
+    auto* b2 = MakeSprite("B2", SolidSprite(kGreen), {0, 0, 0});
+    b1->sortingOrder = 2;
+    b2->sortingOrder = 3;
+    MakeSprite("C1", SolidSprite(kGreen), {4, 0, -1});  // nearer the camera: in front
+    MakeSprite("C2", SolidSprite(kRed), {4, 0, 1});
+    Render();
+    EXPECT_COLOR(WorldPixel(-4, 0), kGreen);
+    EXPECT_COLOR(WorldPixel(0, 0), kGreen);
+    EXPECT_COLOR(WorldPixel(4, 0), kGreen);
+    SortingLayers::Set({"Default"});
+}
+
+TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirViewportsAndCullLayers) {
+    Camera* main = MakeCamera({0, 0, 0, 1});
+    Node* n2 = Node::Create("Second");
+    n2->SetPosition({0, 0, -10});
+    auto* second = n2->AddComponent<Camera>();
+    second->depth = 1;
+    second->rect = {0.75f, 0.75f, 0.25f, 0.25f};
+    second->backgroundColor = kBlue;
+    second->cullingMask = 1 << 0;
+    auto* hidden = MakeSprite("OnLayer3", SolidSprite(kRed, 2000, 2000), {0, 0, 0});
+    hidden->node()->layer = 3;
+    main->cullingMask = -1;
+    Render();
+    EXPECT_COLOR(Pixel(100, 100), kRed);     // main camera sees layer 3
+    EXPECT_COLOR(Pixel(1800, 1000), kBlue);  // the second camera's clear colour, drawn after
+    EXPECT_COLOR(Pixel(1400, 700), kRed);    // outside its viewport
+}
+
+TEST_F(RenderTest, SlicedSpriteKeepsItsBorders) {
+    MakeCamera();
+    // White 100x100 with a 20-pixel red frame.
+    auto t = Texture::Solid(100, 100, kRed);
+    SDL_Rect inner{20, 20, 60, 60};
+    SDL_FillRect(t->surface(), &inner, SDL_MapRGBA(t->surface()->format, 255, 255, 255, 255));
+    auto s = Sprite::Create(t, {}, {0.5f, 0.5f}, 100, {20, 20, 20, 20});
+    auto* r = MakeSprite("Panel", s, {0, 0, 0});
+    r->drawMode = SpriteDrawMode::Sliced;
+    r->size = {6, 2};
+    Render();
+    EXPECT_COLOR(WorldPixel(-2.9f, 0), kRed);  // left border stays 0.2 wide
+    EXPECT_COLOR(WorldPixel(-2.7f, 0), Color::White());
+    EXPECT_COLOR(WorldPixel(0, 0.9f), kRed);
+    EXPECT_COLOR(WorldPixel(0, 0.7f), Color::White());
+    EXPECT_COLOR(WorldPixel(3.1f, 0), kBlack);
+}
+
+TEST_F(RenderTest, MaterialEffectsGreyScrollAndGrid) {
+    MakeCamera();
+    auto* grey = MakeSprite("Grey", SolidSprite(kRed), {-4, 0, 0});
+    grey->material()->SetFloat("_GrayScale", 1);
+    auto* tinted = MakeSprite("Tint", SolidSprite(Color::White()), {-2, 0, 0});
+    tinted->material()->SetColor("_Color", kBlue);
+    // Scrolling half a width swaps the two halves.
+    auto* scrolled = MakeSprite("Scroll", TwoTone(), {0, 0, 0});
+    scrolled->material()->SetMainTextureOffset({0.5f, 0});
+    // A 2x2 grid at half progress shows the top row only.
+    auto* grid = MakeSprite("Grid", SolidSprite(kGreen), {3, 0, 0});
+    grid->material()->SetInt("_GridX", 2);
+    grid->material()->SetInt("_GridY", 2);
+    grid->material()->SetFloat("_Progress", 0.5f);
+    Render();
+    Color g = WorldPixel(-4, 0);
+    EXPECT_NEAR(g.r, g.g, 0.02);
+    EXPECT_NEAR(g.g, g.b, 0.02);
+    EXPECT_GT(g.r, 0.2);
+    EXPECT_COLOR(WorldPixel(-2, 0), kBlue);
+    EXPECT_COLOR(WorldPixel(-0.25f, 0), kBlue);
+    EXPECT_COLOR(WorldPixel(0.25f, 0), kRed);
+    EXPECT_COLOR(WorldPixel(3, 0.25f), kGreen);
+    EXPECT_COLOR(WorldPixel(3, -0.25f), kBlack);
+    // The shared material is untouched by per-renderer copies.
+    auto shared = std::make_shared<Material>();
+    grey->sharedMaterial = shared;
+    EXPECT_FALSE(shared->HasProperty("_GrayScale"));
+}
+
+TEST_F(RenderTest, TexturesAreCreatedOnceAndRecreatedForANewRenderer) {
+    MakeCamera();
+    MakeSprite("S", SolidSprite(kRed), {0, 0, 0});
+    Render();
+    uint64_t uploads = Texture::UploadCount();
+    Render(5);
+    EXPECT_EQ(Texture::UploadCount(), uploads);
+    ASSERT_TRUE(Graphics::OpenHeadless(1920));
+    Render();
+    EXPECT_EQ(Texture::UploadCount(), uploads + 1);
+    EXPECT_COLOR(WorldPixel(0, 0), kRed);
+}
+
+TEST_F(RenderTest, SpritesLoadFromSvgAndPngWithSidecarPivot) {
+    WriteAsset(
+        "Image/box.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='200' height='100'><rect width='200' height='100' "
+        "fill='#00FF00'/></svg>");
+    WriteAsset("Image/box.svg.meta", R"({"pivot": [0, 0], "pixelsPerUnit": 50})");
+    WriteAsset(
+        "Image/centre.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='100' height='100' "
+        "fill='#FF0000'/></svg>");
+    auto box = AssetStore::Load<Sprite>("Image/box");
+    ASSERT_TRUE(box);
+    EXPECT_EQ(box->size(), glm::vec2(4, 2));
+    EXPECT_EQ(box->pivot, glm::vec2(0, 0));
+    EXPECT_EQ(Sprite::Load("Image/box"), box);  // shared while held
+    auto centre = AssetStore::Load<Sprite>("Image/centre");
+    ASSERT_TRUE(centre);
+    EXPECT_EQ(centre->pivot, glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(AssetStore::Load<Sprite>("Image/missing"), nullptr);
+    EXPECT_TRUE(AssetStore::Load<Texture>("Image/centre"));
+
+    // Pivot at the bottom-left: the sprite extends up and right of the node.
+    MakeCamera();
+    MakeSprite("Box", box, {0, 0, 0});
+    Render();
+    EXPECT_COLOR(WorldPixel(3.9f, 1.9f), kGreen);
+    EXPECT_COLOR(WorldPixel(-0.1f, 0.5f), kBlack);
+}
+
+TEST_F(RenderTest, PrefabFieldsNameSpritesAndMaterialsAndReportMissingOnes) {
+    WriteAsset("Image/dot.svg",
+               "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='10'><rect width='10' "
+               "height='10'/></svg>");
+    PrefabErrors errors;
+    auto tree =
+        LoadPrefabTree(R"({"name": "N", "components": [{"type": "SpriteRenderer", "sprite": "Image/dot",
+        "material": {"floats": {"_GrayScale": 1}}, "sortingOrder": 3}]})",
+                       "n.json", errors);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    auto* r = tree->GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(r->sprite);
+    EXPECT_EQ(r->sortingOrder, 3);
+    EXPECT_EQ(r->sharedMaterial->GetFloat("_GrayScale"), 1);
+    errors.clear();
+    LoadPrefabTree(R"({"name": "N", "components": [{"type": "SpriteRenderer", "sprite": "Image/nothing"}]})",
+                   "m.json", errors);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_NE(errors[0].find("Image/nothing"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tl::test
