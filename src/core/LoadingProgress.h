@@ -1,18 +1,19 @@
 #pragma once
-// The start-up's progress bar and status line, as handed from the start-up to the login variant.
-// The values are kept here as well as shown, so the start-up can be followed without a screen.
+// The start-up's progress bar (a filled image) and status line, as handed from the start-up to the
+// login variant. The values are kept here as well as shown, so the start-up can be followed without
+// a screen.
 #include <string>
 
 #include "engine/core/Ref.h"
 
 namespace tl {
 
-class Component;
-class Node;
+class Image;
+class Label;
 
 struct LoadingProgress {
-    Ref<Node> slider;  // a node holding the bar (see StartLoading for the parts it drives)
-    Ref<Node> label;
+    Ref<Image> slider;
+    Ref<Label> label;
     float value = 0;
     std::string text;
 

@@ -10,6 +10,8 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "localization/LocalInit.h"
 
 namespace tl {

@@ -1,0 +1,205 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "frame/Tips.h"
+#include "frame/ViewBase.h"
+#include "support/EngineFixture.h"
+
+namespace tl {
+namespace {
+
+class TestView : public ViewBase {
+    TL_COMPONENT_TYPE(TestView)
+};
+
+// A screen node with a content child and, optionally, the pop-up node and a fade group.
+class ViewBaseTest : public test::EngineTest {
+protected:
+    TestView* MakeView(bool withAnim, bool withGroup = false) {
+        Node* root = Node::Create("Screen");
+        Node* content = Node::Create("Content", root);
+        auto* v = root->AddComponent<TestView>();
+        v->content = content;
+        if (withAnim) v->anim = Node::Create("Anim", content);
+        if (withGroup) v->canvasGroup = content->AddComponent<CanvasGroup>();
+        content->SetActive(false);
+        return v;
+    }
+    // Runs frames of real time; the game clock is frozen to show the screens do not depend on it.
+    void RealSeconds(float s) {
+        for (float t = 0; t < s; t += 1.f / 60) World::Step(1.f / 60);
+    }
+};
+
+TEST_F(ViewBaseTest, PopupRunsOnRealTimeAndLandsAtFullScale) {
+    Time::SetTimeScale(0);
+    auto* v = MakeView(true);
+    v->AnimPopupShow();
+    EXPECT_TRUE(v->content->activeSelf());
+    EXPECT_FALSE(v->waiting);  // an entrance never blocks
+    EXPECT_FLOAT_EQ(v->anim->localScale().x, 0.5f);
+    RealSeconds(0.1f);
+    float mid = v->anim->localScale().x;
+    EXPECT_GT(mid, 0.5f);
+    RealSeconds(0.2f);
+    EXPECT_FLOAT_EQ(v->anim->localScale().x, 1.f);
+    Time::SetTimeScale(1);
+}
+
+TEST_F(ViewBaseTest, HideWithoutAnimCallsTheActionFirst) {
+    auto* v = MakeView(false);
+    v->ShowWithoutAnim();
+    bool contentWasOn = false;
+    v->AnimPopupHide([&] { contentWasOn = v->content->activeSelf(); });
+    EXPECT_TRUE(contentWasOn);
+    EXPECT_FALSE(v->content->activeSelf());
+}
+
+TEST_F(ViewBaseTest, ShowDuringExitIsIgnoredAndTheScreenHidesOnce) {
+    auto* v = MakeView(true);
+    v->AnimPopupShow();
+    RealSeconds(0.3f);
+    int first = 0, second = 0;
+    v->AnimPopupHide([&] { ++first; });
+    EXPECT_TRUE(v->waiting);
+    v->AnimPopupShow();                   // ignored: the exit keeps waiting set
+    v->AnimPopupHide([&] { ++second; });  // ignored with its action
+    RealSeconds(0.3f);
+    EXPECT_EQ(first, 1);
+    EXPECT_EQ(second, 0);
+    EXPECT_FALSE(v->content->activeSelf());
+    EXPECT_FALSE(v->waiting);
+}
+
+TEST_F(ViewBaseTest, HideDuringEntranceStartsFromTheCurrentScale) {
+    auto* v = MakeView(true);
+    v->AnimPopupShow();
+    RealSeconds(0.05f);
+    float at = v->anim->localScale().x;
+    v->AnimPopupHide();
+    World::Step(1.f / 60);
+    // The entrance is gone: the scale now heads down from where it stood, never back up to 1.
+    float peak = v->anim->localScale().x;
+    for (int i = 0; i < 20; ++i) {
+        World::Step(1.f / 60);
+        peak = std::max(peak, v->anim->localScale().x);
+    }
+    EXPECT_LT(peak, at + 0.05f);
+    EXPECT_FALSE(v->content->activeSelf());
+}
+
+TEST_F(ViewBaseTest, FadesRunTheirActionsAndHideAfterTheFadeOut) {
+    auto* v = MakeView(false, true);
+    int shown = 0, hidden = 0;
+    v->AnimAlphaShow([&] { ++shown; });
+    EXPECT_FLOAT_EQ(v->canvasGroup->alpha, 0.f);
+    RealSeconds(0.35f);
+    EXPECT_EQ(shown, 1);
+    EXPECT_FLOAT_EQ(v->canvasGroup->alpha, 1.f);
+    v->AnimAlphaHide([&] { hidden = v->content->activeSelf() ? 1 : -1; });
+    RealSeconds(0.35f);
+    EXPECT_EQ(hidden, 1);
+    EXPECT_FALSE(v->content->activeSelf());
+}
+
+TEST_F(ViewBaseTest, ScreensAreFoundByNameAndMissingOnesOnlyWarn) {
+    auto* v = MakeView(false);
+    EXPECT_EQ(ViewBase::Find("TestView"), v);
+    EXPECT_TRUE(ViewBase::ShowScreen("TestView"));
+    EXPECT_TRUE(ViewBase::ContentShowing("TestView"));
+    LogCapture log;
+    EXPECT_FALSE(ViewBase::ShowScreen("ShopView"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
+}
+
+class TipsTest : public test::EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        Node* root = Node::Create("Tips");
+        Node* tmpl = Node::Create("Tip", root);
+        tmpl->SetActive(false);
+        Node* act = Node::Create("ActivityTip", root);
+        act->SetActive(false);
+        Node* dialog = Node::Create("Dialog", root);
+        dialog->SetActive(false);
+        Node* no = Node::Create("BtnNo", dialog);
+        tips = root->AddComponent<Tips>();
+        tips->tipObj = tmpl;
+        tips->tipActivityObj = act;
+        tips->dialogObj = dialog;
+        tips->btnNo = no;
+        tipsRoot = root;
+        btnNoNode = no;
+        Frames(60);  // the game clock well past 0
+    }
+    int Toasts() const {
+        int n = 0;
+        for (size_t i = 0; i < tipsRoot->childCount(); ++i) {
+            Node* c = tipsRoot->GetChild(i);
+            if (c->activeSelf() && !c->destroyRequested() && c->name != "Dialog") ++n;
+        }
+        return n;
+    }
+    Tips* tips = nullptr;
+    Node* tipsRoot = nullptr;
+    Node* btnNoNode = nullptr;
+};
+
+TEST_F(TipsTest, ToastsKeepHalfASecondApartSharedByBothKindsAndLiveThreeSeconds) {
+    EXPECT_NE(tips->ShowTip("a"), nullptr);
+    Frames(18);  // 0.3 s
+    EXPECT_EQ(tips->ShowTip("b"), nullptr);
+    EXPECT_EQ(tips->ShowActivityTip("c"), nullptr);
+    Frames(18);  // 0.6 s after the first
+    Node* third = tips->ShowActivityTip("d", 100);
+    ASSERT_NE(third, nullptr);
+    EXPECT_FLOAT_EQ(third->localPosition().y, 100.f);
+    EXPECT_EQ(Toasts(), 2);
+    Frames(60 * 3);
+    EXPECT_EQ(Toasts(), 0);
+}
+
+TEST_F(TipsTest, DialogCallbacksRunOnceAndTheOtherOneStays) {
+    int ok = 0, no = 0;
+    tips->ShowDialog(
+        "m", [&] { ++ok; }, [&] { ++no; });
+    EXPECT_TRUE(tips->dialogObj->activeSelf());
+    tips->OnClickOk();
+    EXPECT_FALSE(tips->dialogObj->activeSelf());
+    tips->OnClickOk();
+    EXPECT_EQ(ok, 1);
+    tips->OnClickNo();  // still stored from the same dialog
+    EXPECT_EQ(no, 1);
+}
+
+TEST_F(TipsTest, CallbackMayOpenTheNextDialog) {
+    int second = 0;
+    tips->ShowDialog(
+        "first",
+        [&] {
+            tips->ShowDialog(
+                "again", [&] { ++second; }, nullptr, "提示", "重试", "", false);
+        },
+        nullptr);
+    tips->OnClickOk();
+    EXPECT_TRUE(tips->dialogObj->activeSelf());
+    EXPECT_FALSE(btnNoNode->activeSelf());
+    tips->OnClickOk();
+    EXPECT_EQ(second, 1);
+}
+
+TEST_F(TipsTest, SecondTipsDestroysItself) {
+    Node* other = Node::Create("Tips2");
+    other->AddComponent<Tips>();
+    Frames(1);
+    EXPECT_EQ(Tips::single.get(), tips);
+    EXPECT_EQ(Node::FindInScenes("Tips2"), nullptr);
+}
+
+}  // namespace
+}  // namespace tl
