@@ -8,3 +8,9 @@ add_test(NAME content_check_faults COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_
   -P ${CMAKE_CURRENT_SOURCE_DIR}/content/faults.cmake)
 set_tests_properties(content_check_faults PROPERTIES
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TL_DATA_DIR=${CMAKE_BINARY_DIR}/content-check-data;XDG_DATA_HOME=${CMAKE_BINARY_DIR}/content-check-data")
+# The committed tables, pictures, sounds and language table are what the generators in tools/ make.
+find_package(Python3 COMPONENTS Interpreter)
+if(Python3_FOUND)
+  add_test(NAME content_generated COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/tools/check_generated.py
+    --assets ${PROJECT_SOURCE_DIR}/assets)
+endif()
