@@ -416,7 +416,9 @@ def customer(creature, barnacles=False):
         p.append(path("M40 180 Q100 130 176 170 L176 182 L24 182 Z", c2, None))
         if shape == "dolphin":
             p.append(path("M150 72 Q180 64 190 82 Q172 86 160 90 Z", c, INK, 3))
-        p.append(path("M90 60 Q100 30 120 40", None, "#9BD6FF" if shape == "whale" else c, 5))
+        if shape == "whale":
+            p.append(path("M104 58 Q96 30 78 26 M104 58 Q112 30 130 26", None, "#9BD6FF", 5))
+            p += [circle(x, y, 4, "#9BD6FF", None) for x, y in ((72, 34), (136, 34), (104, 22))]
         if extra == "orca":
             p.append(ellipse(120, 92, 16, 10, "#F4F4F4", None))
         if extra == "tusk":

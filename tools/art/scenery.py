@@ -200,17 +200,49 @@ def loading(area):
     ac = AREA_COLORS[area]
     g1, g2 = gid("ls"), gid("lw")
     d = lin(g1, ac["sky"][0], ac["sky"][1], 0, 0, 0, 1) + lin(g2, ac["sea"][0], ac["sea"][2], 0, 0, 0, 1)
-    body = rect(0, 0, 1920, 540, 0, f"url(#{g1})", None) + rect(0, 520, 1920, 560, 0, f"url(#{g2})", None)
-    body += "".join(path(f"M0 {560 + k * 40}" + "".join(f" q60 -14 120 0 q60 14 120 0" for _ in range(8)), None,
+    body = rect(0, 0, 1920, 540, 0, f"url(#{g1})", None)
+    # what the area is known for, on the horizon
+    if area == 0:
+        body += circle(320, 170, 80, "#FFE066", None, extra=' fill-opacity="0.9"')
+        body += path(smooth([(160, 540), (260, 470), (420, 440), (560, 470), (640, 540)]), "#7CC46A", INK, LINE_W)
+        body += path("M420 450 Q410 370 430 320", None, "#7A5230", 12)
+        body += "".join(path(f"M430 322 q{dx} -26 {dx * 2} 14", "#5EBE5E", INK, 3) for dx in (-50, 50, -34, 34))
+    elif area == 1:
+        body += circle(1500, 200, 90, "#FFF1C0", None, extra=' fill-opacity="0.9"')
+        body += rect(300, 300, 40, 240, 4, "#D93A2B", INK, LINE_W) + rect(620, 300, 40, 240, 4, "#D93A2B", INK, LINE_W)
+        body += path("M250 300 Q480 250 710 300 L710 330 Q480 280 250 330 Z", "#F2C230", INK, LINE_W)
+        body += rect(280, 350, 400, 26, 4, "#D93A2B", INK, LINE_W)
+        body += path("M90 430 Q150 310 230 370 Q180 390 150 450 Z", "#F2A81E", INK, 3)
+        body += path("M130 340 q30 -20 60 0", None, "#FFFFFF", 4)
+    elif area == 2:
+        for x, y, k in ((200, 120, 1.6), (700, 80, 2.0), (1300, 130, 1.8), (1700, 70, 1.4)):
+            body += ellipse(x, y, 200 * k / 1.6, 60 * k / 1.6, "#5E6678", INK, LINE_W)
+        body += poly([(760, 150), (700, 330), (760, 330), (690, 520), (840, 280), (780, 280), (840, 150)],
+                     "#FFF6A0", "#F7E463", 4)
+        body += "".join(path(f"M{x} {y} l-30 70", None, "#C8D8F0", 3, ' stroke-opacity="0.6"')
+                        for x in range(60, 1920, 140) for y in (200, 360))
+    else:
+        body += circle(1500, 160, 70, "#E8EEFF", None, extra=' fill-opacity="0.85"')
+        body += "".join(circle(x, y, 3, "#FFFFFF", None) for x, y in
+                        ((200, 80), (420, 150), (640, 60), (900, 120), (1150, 70), (1750, 110), (1000, 220)))
+    body += rect(0, 520, 1920, 560, 0, f"url(#{g2})", None)
+    body += "".join(path(f"M0 {560 + k * 40}" + "".join(" q60 -14 120 0 q60 14 120 0" for _ in range(8)), None,
                          "#FFFFFF", 3, ' stroke-opacity="0.35"') for k in range(3))
+    # the dock and the boat every area shares
     body += rect(1100, 470, 820, 40, 6, "#B07A44", INK, LINE_W) + "".join(
         rect(1140 + i * 160, 500, 24, 200, 4, "#7A5230", INK, LINE_W) for i in range(5))
     body += path("M700 500 L1000 500 Q990 560 940 570 L760 570 Q710 560 700 500 Z", "#9C6B3C", INK, LINE_W)
-    body += circle(300, 200 - area * 20, 70, ac["accent"], None, extra=' fill-opacity="0.8"')
+    body += rect(846, 380, 8, 120, 2, "#7A5230", INK, 2) + path("M856 386 L950 490 L856 490 Z", "#FFFFFF", INK, 3)
+    # fish below, glowing in the abyss
     for i in range(5):
         x, y = 200 + i * 330, 760 + (i % 2) * 120
-        body += path(f"M{x} {y} q40 -30 80 0 q-40 30 -80 0 Z", ac["accent"], INK, 3) + \
-            poly([(x, y), (x - 26, y - 18), (x - 26, y + 18)], ac["accent"], INK, 3)
+        col = ac["accent"]
+        if area == 3:
+            gg = gid("lg")
+            d += rad(gg, col, col, 0.0)
+            body += circle(x, y, 60, f"url(#{gg})", None)
+        body += path(f"M{x} {y} q40 -30 80 0 q-40 30 -80 0 Z", col, INK, 3) + \
+            poly([(x, y), (x - 26, y - 18), (x - 26, y + 18)], col, INK, 3) + circle(x + 58, y - 4, 4, INK, None)
     return doc(1920, 1080, body, defs=d)
 
 
