@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/io/DataFolder.h"
 
 namespace {
 
@@ -25,6 +26,7 @@ void AddCommonOptions(CLI::App& app, tl::app::CommonOptions& o) {
 // Applies the options every mode shares; false with a message on bad input.
 bool ApplyCommonOptions(const tl::app::CommonOptions& o) {
     if (!o.assets.empty()) tl::AssetStore::SetRoot(o.assets);
+    if (!o.dataDir.empty()) tl::DataFolder::SetOverride(o.dataDir);
     if (!o.logLevel.empty() && !tl::SetLogLevel(o.logLevel)) {
         std::fprintf(stderr, "tidelorn: unknown log level '%s' (debug, info, warning, error)\n",
                      o.logLevel.c_str());

@@ -252,7 +252,8 @@ std::unique_ptr<Node> BuildPrefabInstance(const Json& j, FileContext& ctx, const
     ApplyNodeKeys(n.get(), j, ctx);
     ctx.nodePath_ = parentPath.empty() ? n->name : parentPath + "/" + n->name;
     if (auto it = j.find("override"); it != j.end()) ApplyOverrides(n.get(), *it, ctx);
-    for (auto& [k, v] : j.items()) {
+    for (auto& item : j.items()) {
+        const std::string& k = item.key();
         static const char* allowed[] = {"prefab", "override", "name",     "tag",  "layer",
                                         "active", "position", "rotation", "scale"};
         if (std::find_if(std::begin(allowed), std::end(allowed), [&](const char* a) { return k == a; }) ==
@@ -275,10 +276,12 @@ std::unique_ptr<Node> BuildNode(const Json& j, FileContext& ctx, const std::stri
     ApplyNodeKeys(n.get(), j, ctx);
     static const char* keys[] = {"name",     "tag",   "layer", "active",     "position",
                                  "rotation", "scale", "rect",  "components", "children"};
-    for (auto& [k, v] : j.items())
+    for (auto& item : j.items()) {
+        const std::string& k = item.key();
         if (std::find_if(std::begin(keys), std::end(keys), [&](const char* a) { return k == a; }) ==
             std::end(keys))
             ctx.Error("unknown key \"" + k + "\"");
+    }
 
     auto addComponent = [&](const Json& entry, const std::string& type) {
         auto c = ComponentRegistry::Create(type);
