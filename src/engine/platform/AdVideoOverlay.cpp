@@ -1,5 +1,6 @@
 #include "engine/platform/AdVideoOverlay.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Log.h"
@@ -7,6 +8,9 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlatformMessages.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 
 namespace tl {
 
@@ -15,6 +19,13 @@ TL_REGISTER_COMPONENT(AdVideoOverlay);
 void AdVideoOverlay::Reflect(Reflector& r) {
     Component::Reflect(r);
     r("seconds", seconds);
+    r("countdown", countdown);
+    r("status", status);
+    r("progress", progress);
+    r("playMark", playMark);
+    r("closeButton", closeButton);
+    r("playingText", playingText);
+    r("finishedText", finishedText);
 }
 
 int AdVideoOverlay::SecondsLeft() const {
@@ -53,6 +64,27 @@ void AdVideoOverlay::Close() {
     Destroy(node());
 }
 
-void AdVideoOverlay::Refresh() {}
+void AdVideoOverlay::Awake() {
+    if (closeButton) {
+        Ref<AdVideoOverlay> self(this);
+        closeButton->onClick.AddListener([self] {
+            if (self) self->Close();
+        });
+    }
+}
+
+void AdVideoOverlay::Start() { Refresh(); }
+
+void AdVideoOverlay::Refresh() {
+    bool playing = state_ == State::Playing;
+    if (countdown) countdown->SetText(playing ? std::to_string(SecondsLeft()) : "");
+    if (status) status->SetText(playing ? playingText : finishedText);
+    if (progress) progress->SetFillAmount(seconds > 0 ? std::min(1.f, elapsed_ / seconds) : 1.f);
+    if (playMark) {
+        // A slow pulse, so a glance tells the "video" is running.
+        float pulse = playing ? 1.f + 0.08f * std::sin(elapsed_ * 4.f) : 1.f;
+        playMark->SetLocalScale(pulse);
+    }
+}
 
 }  // namespace tl

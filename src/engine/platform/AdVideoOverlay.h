@@ -8,6 +8,10 @@
 
 namespace tl {
 
+class Button;
+class Image;
+class Label;
+
 class AdVideoOverlay : public Component {
     TL_COMPONENT_TYPE(AdVideoOverlay)
 public:
@@ -20,7 +24,18 @@ public:
     // Seconds after which the overlay closes itself unwatched; negative: only the player closes it early.
     float closeEarlyAfter = -1;
 
+    // Looks (all optional: without them the video still plays, unseen).
+    Ref<Label> countdown;
+    Ref<Label> status;
+    Ref<Image> progress;  // a filled image: how much has played
+    Ref<Node> playMark;   // pulses while playing
+    Ref<Button> closeButton;
+    std::string playingText = "观看完整视频可获得奖励 · Watch to the end for the reward";
+    std::string finishedText = "奖励已发放 · Reward granted";
+
     void Reflect(Reflector& r) override;
+    void Awake() override;
+    void Start() override;
     void Update() override;
 
     // The close button: before the end, the video is abandoned and nothing is sent.
