@@ -334,45 +334,66 @@ std::shared_ptr<TextBlock> TextLayout::Build(std::string_view utf8, const TextSt
         h += i + 1 < lines.size() ? LineHeight(lines[i], st) : lines[i].ascent + lines[i].descent;
     }
     block->lines = static_cast<int>(lines.size());
-    if (w <= 0 || h <= 0) return block;
-    w += 2;  // italic and bold overhang
-    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!surf) return block;
-    SDL_FillRect(surf, nullptr, 0);
-    int col = static_cast<int>(st.alignment) % 3;
-    int y = 0;
-    for (auto& l : lines) {
-        int x = col == 0 ? 0 : col == 1 ? (w - 2 - l.width) / 2 : (w - 2 - l.width);
-        // Runs of one span render together so kerning inside a word run is kept.
+    if (h <= 0) return block;
+    // Render every run first: a whole run can come out wider than its measured pieces (kerning,
+    // overhang), and the block must hold what was really drawn.
+    struct Run {
+        SDL_Surface* surface;
+        int x, y;
+    };
+    std::vector<std::vector<Run>> rendered(lines.size());
+    std::vector<int> lineW(lines.size(), 0);
+    int y0 = 0;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        auto& l = lines[li];
+        int x = 0, extent = 0;
         size_t k = 0;
         while (k < l.pieces.size()) {
             int sp = l.pieces[k].span;
             std::string run;
-            int runW = 0;
             size_t e = k;
-            while (e < l.pieces.size() && l.pieces[e].span == sp) {
-                run += l.pieces[e].text;
-                runW += l.pieces[e].width;
-                ++e;
-            }
-            const Span& s = spans[sp];
-            TTF_Font* f = GetFont(s.size, s.bold, s.italic);
+            while (e < l.pieces.size() && l.pieces[e].span == sp) run += l.pieces[e++].text;
+            const Span& sr = spans[sp];
+            TTF_Font* f = GetFont(sr.size, sr.bold, sr.italic);
             if (f && !run.empty()) {
-                SDL_Color c{s.color.R8(), s.color.G8(), s.color.B8(), s.color.A8()};
+                int adv = 0, hh = 0;
+                TTF_SizeUTF8(f, run.c_str(), &adv, &hh);
+                SDL_Color c{sr.color.R8(), sr.color.G8(), sr.color.B8(), sr.color.A8()};
                 if (SDL_Surface* g = TTF_RenderUTF8_Blended(f, run.c_str(), c)) {
                     SDL_Surface* g32 = g->format->format == SDL_PIXELFORMAT_ARGB8888
                                            ? g
                                            : SDL_ConvertSurfaceFormat(g, SDL_PIXELFORMAT_ARGB8888, 0);
-                    if (g32) BlitMax(g32, surf, x, y + l.ascent - TTF_FontAscent(f));
-                    if (g32 != g) SDL_FreeSurface(g32);
-                    SDL_FreeSurface(g);
+                    if (g32 != g) SDL_FreeSurface(g);
+                    if (g32) {
+                        rendered[li].push_back({g32, x, y0 + l.ascent - TTF_FontAscent(f)});
+                        extent = std::max(extent, x + g32->w);
+                    }
                 }
+                x += adv;
             }
-            x += runW;
             k = e;
         }
-        y += LineHeight(l, st);
+        lineW[li] = std::max(extent, x);
+        y0 += li + 1 < lines.size() ? LineHeight(l, st) : 0;
     }
+    w = 0;
+    for (int lw : lineW) w = std::max(w, lw);
+    if (w <= 0) {
+        for (auto& rl : rendered)
+            for (auto& r : rl) SDL_FreeSurface(r.surface);
+        return block;
+    }
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (surf) SDL_FillRect(surf, nullptr, 0);
+    int col = static_cast<int>(st.alignment) % 3;
+    for (size_t li = 0; li < lines.size(); ++li) {
+        int off = col == 0 ? 0 : col == 1 ? (w - lineW[li]) / 2 : (w - lineW[li]);
+        for (auto& r : rendered[li]) {
+            if (surf) BlitMax(r.surface, surf, r.x + off, r.y);
+            SDL_FreeSurface(r.surface);
+        }
+    }
+    if (!surf) return block;
     block->width = w;
     block->height = h;
     block->texture = Texture::FromSurface(surf, "text");
