@@ -62,11 +62,10 @@ float AudioSource::EffectiveVolume(float scale) const {
 
 bool AudioSource::VoiceAlive(const Voice& v) const {
     if (!v.clip) return false;
-    if (v.channel >= 0 && Audio::isOpen())
-        return ChannelOwners()[v.channel] == &v && (Mix_Playing(v.channel) || Mix_Paused(v.channel));
-    // Silent run: by the clock.
     if (v.loop) return true;
-    double now = paused_ ? pausedAt_ : Time::unscaledTime();
+    // The frame clock decides, with or without a device, so headless runs (whose clock runs faster than
+    // the sound card) behave as a window does.
+    double now = paused_ && &v == &main_ ? pausedAt_ : Time::unscaledTime();
     return now - v.started < v.clip->length();
 }
 

@@ -3,7 +3,7 @@
 // Roll-off is linear: full volume within minDistance of the listener, silent beyond maxDistance,
 // weighted by spatialBlend (0 = plain stereo, no roll-off; 1 = fully by distance). The reverb-zone mix
 // and pitch are kept but have no effect. Without an audio device everything runs silently with the same
-// timing (isPlaying turns false when the clip's length has passed).
+// timing: isPlaying follows the frame clock (false once the clip's length has passed), never the sound card.
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
