@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -145,6 +146,27 @@ private:
         if (!ok) {
             badPictures_.insert(path);
             Problem(who + ": picture " + path + " is missing or does not load");
+            return;
+        }
+        if (auto file = AssetStore::Find(path, {".svg"}); file && file->extension() == ".svg")
+            CheckGradients(path);
+    }
+
+    // The SVG rasteriser reads bare numbers in a bounding-box gradient as pixels, not as fractions of
+    // the shape, so such a gradient collapses to one colour: they must be percentages.
+    void CheckGradients(const std::string& path) {
+        auto text = AssetStore::ReadText(path + ".svg");
+        if (!text) return;
+        static const std::regex tag("<(linear|radial)Gradient[^>]*>");
+        static const std::regex coord("\\b(x1|y1|x2|y2|cx|cy|r|fx|fy)=\"-?[0-9.]+\"");
+        for (auto it = std::sregex_iterator(text->begin(), text->end(), tag); it != std::sregex_iterator();
+             ++it) {
+            std::string t = it->str();
+            if (t.find("userSpaceOnUse") != std::string::npos) continue;
+            if (std::regex_search(t, coord)) {
+                Problem("picture " + path + ": gradient coordinates must be percentages");
+                return;
+            }
         }
     }
     void NeedKey(const std::string& key, const std::string& who) {

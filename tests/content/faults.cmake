@@ -1,4 +1,4 @@
-# Breaks a copy of the assets in six ways and expects "tidelorn content check" to name each fault
+# Breaks a copy of the assets in seven ways and expects "tidelorn content check" to name each fault
 # and to fail. Run with -DTIDELORN=<program> -DASSETS=<assets folder> -DWORK=<scratch folder>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -8,6 +8,9 @@ file(COPY ${ASSETS}/ DESTINATION ${WORK})
 file(REMOVE ${WORK}/Image/fish/2/1/cod.svg)
 file(WRITE ${WORK}/Image/head/head_3.svg
   "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\"></svg>\n")
+# A gradient in bare numbers, which the SVG rasteriser draws as one flat colour.
+file(WRITE ${WORK}/Image/prop/meat.svg
+  "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"64\" height=\"64\" viewBox=\"0 0 64 64\"><defs><linearGradient id=\"g\" x1=\"0\" y1=\"0\" x2=\"0\" y2=\"1\"><stop offset=\"0\" stop-color=\"#fff\"/><stop offset=\"1\" stop-color=\"#f00\"/></linearGradient></defs><rect width=\"64\" height=\"64\" fill=\"url(#g)\"/></svg>\n")
 # A gap in the rod levels and a fish id used twice. file(READ) drops the carriage returns, so the
 # line ends are put back before writing.
 file(READ ${WORK}/csv/0/RodConfig_0.csv rods)
@@ -33,6 +36,7 @@ endif()
 foreach(expect
     "picture Image/fish/2/1/cod is missing"
     "picture Image/head/head_3 draws nothing"
+    "picture Image/prop/meat: gradient coordinates must be percentages"
     "csv/0/RodConfig_0: level 7 is missing"
     "csv/1/FishConfig_1: key 2001 appears 2 times"
     "no text for key \"nomeat\""

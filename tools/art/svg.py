@@ -33,14 +33,21 @@ def fmt(v):
     return s[:-2] if s.endswith(".0") else s
 
 
+def pct(v):
+    # nanosvg reads bare numbers in gradient coordinates as user units, not as fractions of the
+    # shape's box, so they are always written as percentages.
+    return f"{fmt(v * 100.0)}%"
+
+
 def lin(id, c1, c2, x1=0, y1=0, x2=0, y2=1, stops=None):
     st = stops or [(0, c1), (1, c2)]
     s = "".join(f'<stop offset="{o}" stop-color="{c}"/>' for o, c in st)
-    return f'<linearGradient id="{id}" x1="{x1}" y1="{y1}" x2="{x2}" y2="{y2}">{s}</linearGradient>'
+    return (f'<linearGradient id="{id}" x1="{pct(x1)}" y1="{pct(y1)}" x2="{pct(x2)}" y2="{pct(y2)}">{s}'
+            f'</linearGradient>')
 
 
 def rad(id, c1, c2, o2=1.0, cx=0.5, cy=0.5, r=0.5):
-    return (f'<radialGradient id="{id}" cx="{cx}" cy="{cy}" r="{r}">'
+    return (f'<radialGradient id="{id}" cx="{pct(cx)}" cy="{pct(cy)}" r="{pct(r)}">'
             f'<stop offset="0" stop-color="{c1}"/><stop offset="1" stop-color="{c2}" stop-opacity="{o2}"/>'
             f'</radialGradient>')
 
