@@ -8,6 +8,9 @@
 #include "engine/platform/DesktopAdActivity.h"
 #include "engine/platform/PlatformClass.h"
 #include "engine/platform/PlatformMessages.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "support/EngineFixture.h"
 
 namespace tl {
@@ -137,6 +140,45 @@ TEST_F(DesktopAdActivityTest, TheVideoRunsOnRealTimeWhileTheGameClockIsStopped) 
     activity.CallStatic("showRewardVideoAd");
     Seconds(2.5f);
     EXPECT_EQ(counter->rewards, 1);
+}
+
+// The overlay's looks come from its prefab; a small one here checks the wiring, not the art.
+TEST_F(DesktopAdActivityTest, TheOverlayShowsTheCountdownAndItsCloseButtonAbandonsTheVideo) {
+    WriteAsset("prefab/ads/AdVideoOverlay.json", R"({"name": "AdVideoOverlay",
+      "components": [{"type": "AdVideoOverlay", "countdown": "@Count:Label",
+                      "status": "@Status:Label", "progress": "@Bar:Image", "closeButton": "@Close:Button"}],
+      "children": [{"name": "Count", "components": [{"type": "Label"}]},
+                   {"name": "Status", "components": [{"type": "Label"}]},
+                   {"name": "Bar", "components": [{"type": "Image", "imageType": "Filled"}]},
+                   {"name": "Close", "components": [{"type": "Image"}, {"type": "Button"}]}]})");
+    for (bool watch : {true, false}) {
+        SCOPED_TRACE(watch ? "watched" : "closed");
+        counter->rewards = 0;
+        activity.CallStatic("showRewardVideoAd");
+        Ref<AdVideoOverlay> video = DesktopAdActivity::CurrentVideo();
+        ASSERT_TRUE(video);
+        Node* root = video->node();
+        auto* count = root->Find("Count")->GetComponent<Label>();
+        auto* status = root->Find("Status")->GetComponent<Label>();
+        auto* bar = root->Find("Bar")->GetComponent<Image>();
+        Seconds(0.5f);
+        EXPECT_EQ(count->text, "2");
+        Seconds(0.5f);
+        EXPECT_EQ(count->text, "1");
+        EXPECT_NEAR(bar->fillAmount, 0.5f, 0.02f);
+        EXPECT_EQ(status->text, video->playingText);
+        if (watch) {
+            Seconds(1.1f);
+            EXPECT_EQ(counter->rewards, 1);
+            EXPECT_EQ(count->text, "");
+            EXPECT_EQ(status->text, video->finishedText);
+            EXPECT_FLOAT_EQ(bar->fillAmount, 1.f);
+        }
+        root->Find("Close")->GetComponent<Button>()->Press();
+        Seconds(2);
+        EXPECT_FALSE(video);
+        EXPECT_EQ(counter->rewards, watch ? 1 : 0);
+    }
 }
 
 }  // namespace
