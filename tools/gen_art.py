@@ -107,6 +107,9 @@ def main():
     put("prop/meat", items.meat, "props")
     for i in range(len(D.CARDS)):
         put(f"activity/duanwu/fishText_{i}", items.card, "props", i)
+    for i in range(len(D.LONGMEN_STAGES)):
+        put(f"activity/longmen/stage_{i}", scenery.longmen_stage, "props", i)
+        put(f"activity/longmen/title_{i}", scenery.longmen_title, "props", i)
     # world
     put("world/dock", scenery.dock, "world")
     for kind in ("fishing", "scrape", "feed"):

@@ -483,3 +483,55 @@ def gate():
     body += path("M0 560 Q200 520 400 560 Q600 600 800 560 L800 600 L0 600 Z", "#3FB6E0", INK, 4)
     body += path("M380 420 Q430 340 470 380 Q440 400 420 440 Z", "#F2B705", INK, 3)
     return doc(800, 600, body, defs=d)
+
+
+def longmen_stage(i):
+    """Stage pictures of the Dragon Gate screen: the carp's way from the river to the sky."""
+    g1, g2 = gid("ms"), gid("mw")
+    sky = [("#BFE8FF", "#FFF6DA"), ("#FFD9A8", "#FFF1DA"), ("#F7B28A", "#FFE0B8"), ("#7A5AE0", "#F2B8D8")][i]
+    d = lin(g1, sky[0], sky[1], 0, 0, 0, 1) + lin(g2, "#3FB6E0", "#16607A", 0, 0, 0, 1)
+    body = rect(0, 0, 600, 450, 0, f"url(#{g1})", None)
+    body += path("M0 330 Q150 300 300 330 Q450 360 600 330 L600 450 L0 450 Z", f"url(#{g2})", INK, LINE_W)
+    carp = lambda x, y, k, rot: (f'<g transform="translate({x} {y}) rotate({rot}) scale({k})">'
+                                 + path("M-40 0 Q-10 -26 30 -10 Q44 0 30 10 Q-10 26 -40 0 Z", "#F2A81E", INK, 3)
+                                 + poly([(-40, 0), (-62, -16), (-56, 0), (-62, 16)], "#D93A2B", INK, 3)
+                                 + circle(22, -4, 3.5, INK, None) + '</g>')
+    if i == 0:
+        body += carp(220, 380, 1.2, 0) + carp(400, 400, 0.9, 180)
+        body += "".join(path(f"M{x} 360 q10 -10 20 0", None, "#FFFFFF", 3) for x in (100, 300, 500))
+    elif i == 1:
+        body += rect(380, 60, 120, 280, 10, "#8E7A9A", INK, LINE_W) + rect(400, 60, 80, 290, 6, "#9BD6FF", INK, 3)
+        body += "".join(path(f"M{410 + k * 14} 70 L{410 + k * 14} 340", None, "#FFFFFF", 3, ' stroke-opacity="0.7"')
+                        for k in range(5))
+        body += carp(300, 250, 1.3, -50)
+    elif i == 2:
+        body += rect(150, 120, 40, 220, 4, "#D93A2B", INK, LINE_W) + rect(410, 120, 40, 220, 4, "#D93A2B", INK, LINE_W)
+        body += path("M110 120 Q300 70 490 120 L490 150 Q300 100 110 150 Z", "#F2C230", INK, LINE_W)
+        body += rect(140, 170, 320, 24, 4, "#D93A2B", INK, LINE_W)
+        body += carp(300, 110, 1.3, -20)
+        body += "".join(poly(star_points(x, y, 12, 5), "#FFF6A0", INK, 2) for x, y in ((230, 60), (380, 50)))
+    else:
+        body += rect(150, 180, 40, 160, 4, "#D93A2B", INK, LINE_W) + rect(410, 180, 40, 160, 4, "#D93A2B", INK, LINE_W)
+        body += path("M110 180 Q300 130 490 180 L490 210 Q300 160 110 210 Z", "#F2C230", INK, LINE_W)
+        spine = [(300 + 80 * math.sin(k * 0.7), 360 - k * 20) for k in range(14)]
+        top = [(x - 20, y) for x, y in spine]
+        bot = [(x + 20, y) for x, y in spine]
+        body += path(smooth(top + list(reversed(bot))), "#F2B705", INK, LINE_W)
+        hx, hy = spine[-1]
+        body += ellipse(hx, hy - 14, 30, 22, "#F2B705", INK, LINE_W) + circle(hx + 10, hy - 20, 4, INK, None)
+        body += path(f"M{hx - 10} {hy - 30} l-14 -30 M{hx + 4} {hy - 32} l4 -32", None, "#F6E7C1", 6)
+    return doc(600, 450, body, defs=d)
+
+
+def longmen_title(i):
+    """Stage emblem (no lettering): a ribbon with one to four stars."""
+    body = panel_header_body()
+    body += "".join(poly(star_points(300 + (k - i / 2) * 56, 46, 22, 9), "#FFF07A", INK, 3) for k in range(i + 1))
+    g = gid("ph")
+    return doc(600, 100, body.replace("url(#PH)", f"url(#{g})"), defs=lin(g, "#FF9F5A", "#E0603A", 0, 0, 0, 1))
+
+
+def panel_header_body():
+    return (poly([(0, 30), (40, 20), (40, 90), (0, 80), (16, 55)], "#B8402A", INK, 3) +
+            poly([(600, 30), (560, 20), (560, 90), (600, 80), (584, 55)], "#B8402A", INK, 3) +
+            rect(30, 8, 540, 76, 16, "url(#PH)", INK, 4))
