@@ -1,7 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
-#include <cstring>
+#include <bit>
 
 #include "engine/core/Node.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -28,17 +28,15 @@ void Collider2D::Reflect(Reflector& r) {
 void Collider2D::OnEnable() { PhysicsWorld::Get().Register(this); }
 void Collider2D::OnDisable() { PhysicsWorld::Get().Unregister(this, true); }
 
-bool Collider2D::ParamsChanged() {
+uint64_t Collider2D::ParamsHash() const {
     float now[kMaxParams];
     now[0] = offset.x;
     now[1] = offset.y;
     int n = 2 + std::min(WriteParams(now + 2), kMaxParams - 2);
-    bool changed = n != paramCount_ || std::memcmp(now, params_, sizeof(float) * static_cast<size_t>(n)) != 0;
-    if (changed) {
-        std::memcpy(params_, now, sizeof(float) * static_cast<size_t>(n));
-        paramCount_ = n;
-    }
-    return changed;
+    // FNV-1a over the bit patterns (a NaN field then reads as unchanged).
+    uint64_t h = 1469598103934665603ull ^ static_cast<uint64_t>(n);
+    for (int i = 0; i < n; ++i) h = (h ^ std::bit_cast<uint32_t>(now[i])) * 1099511628211ull;
+    return h;
 }
 
 glm::vec2 Collider2D::ClosestPoint(glm::vec2 point) {

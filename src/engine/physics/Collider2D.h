@@ -56,12 +56,11 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    bool ParamsChanged();
+    // Hash of the offset and WriteParams; the physics world compares it every step.
+    uint64_t ParamsHash() const;
 
+    int slot_ = -1;  // tree proxy id while registered
     uint64_t serial_;
-    int slot_ = -1;  // index in the physics world while registered
-    float params_[kMaxParams] = {};
-    int paramCount_ = -1;
 };
 
 }  // namespace tl

@@ -282,27 +282,36 @@ void PhysicsWorld::ResetSettings() {
     filterAllDirty_ = true;
 }
 
-PhysicsWorld::Entry& PhysicsWorld::EntryOf(const Collider2D* c) {
-    return entries_[static_cast<size_t>(c->slot_)];
-}
-const PhysicsWorld::Entry& PhysicsWorld::EntryOf(const Collider2D* c) const {
-    return entries_[static_cast<size_t>(c->slot_)];
+PhysicsWorld::Entry* PhysicsWorld::EntryOf(const Collider2D* c) {
+    return c->slot_ >= 0 ? &entries_[static_cast<size_t>(c->slot_)] : nullptr;
 }
 
 Collider2D* PhysicsWorld::Live(ObjectHandle h) const { return static_cast<Collider2D*>(Object::Resolve(h)); }
 
 void PhysicsWorld::Register(Collider2D* c) {
     if (c->slot_ >= 0 || !c->node()) return;
-    c->slot_ = static_cast<int>(entries_.size());
-    Entry& e = entries_.emplace_back();
+    WorldShape shape;
+    Build(*c, shape);
+    int id = tree_.CreateProxy(shape.aabb, nullptr);
+    if (static_cast<size_t>(id) >= entries_.size()) {
+        entries_.resize(static_cast<size_t>(id) + 1);
+        shapes_.resize(static_cast<size_t>(id) + 1);
+        aabbs_.resize(static_cast<size_t>(id) + 1);
+    }
+    shapes_[id] = shape;
+    aabbs_[id] = shape.aabb;
+    Entry& e = entries_[id];
+    e = Entry{};
     e.c = c;
     e.node = c->node();
     e.serial = c->serial();
     e.layer = e.node->layer;
     e.trigger = c->isTrigger;
-    c->ParamsChanged();
-    e.version = e.node->transformVersion();
-    Refresh(e);
+    e.live = static_cast<int>(scan_.size());
+    scan_.push_back({c, e.node, e.node->transformVersion(), c->ParamsHash(), id, e.layer, e.trigger});
+    c->slot_ = id;
+    MarkQuery(e);
+    MarkMoved(e);
 }
 
 void PhysicsWorld::Unregister(Collider2D* c, bool sendExits) {
@@ -313,24 +322,23 @@ void PhysicsWorld::Unregister(Collider2D* c, bool sendExits) {
         bool toSelf, toOther;
     };
     std::vector<Exit> exits;
+    const int id = c->slot_;
     {
-        Entry& e = EntryOf(c);
+        Entry& e = entries_[id];
         while (!e.pairs.empty()) {
             uint32_t idx = e.pairs.back();
             const Pair& p = pairs_[idx];
-            bool selfIsA = p.a == c;
-            Collider2D* other = selfIsA ? p.b : p.a;
+            bool selfIsA = p.a == id;
+            Collider2D* other = entries_[selfIsA ? p.b : p.a].c;
             bool toSelf = selfIsA ? p.toldA : p.toldB, toOther = selfIsA ? p.toldB : p.toldA;
             if (sendExits && p.told()) exits.push_back({other->serial(), other->handle(), toSelf, toOther});
             RemovePair(idx, false);
         }
-        tree_.DestroyProxy(e.proxy);
-        size_t slot = static_cast<size_t>(c->slot_);
-        if (slot + 1 != entries_.size()) {
-            entries_[slot] = std::move(entries_.back());
-            entries_[slot].c->slot_ = static_cast<int>(slot);
-        }
-        entries_.pop_back();
+        tree_.DestroyProxy(id);
+        scan_[static_cast<size_t>(e.live)] = scan_.back();
+        entries_[scan_[static_cast<size_t>(e.live)].id].live = e.live;
+        scan_.pop_back();
+        e = Entry{};
         c->slot_ = -1;
     }
     // Handles left in the work lists are checked against slot_ and the entry's flags when used.
@@ -363,23 +371,18 @@ void PhysicsWorld::Unregister(Rigidbody2D* b) {
 }
 
 const PhysicsWorld::WorldShape* PhysicsWorld::Current(Collider2D* c) {
-    if (c->slot_ < 0) return nullptr;
-    Entry& e = EntryOf(c);
-    bool params = c->ParamsChanged();
-    uint64_t v = e.node->transformVersion();
-    if (params || v != e.version) {
-        e.version = v;
-        Refresh(e);
-    }
-    return &e.shape;
+    Entry* e = EntryOf(c);
+    if (!e) return nullptr;
+    if (Changed(scan_[static_cast<size_t>(e->live)])) Refresh(c->slot_);
+    return &shapes_[c->slot_];
 }
 
 bool PhysicsWorld::IsTouching(const Collider2D* a, const Collider2D* b) const {
     if (!a || !b || a->slot_ < 0 || b->slot_ < 0) return false;
-    for (uint32_t idx : EntryOf(a).pairs) {
+    for (uint32_t idx : entries_[a->slot_].pairs) {
         const Pair& p = pairs_[idx];
-        if (p.a == a && p.b == b) return p.toldA;
-        if (p.a == b && p.b == a) return p.toldB;
+        if (p.a == a->slot_ && p.b == b->slot_) return p.toldA;
+        if (p.a == b->slot_ && p.b == a->slot_) return p.toldB;
     }
     return false;
 }
@@ -402,32 +405,35 @@ void PhysicsWorld::MarkQuery(Entry& e) {
     query_.push_back(e.c->handle());
 }
 
-void PhysicsWorld::Refresh(Entry& e) {
-    b2Vec2 oldCenter = e.shape.aabb.GetCenter();
-    Build(*e.c, e.shape);
-    if (e.proxy < 0) {
-        e.proxy = tree_.CreateProxy(e.shape.aabb, e.c);
-        MarkQuery(e);
-    } else if (tree_.MoveProxy(e.proxy, e.shape.aabb, e.shape.aabb.GetCenter() - oldCenter)) {
-        MarkQuery(e);
-    }
+void PhysicsWorld::Refresh(int id) {
+    Entry& e = entries_[id];
+    WorldShape& shape = shapes_[id];
+    b2Vec2 oldCenter = shape.aabb.GetCenter();
+    Build(*e.c, shape);
+    aabbs_[id] = shape.aabb;
+    if (tree_.MoveProxy(id, shape.aabb, shape.aabb.GetCenter() - oldCenter)) MarkQuery(e);
     MarkMoved(e);
+}
+
+bool PhysicsWorld::Changed(Scan& s) {
+    uint64_t v = s.node->transformVersion();
+    uint64_t h = s.c->ParamsHash();
+    if (v == s.version && h == s.params) return false;
+    s.version = v;
+    s.params = h;
+    return true;
 }
 
 void PhysicsWorld::Sync() {
     size_t stay = 0;
-    for (auto& e : entries_) {
-        Collider2D* c = e.c;
+    for (Scan& s : scan_) {
+        Collider2D* c = s.c;
         stay += c->sendStay;
-        bool params = c->ParamsChanged();
-        uint64_t v = e.node->transformVersion();
-        if (params || v != e.version) {
-            e.version = v;
-            Refresh(e);
-        }
-        if (e.node->layer != e.layer || c->isTrigger != e.trigger) {
-            e.layer = e.node->layer;
-            e.trigger = c->isTrigger;
+        if (Changed(s)) Refresh(s.id);
+        if (s.node->layer != s.layer || c->isTrigger != s.trigger) {
+            Entry& e = entries_[s.id];
+            e.layer = s.layer = s.node->layer;
+            e.trigger = s.trigger = c->isTrigger;
             if (!e.filterDirty) {
                 e.filterDirty = true;
                 filter_.push_back(c->handle());
@@ -443,26 +449,26 @@ bool PhysicsWorld::CanPair(const Entry& a, const Entry& b) const {
     return (layerMasks[a.layer] & Bit(b.layer)) && (layerMasks[b.layer] & Bit(a.layer));
 }
 
-void PhysicsWorld::QueryNewPairs(Entry& e) {
-    const b2AABB fat = tree_.GetFatAABB(e.proxy);
-    auto cb = [&](int32 id) {
-        if (id == e.proxy) return true;
-        auto* oc = static_cast<Collider2D*>(tree_.GetUserData(id));
-        Entry& o = EntryOf(oc);
+void PhysicsWorld::QueryNewPairs(int id) {
+    const b2AABB fat = tree_.GetFatAABB(id);
+    auto cb = [&](int32 other) {
+        if (other == id) return true;
+        Entry& e = entries_[id];
+        Entry& o = entries_[other];
         if (!CanPair(e, o)) return true;
         const auto& shorter = e.pairs.size() <= o.pairs.size() ? e.pairs : o.pairs;
         for (uint32_t idx : shorter) {
             const Pair& p = pairs_[idx];
-            if ((p.a == e.c && p.b == oc) || (p.a == oc && p.b == e.c)) return true;
+            if ((p.a == id && p.b == other) || (p.a == other && p.b == id)) return true;
         }
-        AddPair(e, o);
+        AddPair(id, other);
         return true;
     };
     TreeQuery<decltype(cb)> q{cb};
     tree_.Query(&q, fat);
 }
 
-void PhysicsWorld::AddPair(Entry& x, Entry& y) {
+void PhysicsWorld::AddPair(int x, int y) {
     uint32_t idx;
     if (!freePairs_.empty()) {
         idx = freePairs_.back();
@@ -471,28 +477,27 @@ void PhysicsWorld::AddPair(Entry& x, Entry& y) {
         idx = static_cast<uint32_t>(pairs_.size());
         pairs_.emplace_back();
     }
-    Entry& a = x.serial < y.serial ? x : y;
-    Entry& b = x.serial < y.serial ? y : x;
+    if (entries_[y].serial < entries_[x].serial) std::swap(x, y);
     Pair& p = pairs_[idx];
-    p.a = a.c;
-    p.b = b.c;
+    p.a = x;
+    p.b = y;
     ++p.generation;
     p.stamp = stamp_;
     p.alive = true;
     p.touching = false;
     p.toldA = p.toldB = false;
-    a.pairs.push_back(idx);
-    b.pairs.push_back(idx);
-    SetTouching(idx, b2TestOverlap(a.shape.aabb, b.shape.aabb) && Overlap(a.shape, b.shape));
+    entries_[x].pairs.push_back(idx);
+    entries_[y].pairs.push_back(idx);
+    SetTouching(idx, b2TestOverlap(aabbs_[x], aabbs_[y]) && Overlap(shapes_[x], shapes_[y]));
 }
 
 void PhysicsWorld::RemovePair(uint32_t idx, bool queueExit) {
     Pair& p = pairs_[idx];
-    Entry& a = EntryOf(p.a);
-    Entry& b = EntryOf(p.b);
+    Entry& a = entries_[p.a];
+    Entry& b = entries_[p.b];
     if (p.told() && queueExit)
         events_.push_back(
-            {a.serial, b.serial, EventKind::Exit, ~0u, 0, p.a->handle(), p.b->handle(), p.toldA, p.toldB});
+            {a.serial, b.serial, EventKind::Exit, ~0u, 0, a.c->handle(), b.c->handle(), p.toldA, p.toldB});
     Tell(p, true, false);
     Tell(p, false, false);
     for (Entry* e : {&a, &b}) {
@@ -510,24 +515,25 @@ void PhysicsWorld::Tell(Pair& p, bool sideA, bool told) {
     bool& flag = sideA ? p.toldA : p.toldB;
     if (flag == told) return;
     flag = told;
-    EntryOf(sideA ? p.a : p.b).reportedCount += told ? 1 : -1;
+    entries_[sideA ? p.a : p.b].reportedCount += told ? 1 : -1;
 }
 
 void PhysicsWorld::Retest(uint32_t idx) {
-    Pair& p = pairs_[idx];
-    Entry& a = EntryOf(p.a);
-    Entry& b = EntryOf(p.b);
-    if (!b2TestOverlap(tree_.GetFatAABB(a.proxy), tree_.GetFatAABB(b.proxy))) return RemovePair(idx, true);
-    SetTouching(idx, b2TestOverlap(a.shape.aabb, b.shape.aabb) && Overlap(a.shape, b.shape));
+    const Pair& p = pairs_[idx];
+    if (!b2TestOverlap(tree_.GetFatAABB(p.a), tree_.GetFatAABB(p.b))) return RemovePair(idx, true);
+    SetTouching(idx, b2TestOverlap(aabbs_[p.a], aabbs_[p.b]) && Overlap(shapes_[p.a], shapes_[p.b]));
 }
 
 void PhysicsWorld::SetTouching(uint32_t idx, bool touching) {
     Pair& p = pairs_[idx];
     if (p.touching == touching) return;
     p.touching = touching;
-    if (touching != p.told())
-        events_.push_back({p.a->serial(), p.b->serial(), touching ? EventKind::Enter : EventKind::Exit, idx,
-                           p.generation, p.a->handle(), p.b->handle(), false, false});
+    if (touching != p.told()) {
+        const Entry& a = entries_[p.a];
+        const Entry& b = entries_[p.b];
+        events_.push_back({a.serial, b.serial, touching ? EventKind::Enter : EventKind::Exit, idx,
+                           p.generation, a.c->handle(), b.c->handle(), false, false});
+    }
 }
 
 void PhysicsWorld::Step(float dt) {
@@ -536,45 +542,47 @@ void PhysicsWorld::Step(float dt) {
     Sync();
     if (filterAllDirty_) {
         filterAllDirty_ = false;
-        for (auto& e : entries_)
+        for (const Scan& s : scan_) {
+            Entry& e = entries_[s.id];
             if (!e.filterDirty) {
                 e.filterDirty = true;
                 filter_.push_back(e.c->handle());
             }
+        }
     }
     // Layer or trigger changes: drop pairs that may no longer touch, then look again for new ones.
     for (ObjectHandle h : filter_) {
         Collider2D* c = Live(h);
-        if (!c || c->slot_ < 0 || !EntryOf(c).filterDirty) continue;
-        Entry& e = EntryOf(c);
-        e.filterDirty = false;
-        for (size_t i = e.pairs.size(); i-- > 0;) {
-            const Pair& p = pairs_[e.pairs[i]];
-            if (!CanPair(EntryOf(p.a), EntryOf(p.b))) RemovePair(e.pairs[i], true);
+        Entry* e = c ? EntryOf(c) : nullptr;
+        if (!e || !e->filterDirty) continue;
+        e->filterDirty = false;
+        for (size_t i = e->pairs.size(); i-- > 0;) {
+            const Pair& p = pairs_[e->pairs[i]];
+            if (!CanPair(entries_[p.a], entries_[p.b])) RemovePair(e->pairs[i], true);
         }
-        MarkQuery(e);
+        MarkQuery(*e);
     }
     filter_.clear();
     for (size_t i = 0; i < query_.size(); ++i) {
         Collider2D* c = Live(query_[i]);
-        if (!c || c->slot_ < 0 || !EntryOf(c).query) continue;
-        Entry& e = EntryOf(c);
-        e.query = false;
-        QueryNewPairs(e);
+        Entry* e = c ? EntryOf(c) : nullptr;
+        if (!e || !e->query) continue;
+        e->query = false;
+        QueryNewPairs(c->slot_);
     }
     query_.clear();
     for (ObjectHandle h : moved_) {
         Collider2D* c = Live(h);
-        if (!c || c->slot_ < 0 || !EntryOf(c).moved) continue;
-        Entry& e = EntryOf(c);
-        e.moved = false;
+        Entry* e = c ? EntryOf(c) : nullptr;
+        if (!e || !e->moved) continue;
+        e->moved = false;
         // Backwards: a dropped pair is swapped with the last one, which has been seen already.
-        for (size_t i = e.pairs.size(); i-- > 0;) {
-            if (i >= e.pairs.size()) continue;
-            Pair& p = pairs_[e.pairs[i]];
+        for (size_t i = e->pairs.size(); i-- > 0;) {
+            if (i >= e->pairs.size()) continue;
+            Pair& p = pairs_[e->pairs[i]];
             if (p.stamp == stamp_) continue;
             p.stamp = stamp_;
-            Retest(e.pairs[i]);
+            Retest(e->pairs[i]);
         }
     }
     moved_.clear();
@@ -634,12 +642,14 @@ void PhysicsWorld::Dispatch() {
 void PhysicsWorld::SendStay() {
     if (stayColliders_ == 0) return;
     std::vector<std::pair<ObjectHandle, ObjectHandle>> stays;
-    for (auto& e : entries_) {
+    for (const Scan& s : scan_) {
+        const int id = s.id;
+        const Entry& e = entries_[id];
         if (!e.c->sendStay) continue;
         for (uint32_t idx : e.pairs) {
             const Pair& p = pairs_[idx];
-            if (p.a == e.c ? p.toldA : p.toldB)
-                stays.emplace_back(e.c->handle(), (p.a == e.c ? p.b : p.a)->handle());
+            if (p.a == id ? p.toldA : p.toldB)
+                stays.emplace_back(e.c->handle(), entries_[p.a == id ? p.b : p.a].c->handle());
         }
     }
     for (auto& [hs, ho] : stays) {
@@ -676,8 +686,9 @@ void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 dir, float distance, u
     glm::vec2 d = dir / len;
     distance = std::clamp(distance, 0.f, kFarRay);
     const bool triggers = flags & kQueryHitTriggers;
-    auto passes = [&](const Entry& e) {
-        return (mask & Bit(e.layer)) && (triggers || !e.trigger) && e.shape.kind != ShapeKind::None;
+    auto passes = [&](int id) {
+        const Entry& e = entries_[id];
+        return (mask & Bit(e.layer)) && (triggers || !e.trigger) && shapes_[id].kind != ShapeKind::None;
     };
     struct Found {
         RaycastHit2D hit;
@@ -687,8 +698,8 @@ void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 dir, float distance, u
     if (flags & kQueryStartInColliders) {
         b2AABB box{B(origin), B(origin)};
         auto cb = [&](int32 id) {
-            Entry& e = EntryOf(static_cast<Collider2D*>(tree_.GetUserData(id)));
-            if (passes(e) && ContainsPoint(e.shape, origin))
+            const Entry& e = entries_[id];
+            if (passes(id) && ContainsPoint(shapes_[id], origin))
                 found.push_back({{e.c, origin, -d, 0, 0}, e.serial});
             return true;
         };
@@ -699,10 +710,10 @@ void PhysicsWorld::RaycastAll(glm::vec2 origin, glm::vec2 dir, float distance, u
         glm::vec2 p2 = origin + d * distance;
         b2RayCastInput input{B(origin), B(p2), 1};
         auto cb = [&](const b2RayCastInput& in, int32 id) {
-            Entry& e = EntryOf(static_cast<Collider2D*>(tree_.GetUserData(id)));
+            const Entry& e = entries_[id];
             float f;
             glm::vec2 n;
-            if (!passes(e) || !RayCast(e.shape, origin, p2, f, n)) return in.maxFraction;
+            if (!passes(id) || !RayCast(shapes_[id], origin, p2, f, n)) return in.maxFraction;
             found.push_back({{e.c, origin + (p2 - origin) * f, n, f * distance, f}, e.serial});
             return firstOnly ? f : in.maxFraction;
         };
@@ -732,8 +743,8 @@ void PhysicsWorld::OverlapPointAll(glm::vec2 p, uint32_t mask, unsigned flags,
     };
     std::vector<Found> found;
     auto cb = [&](int32 id) {
-        Entry& e = EntryOf(static_cast<Collider2D*>(tree_.GetUserData(id)));
-        if ((mask & Bit(e.layer)) && (triggers || !e.trigger) && ContainsPoint(e.shape, p))
+        const Entry& e = entries_[id];
+        if ((mask & Bit(e.layer)) && (triggers || !e.trigger) && ContainsPoint(shapes_[id], p))
             found.push_back({e.node->worldMatrix()[3][2], e.serial, e.c});
         return true;
     };

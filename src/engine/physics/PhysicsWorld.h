@@ -76,36 +76,47 @@ public:
                     bool firstOnly, std::vector<RaycastHit2D>& out);
     void OverlapPointAll(glm::vec2 p, uint32_t mask, unsigned flags, std::vector<Collider2D*>& out);
 
-    size_t colliderCount() const { return entries_.size(); }
+    size_t colliderCount() const { return scan_.size(); }
     size_t bodyCount() const { return bodies_.size(); }
     size_t contactCount() const;
     // For debug drawing: every registered collider with its shape and whether it has a reported contact.
     template <class Fn>
     void ForEach(Fn&& fn) const {
-        for (auto& e : entries_) fn(*e.c, e.shape, e.reportedCount > 0);
+        for (auto& s : scan_) fn(*s.c, shapes_[s.id], entries_[s.id].reportedCount > 0);
     }
 
 private:
     PhysicsWorld();
 
+    // Everything about a registered collider is kept under its tree proxy id, which stays the same while
+    // it is registered (Collider2D::slot_ holds it). The hot part is apart from the shapes, so the
+    // per-step scan of all colliders reads little memory.
+    // What the per-step scan reads, packed densely: changes of placement, shape, layer or trigger flag.
+    struct Scan {
+        Collider2D* c;
+        Node* node;
+        uint64_t version;
+        uint64_t params;
+        int id;
+        int layer;
+        bool trigger;
+    };
     struct Entry {
-        Collider2D* c = nullptr;
+        Collider2D* c = nullptr;  // nullptr: free id
         Node* node = nullptr;
-        uint64_t version = ~0ull;
         uint64_t serial = 0;
-        int proxy = -1;
         int layer = 0;
+        int live = -1;  // index in scan_
+        int reportedCount = 0;
         bool trigger = false;
         bool moved = false;        // in moved_: its pairs are retested this step
         bool query = false;        // in query_: looks for new pairs this step
         bool filterDirty = false;  // in filter_: layer or trigger flag changed
-        int reportedCount = 0;
         std::vector<uint32_t> pairs;
-        WorldShape shape;
     };
     struct Pair {
-        Collider2D* a = nullptr;  // the older of the two
-        Collider2D* b = nullptr;
+        int a = -1;  // proxy of the older collider
+        int b = -1;
         uint32_t generation = 0;
         uint32_t stamp = 0;
         bool alive = false;
@@ -124,15 +135,15 @@ private:
         bool toA, toB;  // an exit of a pair that is gone: the sides that heard its enter
     };
 
-    Entry& EntryOf(const Collider2D* c);
-    const Entry& EntryOf(const Collider2D* c) const;
+    Entry* EntryOf(const Collider2D* c);  // nullptr when not registered
     Collider2D* Live(ObjectHandle h) const;
-    void Refresh(Entry& e);
+    void Refresh(int id);
+    bool Changed(Scan& s);
     void MarkMoved(Entry& e);
     void MarkQuery(Entry& e);
     bool CanPair(const Entry& a, const Entry& b) const;
-    void QueryNewPairs(Entry& e);
-    void AddPair(Entry& a, Entry& b);
+    void QueryNewPairs(int id);
+    void AddPair(int x, int y);
     void RemovePair(uint32_t index, bool queueExit);
     void Retest(uint32_t index);
     void SetTouching(uint32_t index, bool touching);
@@ -142,7 +153,10 @@ private:
     void IntegrateBodies(float dt);
 
     b2DynamicTree tree_;
-    std::vector<Entry> entries_;
+    std::vector<Entry> entries_;      // by proxy id
+    std::vector<WorldShape> shapes_;  // by proxy id
+    std::vector<b2AABB> aabbs_;       // by proxy id: tight boxes, apart for the pair retests
+    std::vector<Scan> scan_;          // registered colliders
     std::vector<Pair> pairs_;
     std::vector<uint32_t> freePairs_;
     std::vector<ObjectHandle> moved_, query_, filter_;
