@@ -209,6 +209,9 @@ PRICE = dict(  # first price (times S) and growth per level
     sinker=(80, 1.20), light=(120, 1.20))
 
 
+FIRST_KNIFE = 20  # times S; the first customer pays 30 S
+
+
 def gid(level):
     return (level - 1) // 5 + 1
 
@@ -234,8 +237,12 @@ def upgrades(area):
     for l in range(1, KNIFE_LEVELS + 1):
         dmg = S * (l + l * l // 25)
         speed = int(2500 + 6500 * (l - 1) / (KNIFE_LEVELS - 1))
-        out["knife"].append(dict(level=l, id=gid(l), speed=speed, damage=dmg,
-                                 price=nice(S * PRICE["knife"][0] * PRICE["knife"][1] ** (l - 1))))
+        price = nice(S * PRICE["knife"][0] * PRICE["knife"][1] ** (l - 1))
+        if l == 1:
+            # The tutorial presses the knife's upgrade button right after the first meal (coins > 10):
+            # the first customer's pay must cover it, or the button would play an advertisement.
+            price = nice(S * FIRST_KNIFE)
+        out["knife"].append(dict(level=l, id=gid(l), speed=speed, damage=dmg, price=price))
     s0, s1 = a["sinker"]
     for l in range(1, SINKER_LEVELS + 1):
         depth = int(round((s0 + (s1 - s0) * (l - 1) / (SINKER_LEVELS - 1)) / 5) * 5)

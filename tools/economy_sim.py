@@ -405,6 +405,7 @@ def simulate(args, seed, verbose):
     out(f"seed {seed}")
     out(" time  area depth     coins  rod hook mat knife sink light  cast bait  cust  dscales  earned/min catch")
     firstBuy = None
+    buys = 0
     lastT = 0.0
     cycles = 0
     longestGap = 0.0
@@ -418,9 +419,12 @@ def simulate(args, seed, verbose):
         bought = p.shop()
         if bought:
             longestGap = max(longestGap, union["time"] - before)
+            buys += len(bought)
             if firstBuy is None:
                 firstBuy = cycles
                 milestones["first upgrade (cycles)"] = cycles
+            if buys >= 2 and "second upgrade (cycles)" not in milestones:
+                milestones["second upgrade (cycles)"] = cycles
         if union["time"] >= nextReport:
             lv = p.lv
             out(f"{union['time'] / 60:5.1f}  {area:>4} {p.maxDepth:5d} {p.money:9d}  {lv['rod']:3d} {lv['hook']:4d} "
