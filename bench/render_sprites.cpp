@@ -1,0 +1,126 @@
+// 2,000 rotated sprites per frame through the engine (SpriteRenderer, cameras, sorting, batching) against
+// the same quads sent with raw SDL_RenderGeometry calls, both on the software renderer. The goal is at
+// most 1.3x the raw time. Also: a world label whose text does not change costs no re-shaping.
+#include <SDL.h>
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <vector>
+
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Text.h"
+#include "engine/render/TextMesh.h"
+
+namespace {
+
+constexpr int kSprites = 2000;
+constexpr int kSize = 32;  // pixels
+
+struct Placement {
+    float x, y, angle;
+};
+
+std::vector<Placement> Placements() {
+    std::vector<Placement> p;
+    std::srand(7);
+    for (int i = 0; i < kSprites; ++i)
+        p.push_back(
+            {float(std::rand() % 1880 + 20), float(std::rand() % 1040 + 20), float(std::rand() % 360)});
+    return p;
+}
+
+std::shared_ptr<tl::Texture> MakeTexture() {
+    auto t = tl::Texture::Solid(kSize, kSize, {1, 0.6f, 0.2f, 1});
+    SDL_Rect r{8, 8, 16, 16};
+    SDL_FillRect(t->surface(), &r, SDL_MapRGBA(t->surface()->format, 40, 90, 200, 255));
+    t->MarkChanged();
+    return t;
+}
+
+void Setup() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    tl::Graphics::OpenHeadless(1920);
+}
+
+void BM_EngineSprites(benchmark::State& state) {
+    Setup();
+    auto sprite = tl::Sprite::Create(MakeTexture());
+    tl::Node* cam = tl::Node::Create("Main Camera");
+    cam->SetPosition({0, 0, -10});
+    cam->AddComponent<tl::Camera>()->orthographicSize = 5.4f;
+    std::vector<tl::Node*> nodes;
+    auto place = Placements();
+    for (auto& p : place) {
+        tl::Node* n = tl::Node::Create("S");
+        n->SetPosition({(p.x - 960) / 100, (p.y - 540) / 100, 0});
+        n->AddComponent<tl::SpriteRenderer>()->sprite = sprite;
+        nodes.push_back(n);
+    }
+    float spin = 0;
+    for (auto _ : state) {
+        spin += 1;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            nodes[i]->SetLocalEulerAngles({0, 0, place[i].angle + spin});
+        tl::Graphics::RenderFrame();
+    }
+    state.counters["drawCalls"] = double(tl::Graphics::drawCalls());
+    tl::World::Shutdown();
+    tl::Graphics::Close();
+}
+BENCHMARK(BM_EngineSprites)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_RawGeometry(benchmark::State& state) {
+    Setup();
+    auto tex = MakeTexture();
+    SDL_Renderer* r = tl::Graphics::renderer();
+    SDL_Texture* t = tex->Native(r, tl::Graphics::generation());
+    auto place = Placements();
+    const int idx[6] = {0, 1, 2, 0, 2, 3};
+    float spin = 0;
+    for (auto _ : state) {
+        spin += 1;
+        SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
+        SDL_RenderClear(r);
+        for (auto& p : place) {
+            float a = (p.angle + spin) * float(M_PI) / 180, c = std::cos(a), s = std::sin(a), h = kSize / 2.f;
+            SDL_Vertex v[4];
+            const float cx[4] = {-h, h, h, -h}, cy[4] = {-h, -h, h, h}, u[4] = {0, 1, 1, 0},
+                        w[4] = {1, 1, 0, 0};
+            for (int k = 0; k < 4; ++k)
+                v[k] = {{p.x + cx[k] * c - cy[k] * s, 1080 - (p.y + cx[k] * s + cy[k] * c)},
+                        {255, 255, 255, 255},
+                        {u[k], w[k]}};
+            SDL_RenderGeometry(r, t, v, 4, idx, 6);
+        }
+        SDL_RenderFlush(r);
+    }
+    tl::Graphics::Close();
+}
+BENCHMARK(BM_RawGeometry)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_UnchangedLabel(benchmark::State& state) {
+    Setup();
+    tl::Node* cam = tl::Node::Create("Main Camera");
+    cam->SetPosition({0, 0, -10});
+    cam->AddComponent<tl::Camera>()->orthographicSize = 5.4f;
+    auto* label = tl::Node::Create("Label")->AddComponent<tl::TextMesh>();
+    label->text = "Score <color=#FFD23F>12345</color> 深海垂钓";
+    tl::Graphics::RenderFrame();
+    uint64_t shaped = tl::TextLayout::buildCount();
+    for (auto _ : state) tl::Graphics::RenderFrame();
+    state.counters["reshapes"] = double(tl::TextLayout::buildCount() - shaped);
+    tl::World::Shutdown();
+    tl::Graphics::Close();
+}
+BENCHMARK(BM_UnchangedLabel)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
