@@ -1,0 +1,16 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Registry.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(Button);
+
+void Button::OnPointerClick(PointerEventData&) { Press(); }
+
+void Button::Press() {
+    if (!isActiveAndEnabled() || !IsInteractable()) return;
+    onClick.Invoke();
+}
+
+}  // namespace tl

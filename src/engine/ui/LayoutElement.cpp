@@ -1,0 +1,9 @@
+#include "engine/ui/LayoutElement.h"
+
+#include "engine/core/Registry.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(LayoutElement);
+
+}  // namespace tl
