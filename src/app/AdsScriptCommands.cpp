@@ -3,6 +3,7 @@
 //   ads reward [POINT]              rewarded request with key1 (POINT: a point name, e.g. 三倍结算)
 //   ads close                       close the open stand-in video, as its close button does
 //   expect ads granted|failed N     rewards (or failure callbacks) since the script started
+//   expect ads open N               stand-in videos open now (0 or 1)
 #include "app/ScriptCommands.h"
 #include "engine/platform/AdVideoOverlay.h"
 #include "engine/platform/DesktopAdActivity.h"
@@ -34,18 +35,24 @@ std::string CmdClose(const std::vector<std::string>& a) {
 
 std::string CmdExpectAds(const std::vector<std::string>& a) {
     double n;
-    if (a.size() != 2 || (a[0] != "granted" && a[0] != "failed") || !script::Number(a[1], n))
-        return "usage: expect ads granted|failed N";
-    int have = a[0] == "granted" ? granted : failed;
-    if (have != static_cast<int>(n))
-        return "expected " + std::to_string(static_cast<int>(n)) + " rewarded requests " + a[0] +
-               ", there were " + std::to_string(have);
-    return "";
+    if (a.size() != 2 || (a[0] != "granted" && a[0] != "failed" && a[0] != "open") ||
+        !script::Number(a[1], n))
+        return "usage: expect ads granted|failed|open N";
+    int want = static_cast<int>(n);
+    int have = a[0] == "open"      ? (DesktopAdActivity::CurrentVideo() ? 1 : 0)
+               : a[0] == "granted" ? granted
+                                   : failed;
+    if (have == want) return "";
+    if (a[0] == "open")
+        return "expected " + std::to_string(want) + " open stand-in videos, there are " +
+               std::to_string(have);
+    return "expected " + std::to_string(want) + " rewarded requests " + a[0] + ", there were " +
+           std::to_string(have);
 }
 
 const ScriptCommand kReward("ads reward", "ads reward [POINT]", CmdReward);
 const ScriptCommand kClose("ads close", "ads close", CmdClose);
-const ScriptCommand kExpectAds("expect ads", "expect ads granted|failed N", CmdExpectAds);
+const ScriptCommand kExpectAds("expect ads", "expect ads granted|failed|open N", CmdExpectAds);
 
 }  // namespace
 }  // namespace tl::app

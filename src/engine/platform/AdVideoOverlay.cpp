@@ -20,6 +20,7 @@ void AdVideoOverlay::Reflect(Reflector& r) {
     Component::Reflect(r);
     r("seconds", seconds);
     r("countdown", countdown);
+    r("countdownBadge", countdownBadge);
     r("status", status);
     r("progress", progress);
     r("playMark", playMark);
@@ -78,6 +79,7 @@ void AdVideoOverlay::Start() { Refresh(); }
 void AdVideoOverlay::Refresh() {
     bool playing = state_ == State::Playing;
     if (countdown) countdown->SetText(playing ? std::to_string(SecondsLeft()) : "");
+    if (countdownBadge && countdownBadge->activeSelf() != playing) countdownBadge->SetActive(playing);
     if (status) status->SetText(playing ? playingText : finishedText);
     if (progress) progress->SetFillAmount(seconds > 0 ? std::min(1.f, elapsed_ / seconds) : 1.f);
     if (playMark) {

@@ -26,6 +26,7 @@ public:
 
     // Looks (all optional: without them the video still plays, unseen).
     Ref<Label> countdown;
+    Ref<Node> countdownBadge;  // hidden once the video has ended
     Ref<Label> status;
     Ref<Image> progress;  // a filled image: how much has played
     Ref<Node> playMark;   // pulses while playing
