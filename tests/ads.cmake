@@ -13,3 +13,8 @@ endforeach()
 # A mode the stand-in does not know is refused before anything runs.
 add_test(NAME ads_bad_mode COMMAND tidelorn --headless --ads sometimes --frames 1)
 set_tests_properties(ads_bad_mode PROPERTIES WILL_FAIL TRUE ENVIRONMENT "${ads_env}")
+# The environment variable serves runs that cannot pass options.
+add_test(NAME ads_script_env_instant
+         COMMAND tidelorn --headless --assets ${PROJECT_SOURCE_DIR}/assets --data-dir ${CMAKE_BINARY_DIR}/ads-data/env
+                 --script ${CMAKE_CURRENT_SOURCE_DIR}/scripts/ads_mode_instant.txt)
+set_tests_properties(ads_script_env_instant PROPERTIES ENVIRONMENT "${ads_env};TL_ADS=instant")
