@@ -27,6 +27,13 @@ void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint uv[4
     }
     int base = static_cast<int>(verts_.size());
     for (int i = 0; i < 4; ++i) verts_.push_back(SDL_Vertex{p[i], c, uv[i]});
+    // SDL's software renderer turns an axis-aligned quad into a plain copy with flips and so loses a
+    // quarter turn of the picture; a hundredth of a pixel keeps such a quad a pair of triangles.
+    if (texture_ && software_ && (p[0].x == p[1].x || p[0].y == p[1].y) &&
+        (p[1].x == p[2].x || p[1].y == p[2].y)) {
+        bool turned = (p[0].y == p[1].y && uv[0].y != uv[1].y) || (p[0].x == p[1].x && uv[0].x != uv[1].x);
+        if (turned) verts_[base + 2].position.x += 0.01f;
+    }
     const int q[6] = {0, 1, 2, 0, 2, 3};
     for (int i : q) idx_.push_back(base + i);
 }

@@ -21,12 +21,14 @@ public:
     void SetClip(const SDL_Rect* rect);  // in output pixels; nullptr for none
     void ResetStats() { calls_ = 0; }
     uint64_t calls() const { return calls_; }
+    void SetSoftware(bool software) { software_ = software; }
 
 private:
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
     uint64_t calls_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace tl

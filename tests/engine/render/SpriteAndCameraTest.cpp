@@ -72,6 +72,19 @@ TEST_F(RenderTest, SpriteDrawsTintedAtItsPlaceAndMirrorsWithYRotation) {
     EXPECT_COLOR(WorldPixel(0, -3.7f), kBlack);  // outside the 1x1 sprite
 }
 
+TEST_F(RenderTest, QuarterTurnsTurnThePicture) {
+    MakeCamera();
+    auto* ccw = MakeSprite("Ccw", TwoTone(), {-2, 0, 0});
+    ccw->node()->SetLocalEulerAngles({0, 0, 90});  // the red left half ends at the bottom
+    auto* cw = MakeSprite("Cw", TwoTone(), {2, 0, 0});
+    cw->node()->SetLocalEulerAngles({0, 0, 270});
+    Render();
+    EXPECT_COLOR(WorldPixel(-2, -0.25f), kRed);
+    EXPECT_COLOR(WorldPixel(-2, 0.25f), kBlue);
+    EXPECT_COLOR(WorldPixel(2, 0.25f), kRed);
+    EXPECT_COLOR(WorldPixel(2, -0.25f), kBlue);
+}
+
 TEST_F(RenderTest, RotationAndHalfAlphaBlend) {
     MakeCamera({0, 0, 1, 1});
     auto* r = MakeSprite("S", SolidSprite(kRed, 200, 20), {0, 0, 0});
