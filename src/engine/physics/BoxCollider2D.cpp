@@ -4,8 +4,6 @@
 
 namespace tl {
 
-TL_REGISTER_COMPONENT(BoxCollider2D);
-
 void BoxCollider2D::Reflect(Reflector& r) {
     Collider2D::Reflect(r);
     r("size", size);

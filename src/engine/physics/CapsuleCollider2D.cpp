@@ -7,8 +7,6 @@
 
 namespace tl {
 
-TL_REGISTER_COMPONENT(CapsuleCollider2D);
-
 void CapsuleCollider2D::Reflect(Reflector& r) {
     Collider2D::Reflect(r);
     r("size", size);

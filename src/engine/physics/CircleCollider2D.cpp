@@ -7,8 +7,6 @@
 
 namespace tl {
 
-TL_REGISTER_COMPONENT(CircleCollider2D);
-
 void CircleCollider2D::Reflect(Reflector& r) {
     Collider2D::Reflect(r);
     r("radius", radius);

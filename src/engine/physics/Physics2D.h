@@ -63,6 +63,10 @@ public:
     static void Simulate(float seconds);
     // Brings every collider's shape up to date with its node now; queries do this themselves.
     static void SyncTransforms();
+    // Registers the module's component types by name. It runs at start-up wherever the module is linked
+    // in full; a program or test that links it on demand calls it before loading prefabs that use them.
+    static void RegisterComponents();
+
     // Registered colliders and bodies (enabled and active ones).
     static size_t colliderCount();
     static size_t bodyCount();

@@ -6,8 +6,6 @@
 
 namespace tl {
 
-TL_REGISTER_COMPONENT(PolygonCollider2D);
-
 void PolygonCollider2D::Reflect(Reflector& r) {
     Collider2D::Reflect(r);
     r("points", points);

@@ -5,8 +5,6 @@
 
 namespace tl {
 
-TL_REGISTER_COMPONENT(Rigidbody2D);
-
 Rigidbody2D::~Rigidbody2D() {
     if (slot_ >= 0) PhysicsWorld::Get().Unregister(this);
 }

@@ -2,6 +2,7 @@
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/physics/Physics2D.h"
 
 namespace tl::test {
 namespace {
@@ -11,6 +12,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         AssetStore::SetRoot(std::filesystem::path(TL_SOURCE_DIR) / "assets");
+        Physics2D::RegisterComponents();  // the gallery's physics section (gallery/physics.json)
     }
     // Counts pixels near a colour in a logical-screen box.
     int Count(int x0, int y0, int x1, int y1, Color want, float tol = 0.12f) {
