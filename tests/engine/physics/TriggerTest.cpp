@@ -83,18 +83,20 @@ TEST_F(PhysicsTest, ExitOnDisableDeactivateAndDestroy) {
     for (auto& k : cases) {
         SCOPED_TRACE(k.name);
         Node* parent = Node::Create("P");
-        auto* a = Make("A", {0, 0}, true, parent);
+        Ref<Collider2D> a = Make("A", {0, 0}, true, parent);  // destroyed in some cases
         auto* b = Make("B", {0.5f, 0});
         Frames(1);
         Take();
-        k.end(a);
+        k.end(a.get());
         Frames(1);  // destroys happen at the end of the frame
         EXPECT_EQ(Take(), k.exits);
-        EXPECT_FALSE(b->IsTouching(a));
+        EXPECT_EQ(Physics2D::contactCount(), 0u);
+        if (a) EXPECT_FALSE(b->IsTouching(a.get()));
+        EXPECT_EQ(static_cast<bool>(a), k.restore != nullptr);
         Frames(1);
         EXPECT_EQ(Take(), Log{});
         if (k.restore) {
-            k.restore(a);
+            k.restore(a.get());
             Frames(1);
             EXPECT_EQ(Take(), (Log{"A.Enter(B)", "B.Enter(A)"}));
         }
