@@ -31,7 +31,8 @@ public:
     static constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
     // The nearest collider along the ray within `distance`, on a layer of `layerMask`; ties go to the
-    // older collider. A zero direction hits nothing.
+    // older collider. A zero direction hits nothing. An unbounded ray reaches 1,000,000 units, and its
+    // hits' fractions are of that length.
     static RaycastHit2D Raycast(glm::vec2 origin, glm::vec2 direction, float distance = kInfinity,
                                 uint32_t layerMask = LayerMask::kEverything, unsigned flags = kQueryDefault);
     // Every hit along the ray, nearest first.
