@@ -91,7 +91,9 @@ TEST_F(PhysicsTest, ExitOnDisableDeactivateAndDestroy) {
         Frames(1);  // destroys happen at the end of the frame
         EXPECT_EQ(Take(), k.exits);
         EXPECT_EQ(Physics2D::contactCount(), 0u);
-        if (a) EXPECT_FALSE(b->IsTouching(a.get()));
+        if (a) {
+            EXPECT_FALSE(b->IsTouching(a.get()));
+        }
         EXPECT_EQ(static_cast<bool>(a), k.restore != nullptr);
         Frames(1);
         EXPECT_EQ(Take(), Log{});

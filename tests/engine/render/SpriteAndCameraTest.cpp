@@ -1,3 +1,5 @@
+#include <SDL_image.h>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "RenderFixture.h"
@@ -54,7 +56,7 @@ TEST_F(RenderTest, MainCameraPrefersTheTaggedOne) {
 
 TEST_F(RenderTest, SpriteDrawsTintedAtItsPlaceAndMirrorsWithYRotation) {
     MakeCamera();
-    auto* plain = MakeSprite("Plain", TwoTone(), {-3, 0, 0});
+    MakeSprite("Plain", TwoTone(), {-3, 0, 0});
     auto* mirrored = MakeSprite("Mirrored", TwoTone(), {3, 0, 0});
     mirrored->node()->SetLocalEulerAngles({0, 180, 0});
     auto* flipped = MakeSprite("Flipped", TwoTone(), {0, 3, 0});
@@ -222,6 +224,35 @@ TEST_F(RenderTest, SpritesLoadFromSvgAndPngWithSidecarPivot) {
     Render();
     EXPECT_COLOR(WorldPixel(3.9f, 1.9f), kGreen);
     EXPECT_COLOR(WorldPixel(-0.1f, 0.5f), kBlack);
+}
+
+TEST_F(RenderTest, PngSpritesAndACameraDrawingIntoATexture) {
+    // A PNG written by SDL_image itself.
+    auto src = Texture::Solid(20, 10, kGreen);
+    std::filesystem::create_directories(assets_ / "Image");
+    ASSERT_EQ(IMG_SavePNG(src->surface(), (assets_ / "Image/green.png").c_str()), 0);
+    auto png = Sprite::Load("Image/green");
+    ASSERT_TRUE(png);
+    EXPECT_EQ(png->size(), glm::vec2(0.2f, 0.1f));
+
+    // The second camera paints its red sprite into a texture; the main camera shows that texture.
+    MakeCamera({0, 0, 0, 1}, 5.4f)->depth = 1;
+    Node* off = Node::Create("Offscreen");
+    off->SetPosition({100, 0, -10});
+    auto* offCam = off->AddComponent<Camera>();
+    offCam->depth = -1;
+    offCam->orthographicSize = 1;
+    offCam->backgroundColor = kBlue;
+    offCam->cullingMask = 1 << 4;
+    offCam->targetTexture = Texture::RenderTarget(64, 64);
+    auto* red = MakeSprite("Red", SolidSprite(kRed, 100, 200), {100, 0, 0});
+    red->node()->layer = 4;
+    auto shown = Sprite::Create(offCam->targetTexture, {}, {0.5f, 0.5f}, 32);  // 2x2 units on screen
+    MakeSprite("Screen", shown, {0, 0, 0});
+    Render();
+    EXPECT_COLOR(WorldPixel(0, 0), kRed);
+    EXPECT_COLOR(WorldPixel(-0.8f, 0), kBlue);  // the target's clear colour beside the sprite
+    EXPECT_COLOR(WorldPixel(100 - 100, 1.5f), kBlack);
 }
 
 TEST_F(RenderTest, PrefabFieldsNameSpritesAndMaterialsAndReportMissingOnes) {
