@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+// Node.h defines how a Ref<Renderer> field finds its target; code holding such Refs needs it.
+#include "engine/core/Node.h"
 #include "engine/render/Material.h"
 
 namespace tl {
