@@ -1,4 +1,5 @@
 #include "engine/ui/Button.h"
+#include "engine/core/Node.h"
 
 #include "engine/core/Registry.h"
 

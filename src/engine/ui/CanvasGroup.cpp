@@ -1,4 +1,5 @@
 #include "engine/ui/CanvasGroup.h"
+#include "engine/core/Node.h"
 
 #include "engine/core/Registry.h"
 

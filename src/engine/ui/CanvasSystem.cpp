@@ -5,11 +5,13 @@
 #include "engine/core/Node.h"
 #include "engine/core/World.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/NodeQuery.h"
 #include "engine/render/Painter.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
 #include "engine/ui/Mask.h"
 #include "engine/ui/PointerHandlers.h"
@@ -144,6 +146,20 @@ bool HitsItem(const HitItem& h, glm::vec2 p) {
     return true;
 }
 
+// The script driver and tests ask where a UI node is on screen and what its label says.
+const int kRectQuery = NodeQuery::AddScreenRectProvider([](const Node* n) -> std::optional<glm::vec4> {
+    auto* rt = n ? n->GetComponent<RectTransform>() : nullptr;
+    if (!rt || !n->GetComponentInParent<Canvas>()) return std::nullopt;
+    return rt->ScreenRect();
+});
+const int kTextQuery = NodeQuery::AddTextProvider([](const Node* n) -> std::optional<std::string> {
+    if (!n) return std::nullopt;
+    auto* l = n->GetComponent<Label>();
+    if (!l) l = n->GetComponentInChildren<Label>(true);
+    if (!l) return std::nullopt;
+    return l->plainText();
+});
+
 const int kPass = Painter::AddPass(100, [] { CanvasSystem::Paint(); });
 const int kSystem = World::AddSystem(
     World::Phase::Render, [] { CanvasSystem::Update(); }, -10, "ui layout");
@@ -165,6 +181,8 @@ glm::vec2 CanvasSystem::screenSize() { return {float(Screen::width()), float(Scr
 void CanvasSystem::Update() {
     (void)kPass;
     (void)kSystem;
+    (void)kRectQuery;
+    (void)kTextQuery;
     auto& s = St();
     std::erase_if(s.canvases, [](const Ref<Canvas>& r) { return !r; });
     s.draws.clear();

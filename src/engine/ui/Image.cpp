@@ -1,4 +1,5 @@
 #include "engine/ui/Image.h"
+#include "engine/core/Node.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "engine/ui/Label.h"
+#include "engine/core/Node.h"
 
 #include <cmath>
 

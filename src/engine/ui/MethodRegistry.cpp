@@ -1,4 +1,5 @@
 #include "engine/ui/MethodRegistry.h"
+#include "engine/core/Node.h"
 
 #include <map>
 

@@ -1,4 +1,5 @@
 #include "engine/ui/RawImage.h"
+#include "engine/core/Node.h"
 
 #include <cmath>
 #include <vector>

@@ -1,4 +1,5 @@
 #include "engine/ui/UITweens.h"
+#include "engine/core/Node.h"
 
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"

@@ -1,0 +1,10 @@
+#include "frame/OnUIEvent.h"
+
+#include "engine/core/Node.h"
+#include "engine/core/Registry.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(OnUIEvent);
+
+}  // namespace tl

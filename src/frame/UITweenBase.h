@@ -1,0 +1,35 @@
+#pragma once
+// UITweenBase: what the six UI tween components share. A step adds the frame time to timeSpeed and reads
+// curveSpeed off the curve at Speed x timeSpeed; the component turns curveSpeed into its value.
+// End and start tests compare curveSpeed exactly with the curve's last and first key values (the
+// curve is clamped, so it lands on them exactly).
+#include "engine/core/Component.h"
+#include "engine/tween/AnimationCurve.h"
+
+namespace tl {
+
+class UITweenBase : public Component {
+public:
+    AnimationCurve curve = AnimationCurve::EaseInOut();
+    float Speed = 0.5f;
+    bool IgnoreTimeScale = true;
+    float curveSpeed = 0;
+    float timeSpeed = 0;
+    float pingpangDirection = 1;
+
+    // speedKey: "Speed", or "speed" for the alpha tween.
+    void ReflectCommon(Reflector& r, const char* speedKey = "Speed");
+    // The frame time this tween runs on.
+    float FrameTime() const;
+    // timeSpeed += dt, curveSpeed from the curve, then Apply.
+    void Step(float dt);
+    bool AtEnd() const { return curveSpeed == curve.endValue(); }
+    bool AtStart() const { return curveSpeed == curve.startValue(); }
+    // pingPang: step by direction and turn round at either end.
+    void PingPangStep(float dt);
+
+protected:
+    virtual void Apply() = 0;
+};
+
+}  // namespace tl

@@ -1,0 +1,84 @@
+#include "frame/UITweenPosition.h"
+
+#include <glm/geometric.hpp>
+
+#include "engine/core/Node.h"
+#include "engine/core/Registry.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(UITweenPosition);
+
+void UITweenPosition::Reflect(Reflector& r) {
+    ReflectCommon(r);
+    r("playType", playType);
+    r("isbegin", isbegin);
+    r("finishDestroy", finishDestroy);
+    r("uselocal", uselocal);
+    r("beginPosition", beginPosition);
+    r("targetPosition", targetPosition);
+    r("tagetObj", tagetObj);
+}
+
+glm::vec3 UITweenPosition::TargetPos() const {
+    Node* t = tagetObj.get();
+    return uselocal ? t->localPosition() : t->position();
+}
+
+void UITweenPosition::SetPos(const glm::vec3& p) {
+    if (uselocal)
+        node()->SetLocalPosition(p);
+    else
+        node()->SetPosition(p);
+}
+
+void UITweenPosition::OnEnable() {
+    isbegin = false;
+    Play();
+}
+
+void UITweenPosition::Play() {
+    if (isbegin) return;
+    if (tagetObj) targetPosition = TargetPos();
+    ResetToStart();
+    isbegin = true;
+}
+
+void UITweenPosition::ResetToStart() {
+    SetPos(beginPosition);
+    curveSpeed = 0;
+    timeSpeed = 0;
+}
+
+void UITweenPosition::Apply() { SetPos(beginPosition + (targetPosition - beginPosition) * curveSpeed); }
+
+void UITweenPosition::Update() {
+    if (!isbegin) return;
+    if (tagetObj) {
+        glm::vec3 d = TargetPos() - targetPosition;
+        if (glm::dot(d, d) >= 1e-10f) targetPosition = TargetPos();
+    }
+    float dt = FrameTime();
+    switch (playType) {
+        case TweenType::once:
+            // The end is seen on the frame after it is reached.
+            if (AtEnd()) {
+                isbegin = false;
+                if (finishDestroy) Destroy(node());
+            } else {
+                Step(dt);
+            }
+            break;
+        case TweenType::loop:
+            Step(dt);
+            if (AtEnd()) ResetToStart();
+            break;
+        case TweenType::pingPang:
+            PingPangStep(dt);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace tl

@@ -1,0 +1,46 @@
+#include "localization/LocalTxt.h"
+
+#include <cctype>
+
+#include "engine/core/Registry.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(LocalTxt);
+
+void LocalTxt::Reflect(Reflector& r) {
+    r("textType", textType);
+    r("key", key);
+    r("uper", uper);
+    r("label", label);
+    r("tmpUI", tmpUI);
+    r("tmp", tmp);
+}
+
+void LocalTxt::OnEnable() {
+    LocalInit* li = LocalInit::Instance.get();
+    if (!li) return;
+    Ref<LocalTxt> me(this);
+    token_ = li->AddRefresh([me] {
+        if (me) me->SetText();
+    });
+    joined_ = li;
+    SetText();
+}
+
+void LocalTxt::OnDisable() {
+    if (LocalInit* li = joined_.get(); li && token_) li->RemoveRefresh(token_);
+    token_ = 0;
+    joined_.Reset();
+}
+
+void LocalTxt::SetText() {
+    if (key.empty() || !LocalInit::Instance) return;
+    std::string text = LocalInit::Instance->Get(key);
+    if (text.empty()) return;
+    if (uper)
+        for (auto& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    WriteLocalLabel(node(), textType, {label, tmpUI, tmp}, text);
+}
+
+}  // namespace tl
