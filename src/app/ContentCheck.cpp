@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameContentCheck.h"
 #include "app/Commands.h"
 #include "config/ConfigInit.h"
 #include "config/GameConfig.h"
@@ -114,6 +115,7 @@ public:
         CheckLanguage();
         CheckPrefabsAndScenes();
         CheckSounds();
+        for (auto& p : app::CheckGameContent(*config)) Problem(p);
         World::Shutdown();
         for (auto& p : problems_) std::cout << p << "\n";
         std::cout << "content check: " << pictures_.size() << " pictures, " << keys_.size()

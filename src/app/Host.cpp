@@ -15,6 +15,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/platform/DesktopAdActivity.h"
 #include "engine/render/Graphics.h"
+#include "screens/MainView.h"
 
 namespace tl::app {
 
@@ -101,6 +102,7 @@ int RunHost(const HostOptions& o) {
         std::fprintf(stderr, "tidelorn: no software renderer\n");
         return 1;
     }
+    if (o.debugUi) MainView::debugUi = true;
     if (!o.script.empty()) WatchErrorLog();
     std::string first = o.scene.empty() ? SceneManager::BuildList()[0] : o.scene;
     int rc = 1;

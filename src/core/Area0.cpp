@@ -6,12 +6,22 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/MethodRegistry.h"
 #include "frame/Tips.h"
 #include "frame/ViewBase.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(Area0);
+TL_REGISTER_METHOD(Area0, ClickMap);
+TL_REGISTER_METHOD(Area0, ClickNotice);
+TL_REGISTER_METHOD(Area0, ClickDuanWu);
+TL_REGISTER_METHOD(Area0, ClickAttention);
+TL_REGISTER_METHOD(Area0, ClickAddShortcut);
+TL_REGISTER_METHOD(Area0, ClickAddActivityFish);
+TL_REGISTER_METHOD(Area0, ClickAddActivityProp);
+TL_REGISTER_METHOD(Area0, ClickRankList);
+TL_REGISTER_METHOD(Area0, ClickMoreGame);
 
 void Area0::Init() {
     HideAll({&tMoreGame, &btnRukou, &btnAddShortcut, &btnRank, &btnDuanWu, &btnAttention});
@@ -29,6 +39,8 @@ void Area0::ChechActivity() {
     bool ended = ConfigInit::Instance ? ConfigInit::Instance->GameConfig().IsDuanWuEnd() : true;
     btnDuanWu->SetActive(!ended);
 }
+
+void Area0::ClickMap() { ViewBase::ShowScreen("MapView"); }
 
 void Area0::ClickNotice() {
     LogInfo("点击了公告");

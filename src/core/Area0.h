@@ -16,6 +16,8 @@ public:
     void Refresh() override;
     void CheckMap();
     void ChechActivity();
+    // The map shortcut of the panel.
+    void ClickMap();
     void ClickNotice();
     void ClickDuanWu();
     void ClickAttention();

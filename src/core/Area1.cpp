@@ -4,6 +4,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/MethodRegistry.h"
 #include "frame/EventKeys.h"
 #include "frame/EventManager.h"
 #include "frame/ViewBase.h"
@@ -11,6 +12,10 @@
 namespace tl {
 
 TL_REGISTER_COMPONENT(Area1);
+TL_REGISTER_METHOD(Area1, ClickLongMen);
+TL_REGISTER_METHOD(Area1, ClickAttention);
+TL_REGISTER_METHOD(Area1, ClickRankList);
+TL_REGISTER_METHOD(Area1, ClickMoreGame);
 
 void Area1::Reflect(Reflector& r) {
     r("btnLongMen", btnLongMen);

@@ -4,11 +4,15 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/MethodRegistry.h"
 #include "frame/SoundManager.h"
 #include "frame/ViewBase.h"
 namespace tl {
 
 TL_REGISTER_COMPONENT(Area2);
+TL_REGISTER_METHOD(Area2, ClickAttention);
+TL_REGISTER_METHOD(Area2, ClickRankList);
+TL_REGISTER_METHOD(Area2, ClickMoreGame);
 
 void Area2::Init() { HideAll({&btnMoreGame, &btnRukou, &btnRank, &btnAttention}); }
 
@@ -21,7 +25,10 @@ void Area2::Reflect(Reflector& r) {
     r("btnAttention", btnAttention);
 }
 
-void Area2::Start() { StartRoutine(Thunder()); }
+void Area2::Start() {
+    IArea::Start();
+    StartRoutine(Thunder());
+}
 
 bool Area2::ThunderAllowed() {
     if (GameStatus::Fishing()) return false;

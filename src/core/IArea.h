@@ -11,6 +11,8 @@ class IArea : public Component {
 public:
     virtual void Init() {}
     virtual void Refresh() {}
+    // Joins the main screen, which calls Init and Refresh from then on.
+    void Start() override;
 
 protected:
     // Hides each node that is set; unset fields are allowed (not every build has every button).

@@ -6,10 +6,13 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/MethodRegistry.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(Tips);
+TL_REGISTER_METHOD(Tips, OnClickOk);
+TL_REGISTER_METHOD(Tips, OnClickNo);
 
 Ref<Tips> Tips::single;
 

@@ -5,11 +5,15 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
 
 namespace tl {
+
+// Fade groups are set in the screens' prefabs; registering again is harmless.
+TL_REGISTER_COMPONENT(CanvasGroup);
 
 namespace {
 

@@ -1,0 +1,146 @@
+// Content check of the start-up and dock content: the two scenes, the area scene objects and the
+// screens they hold are wired the way the code expects (refs set, names the walker looks for, clips
+// that load, one area object per map row).
+#include "app/GameContentCheck.h"
+
+#include "config/ConfigInit.h"
+#include "core/AreaManager.h"
+#include "core/GameCheck.h"
+#include "core/GameStatus.h"
+#include "core/IArea.h"
+#include "core/StartLoading.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/Node.h"
+#include "engine/core/Prefab.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "fishing/PlayerMove.h"
+#include "frame/SoundManager.h"
+#include "frame/Tips.h"
+#include "localization/LocalInit.h"
+#include "screens/InventoryView.h"
+#include "screens/LoadingView.h"
+#include "screens/MainView.h"
+
+namespace tl::app {
+namespace {
+
+struct Scene {
+    std::vector<std::unique_ptr<Node>> roots;
+    template <class T>
+    T* Find() const {
+        for (auto& r : roots)
+            if (auto* t = r->GetComponentInChildren<T>(true)) return t;
+        return nullptr;
+    }
+};
+
+Scene LoadScene(const std::string& name, std::vector<std::string>& problems) {
+    Scene s;
+    auto text = AssetStore::ReadText("scenes/" + name);
+    if (!text) {
+        problems.push_back("scene " + name + " is missing");
+        return s;
+    }
+    PrefabErrors errors;
+    s.roots = LoadSceneTree(*text, "scenes/" + name + ".json", errors);
+    for (auto& e : errors) problems.push_back("scene " + name + ": " + e);
+    return s;
+}
+
+void CheckStart(std::vector<std::string>& p) {
+    Scene s = LoadScene("Start", p);
+    if (s.roots.empty()) return;
+    if (!s.Find<ConfigInit>()) p.push_back("scene Start: no ConfigInit");
+    if (!s.Find<LocalInit>()) p.push_back("scene Start: no LocalInit");
+    if (!s.Find<Tips>()) p.push_back("scene Start: no Tips");
+    auto* start = s.Find<StartLoading>();
+    if (!start) return p.push_back("scene Start: no StartLoading");
+    if (!start->progress.slider || !start->progress.label)
+        p.push_back("scene Start: StartLoading needs its progress bar and progress text");
+}
+
+void CheckGame(std::vector<std::string>& p) {
+    const std::string g = "scene " + std::string(AreaManager::kGameScene) + ": ";
+    Scene s = LoadScene(AreaManager::kGameScene, p);
+    if (s.roots.empty()) return;
+    if (!s.Find<GameCheck>()) p.push_back(g + "no GameCheck");
+    if (!s.Find<GameStatus>()) p.push_back(g + "no GameStatus");
+    if (auto* sound = s.Find<SoundManager>()) {
+        for (const char* name : {"AboveWater", "UnderWater"})
+            if (!sound->GetMusic(name)) p.push_back(g + "SoundManager has no music " + name);
+        for (const char* name : {"Walk", "Thunder", "UIClick", "Bell", "Coin"})
+            if (!sound->GetSound(name)) p.push_back(g + "SoundManager has no sound " + name);
+        for (auto* groups : {&sound->musics, &sound->sounds})
+            for (auto& group : *groups)
+                for (auto& item : group.clips)
+                    if (!item.clip)
+                        p.push_back(g + "SoundManager group " + group.name +
+                                    " has a clip that does not load");
+    } else {
+        p.push_back(g + "no SoundManager");
+    }
+    if (auto* main = s.Find<MainView>()) {
+        if (main->actions.size() < 5) p.push_back(g + "MainView.actions needs pictures 1 to 4");
+        for (size_t i = 1; i < main->actions.size(); ++i)
+            if (!main->actions[i])
+                p.push_back(g + "MainView.actions[" + std::to_string(i) + "] does not load");
+        if (!main->action || !main->actionIcon || !main->tMaxDepth || !main->mainPanel || !main->fishPanel)
+            p.push_back(g + "MainView needs action, actionIcon, tMaxDepth, mainPanel and fishPanel");
+    } else {
+        p.push_back(g + "no MainView");
+    }
+    if (auto* walker = s.Find<PlayerMove>()) {
+        const std::pair<const Ref<Node>*, const char*> spots[] = {
+            {&walker->colliderFishing, "colliderFishing"},
+            {&walker->colliderScrape, "colliderScrape"},
+            {&walker->colliderFeed, "colliderFeed"}};
+        for (auto& [ref, name] : spots)
+            if (!*ref || (*ref)->name != name)
+                p.push_back(g + "PlayerMove needs its spot object named " + name);
+        if (!walker->roleIcon || !walker->idleFrame || walker->walkFrames.empty())
+            p.push_back(g + "PlayerMove needs its figure, idle frame and walk frames");
+    } else {
+        p.push_back(g + "no PlayerMove");
+    }
+    if (auto* inv = s.Find<InventoryView>()) {
+        if (!inv->leftItem || !inv->rightItem || !inv->titleLabel || !inv->anim)
+            p.push_back(g + "InventoryView needs both entry templates, the title and the pop-up node");
+    } else {
+        p.push_back(g + "no InventoryView");
+    }
+    if (auto* loading = s.Find<LoadingView>()) {
+        if (!loading->canvasGroup || !loading->image)
+            p.push_back(g + "LoadingView needs its fade group and image");
+    } else {
+        p.push_back(g + "no LoadingView");
+    }
+}
+
+void CheckAreas(ConfigInit& config, std::vector<std::string>& p) {
+    for (auto& [index, row] : config.mapConfigs) {
+        std::string path = AreaManager::AreaScenePath(index);
+        Node* tmpl = AssetStore::LoadTemplate(path);
+        if (!tmpl) {
+            p.push_back("map row " + std::to_string(index) + ": area object " + path + " is missing");
+            continue;
+        }
+        if (!tmpl->GetComponentInChildren<IArea>(true))
+            p.push_back(path + ": no area component (Area0..Area3)");
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckGameContent(ConfigInit& config) {
+    std::vector<std::string> problems;
+    CheckStart(problems);
+    CheckGame(problems);
+    CheckAreas(config, problems);
+    return problems;
+}
+
+}  // namespace tl::app

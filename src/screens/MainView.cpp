@@ -1,0 +1,356 @@
+#include "screens/MainView.h"
+
+#include <algorithm>
+
+#include "config/ConfigInit.h"
+#include "config/GameConfig.h"
+#include "core/AreaManager.h"
+#include "core/GameStatus.h"
+#include "core/IArea.h"
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Registry.h"
+#include "engine/tween/Tween.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/MethodRegistry.h"
+#include "fishing/PlayerMove.h"
+#include "frame/EventKeys.h"
+#include "frame/EventManager.h"
+#include "frame/SoundManager.h"
+#include "frame/Tips.h"
+#include "localization/LocalInit.h"
+#include "screens/InventoryView.h"
+#include "screens/LoadingView.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(MainView);
+TL_REGISTER_METHOD(MainView, PressLeft);
+TL_REGISTER_METHOD(MainView, PressRight);
+TL_REGISTER_METHOD(MainView, PressPlayerLeft);
+TL_REGISTER_METHOD(MainView, PressPlayerRight);
+TL_REGISTER_METHOD(MainView, ClickStopFish);
+TL_REGISTER_METHOD(MainView, ClickFeedWithAd);
+TL_REGISTER_METHOD(MainView, ClickDoubleBag);
+TL_REGISTER_METHOD(MainView, ClickBait);
+TL_REGISTER_METHOD(MainView, ClickShop);
+TL_REGISTER_METHOD(MainView, ClickSkin);
+TL_REGISTER_METHOD(MainView, ClickMap);
+TL_REGISTER_METHOD(MainView, ClickAlbum);
+TL_REGISTER_METHOD(MainView, ClickSetting);
+TL_REGISTER_METHOD(MainView, ClickInventory);
+TL_REGISTER_METHOD(MainView, ClickNextCustomer);
+TL_REGISTER_METHOD(MainView, ClickClearFish);
+TL_REGISTER_METHOD(MainView, ClickClearMeat);
+TL_REGISTER_METHOD(MainView, ClickAddFish);
+TL_REGISTER_METHOD(MainView, ClickGoFishing);
+
+Ref<MainView> MainView::Instance;
+
+namespace {
+
+void SetText(const Ref<Label>& label, const std::string& text) {
+    if (label) label->SetText(text);
+}
+
+void SetShown(const Ref<Node>& n, bool shown) {
+    if (n) n->SetActive(shown);
+}
+
+template <class C>
+void SetShown(const Ref<C>& c, bool shown) {
+    if (c) c->node()->SetActive(shown);
+}
+
+std::string Pair(int a, int b, const char* tail = "") {
+    return std::to_string(a) + "/" + std::to_string(b) + tail;
+}
+
+}  // namespace
+
+void MainView::Reflect(Reflector& r) {
+    ViewBase::Reflect(r);
+    r("mainPanel", mainPanel);
+    r("fishPanel", fishPanel);
+    r("leftAction", leftAction);
+    r("rightAction", rightAction);
+    r("moveTip", moveTip);
+    r("action", action);
+    r("actionIcon", actionIcon);
+    r("leftArrow", leftArrow);
+    r("rightArrow", rightArrow);
+    r("tMaxDepth", tMaxDepth);
+    r("tMaxFish", tMaxFish);
+    r("tDepth", tDepth);
+    r("tSinker", tSinker);
+    r("tCapAdCount", tCapAdCount);
+    r("tSinkerTip", tSinkerTip);
+    r("tVersion", tVersion);
+    r("actions", actions);
+    r("btnDoubleBag", btnDoubleBag);
+    r("feedWithAd", feedWithAd);
+    r("deepTip", deepTip);
+    r("sinkerTip", sinkerTip);
+    r("rightSlider", rightSlider);
+    r("rightGroups", rightGroups);
+    r("area", area);
+    r("debugButtons", debugButtons);
+}
+
+void MainView::Awake() {
+    ViewBase::Awake();
+    Instance = this;
+}
+
+void MainView::OnDestroy() {
+    if (Instance == this) Instance.Reset();
+    ViewBase::OnDestroy();
+}
+
+void MainView::Start() {
+    auto* loading = ViewBase::Get<LoadingView>();
+    if (loading) loading->Show(AreaManager::CurrentArea());
+    if (area) area->Init();
+    if (tVersion) {
+        const std::string& v = GameData::Single().appVersion;
+        SetText(tVersion, v.empty() ? std::string("v") + TL_VERSION : v);
+    }
+    for (auto& b : debugButtons) SetShown(b, debugUi);
+    GoFishing(false);
+    Show();
+    EventManager::Single().InvokeEvent(EventKeys::change_role);
+    EventManager::Single().InvokeEvent(EventKeys::change_ship);
+    if (loading) loading->Hide();
+    // The unlock check of the sea map joins here once the map screen exists.
+}
+
+void MainView::SetArea(IArea* panel) {
+    if (area.get() == panel) return;
+    area = panel;
+    if (!area) return;
+    area->Init();
+    if (started()) RefreshUI();
+}
+
+void MainView::Show() {
+    SoundManager::Music("AboveWater");
+    ShowWithoutAnim();
+    SetShown(deepTip, false);
+    SetShown(sinkerTip, false);
+    RefreshUI();
+    // Scrape holders left by the scraping and barnacle screens go with their screens' own issue.
+}
+
+void MainView::Hide() { HideWithoutAnim(); }
+
+std::string MainView::CapAdText(int bagCapacity) {
+    return Pair((bagCapacity - kBagBase) / kBagStep, kBagEnlargements);
+}
+
+std::string MainView::MaxDepthText(const std::string& caption, int depth) {
+    return caption + ": <color=#E37D23>" + std::to_string(depth) + "</color> m";
+}
+
+float MainView::GaugeValue(int depth) {
+    return std::clamp(static_cast<float>(depth) / kGaugeDepth, 0.f, 1.f);
+}
+
+float MainView::MarkAlpha(int mark, int depth) { return depth < 500 * (mark + 1) ? 0.5f : 1.f; }
+
+void MainView::RefreshUI() {
+    auto& data = GameData::Single();
+    if (!ConfigInit::Instance) LogError("游戏数据为空");
+    SetText(tCapAdCount, CapAdText(data.MaxBagCapacity()));
+    SetShown(btnDoubleBag, DoubleBagShown(data.MaxBagCapacity()));
+    SetText(tMaxDepth, MaxDepthText(LocalInit::Text("maxdepth"), data.MaxDepth()));
+    if (area) area->Refresh();
+}
+
+void MainView::GoFishing(bool fishing) {
+    SetShown(mainPanel, !fishing);
+    SetShown(fishPanel, fishing);
+}
+
+void MainView::RefreshActionUI(int index) {
+    if (!actionIcon) return;
+    actionIndex = index;
+    bool help = GameStatus::NeedHelp();
+    if (actionIndex == Feed && help) actionIndex = Help;
+    SetShown(feedWithAd, actionIndex == Feed && !help);
+    if (action) {
+        Tween::KillAll(action.get());
+        float to = actionIndex > 0 ? 1.f : 0.f;
+        Ref<Node> target = action;
+        auto from = std::make_shared<glm::vec3>(action->localScale());
+        Tween::Make(
+            action.get(), kActionScaleTime,
+            [target, from] {
+                if (target) *from = target->localScale();
+            },
+            [target, from, to](float k) {
+                if (target) target->SetLocalScale(*from + (glm::vec3(to) - *from) * k);
+            })
+            .SetUnscaled();
+    }
+    if (actionIndex > 0) {
+        if (actionIndex < static_cast<int>(actions.size())) actionIcon->sprite = actions[actionIndex];
+        JustSetFeedIcon();
+    }
+}
+
+void MainView::JustSetFeedIcon() {
+    bool help = GameStatus::NeedHelp();
+    int n = help ? Help : Feed;
+    if (actionIndex == Feed || actionIndex == Help) {
+        actionIndex = n;
+        if (actionIcon && n < static_cast<int>(actions.size())) actionIcon->sprite = actions[n];
+    }
+    SetShown(feedWithAd, actionIndex == Feed && !help);
+    if (PlayerMove::Instance)
+        PlayerMove::Instance->SetFeedIcon(n < static_cast<int>(actions.size()) ? actions[n] : nullptr, n);
+}
+
+bool MainView::Busy() const {
+    for (const char* screen : {"ScrapeView", "HelpView", "SkinView", "AlbumView"})
+        if (ViewBase::ContentShowing(screen)) return true;
+    return PlayerMove::customersBusy && PlayerMove::customersBusy();
+}
+
+void MainView::ClickGoFishing() {
+    if (Busy()) return;
+    auto& data = GameData::Single();
+    switch (actionIndex) {
+        case Fish:
+            LogInfo("点击了钓鱼");
+            ViewBase::Unavailable("FishingLogic", "StartFishing");
+            break;
+        case Scrape:
+            LogInfo("点击了刮鱼鳞");
+            if (data.FishCount() <= 0) {
+                Tips::Show(LocalInit::Text("nofish"));
+            } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
+                Tips::Show(LocalInit::Text("meatreached"));
+            } else {
+                HideWithoutAnim();
+                ViewBase::ShowScreen("ScrapeView");
+            }
+            break;
+        case Feed:
+            LogInfo("点击了喂鱼");
+            ViewBase::Unavailable("CustomerManager", "ClickFeed");
+            break;
+        case Help:
+            LogInfo("点击了帮助");
+            ViewBase::Unavailable("CustomerManager", "ClickHelp");
+            break;
+        default:
+            break;
+    }
+}
+
+void MainView::SetFishCount(int count, int maxCount) { SetText(tMaxFish, Pair(count, maxCount)); }
+
+void MainView::SetDepth(int dep, int maxDepth) { SetText(tDepth, Pair(dep, maxDepth, " m")); }
+
+void MainView::SetSinker(int depth, int maxDepth) {
+    SetText(tSinker, Pair(depth, maxDepth, " m"));
+    SetText(tSinkerTip, std::to_string(depth) + " m");
+}
+
+void MainView::ShowDeepLightTip() {
+    SetShown(deepTip, true);
+    Ref<Node> tip = deepTip;
+    if (!tip) return;
+    Tween::Make(
+        tip.get(), 2.f, [] {}, [](float) {})
+        .SetUnscaled()
+        .OnComplete([tip] {
+            if (tip) tip->SetActive(false);
+        });
+}
+
+void MainView::ShowSinkerTip(bool show) {
+    SetShown(sinkerTip, show);
+    SetShown(leftAction, !show);
+    SetShown(rightAction, !show);
+    SetShown(moveTip, !show);
+}
+
+void MainView::RefreshRightDeep(int currentDepth) {
+    if (rightSlider) rightSlider->SetFillAmount(GaugeValue(currentDepth));
+    for (size_t i = 0; i < rightGroups.size() && i < 3; ++i)
+        if (rightGroups[i]) rightGroups[i]->alpha = MarkAlpha(static_cast<int>(i), currentDepth);
+}
+
+void MainView::SetArrow(const Ref<Image>& arrow, bool down) {
+    if (!arrow) return;
+    arrow->color = Color{1, 1, 1, down ? 0.5f : 1.f};
+    arrow->node()->SetLocalScale(glm::vec3(down ? 0.8f : 1.f));
+}
+
+void MainView::PressLeft(bool down) {
+    ViewBase::Unavailable("FishingLogic", down ? "ToLeftDown" : "ToLeftUp");
+    SetArrow(leftArrow, down);
+}
+
+void MainView::PressRight(bool down) {
+    ViewBase::Unavailable("FishingLogic", down ? "ToRightDown" : "ToRightUp");
+    SetArrow(rightArrow, down);
+}
+
+void MainView::PressPlayerLeft(bool down) {
+    if (PlayerMove::Instance) PlayerMove::Instance->MoveLeft(down);
+}
+
+void MainView::PressPlayerRight(bool down) {
+    if (PlayerMove::Instance) PlayerMove::Instance->MoveRight(down);
+}
+
+void MainView::ClickStopFish() { ViewBase::Unavailable("FishingLogic", "StopFishing"); }
+
+void MainView::ClickFeedWithAd() { ViewBase::Unavailable("CustomerManager", "ClickFeedWithAd"); }
+
+void MainView::ClickDoubleBag() { ViewBase::Unavailable("AdsBridge", "DoubleBag"); }
+
+void MainView::ClickBait() { ViewBase::ShowScreen("BaitView"); }
+void MainView::ClickShop() { ViewBase::ShowScreen("ShopView"); }
+void MainView::ClickSkin() { ViewBase::ShowScreen("SkinView"); }
+void MainView::ClickMap() { ViewBase::ShowScreen("MapView"); }
+void MainView::ClickAlbum() { ViewBase::ShowScreen("AlbumView"); }
+void MainView::ClickSetting() { ViewBase::ShowScreen("SettingView"); }
+
+void MainView::ClickInventory(int type) {
+    if (auto* inventory = ViewBase::Get<InventoryView>())
+        inventory->Show(static_cast<InventoryView::InventoryType>(type));
+    else
+        ViewBase::ShowScreen("InventoryView");
+}
+
+void MainView::ClickNextCustomer() { ViewBase::Unavailable("CustomerManager", "GetNextCustomer"); }
+
+void MainView::ClickClearFish() {
+    GameData::Single().ClearFish();
+    Tips::Show("清空了鱼");
+}
+
+void MainView::ClickClearMeat() {
+    GameData::Single().ClearMeat();
+    Tips::Show("清空了肉");
+}
+
+void MainView::ClickAddFish() {
+    auto& data = GameData::Single();
+    if (data.FishCount() >= data.MaxBagCapacity()) {
+        Tips::Show("不要太贪心！");
+        return;
+    }
+    if (auto* config = ConfigInit::Instance.get())
+        for (auto& [id, row] : config->FishConfigs())
+            if (row->type == static_cast<int>(GameConfig::FishType::Fish)) data.AddFish(id, true);
+    Tips::Show("添加了鱼");
+}
+
+}  // namespace tl

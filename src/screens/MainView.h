@@ -1,0 +1,103 @@
+#pragma once
+// MainView: the game scene's always-present screen. Above water the main panel (best depth, counters,
+// entries to the other screens, the action button that follows the walker's spot, the bag offer);
+// during a cast the fishing panel (depth and line counters, catch, steering arrows, gauge).
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "frame/ViewBase.h"
+
+namespace tl {
+
+class Label;
+class Image;
+class CanvasGroup;
+class IArea;
+
+class MainView : public ViewBase {
+    TL_COMPONENT_TYPE(MainView)
+public:
+    enum Action { None = 0, Fish = 1, Scrape = 2, Feed = 3, Help = 4 };
+    static constexpr int kBagStep = 10;
+    static constexpr int kBagBase = 10;
+    static constexpr int kBagEnlargements = 4;
+    static constexpr int kBagMax = 50;
+    static constexpr float kGaugeDepth = 1500;
+    static constexpr float kActionScaleTime = 0.2f;
+
+    static Ref<MainView> Instance;
+
+    Ref<Node> mainPanel, fishPanel, leftAction, rightAction, moveTip, action;
+    Ref<Image> actionIcon, leftArrow, rightArrow;
+    Ref<Label> tMaxDepth, tMaxFish, tDepth, tSinker, tCapAdCount, tSinkerTip, tVersion;
+    std::vector<SpritePtr> actions;
+    Ref<Node> btnDoubleBag, feedWithAd;
+    Ref<Node> deepTip, sinkerTip;
+    Ref<Image> rightSlider;  // a filled image: the gauge's fill amount
+    std::vector<Ref<CanvasGroup>> rightGroups;
+    Ref<IArea> area;
+    // Debug buttons: shown with --debug-ui or in a debug build.
+    std::vector<Ref<Node>> debugButtons;
+    int actionIndex = 0;
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Reflect(Reflector& r) override;
+
+    void Show() override;
+    // The sea area panel placed with the area object reports here.
+    void SetArea(IArea* panel);
+    void Hide() override;
+    void RefreshUI();
+    void GoFishing(bool fishing);
+    void RefreshActionUI(int index);
+    void JustSetFeedIcon();
+    void ClickGoFishing();
+    void SetFishCount(int count, int maxCount);
+    void SetDepth(int dep, int maxDepth);
+    void SetSinker(int depth, int maxDepth);
+    void ShowDeepLightTip();
+    void ShowSinkerTip(bool show);
+    void RefreshRightDeep(int currentDepth);
+
+    void PressLeft(bool down);
+    void PressRight(bool down);
+    void PressPlayerLeft(bool down);
+    void PressPlayerRight(bool down);
+    void ClickStopFish();
+    void ClickFeedWithAd();
+    void ClickDoubleBag();
+    void ClickBait();
+    void ClickShop();
+    void ClickSkin();
+    void ClickMap();
+    void ClickAlbum();
+    void ClickSetting();
+    void ClickInventory(int type);
+    void ClickNextCustomer();
+    void ClickClearFish();
+    void ClickClearMeat();
+    void ClickAddFish();
+
+    // Label rules, kept apart so they can be checked without a screen.
+    static std::string CapAdText(int bagCapacity);
+    static bool DoubleBagShown(int bagCapacity) { return bagCapacity < kBagMax; }
+    static std::string MaxDepthText(const std::string& caption, int depth);
+    static float GaugeValue(int depth);
+    static float MarkAlpha(int mark, int depth);  // mark 0, 1, 2: 500, 1000, 1500 m
+
+    // Whether the debug buttons show: in debug builds, and in release builds started with --debug-ui.
+#ifdef NDEBUG
+    static inline bool debugUi = false;
+#else
+    static inline bool debugUi = true;
+#endif
+
+private:
+    void SetArrow(const Ref<Image>& arrow, bool down);
+    bool Busy() const;
+};
+
+}  // namespace tl

@@ -1,0 +1,294 @@
+#!/usr/bin/env python3
+"""Writes the game scene, the dock, the area scene objects and the main screens as prefab JSON."""
+import json, os, sys
+
+ROOT = sys.argv[1] if len(sys.argv) > 1 else "assets"
+
+def rebase(v, root):
+    # References in a prefab start below its root node ("@Child/Path", "@:Type" for the root itself).
+    if isinstance(v, dict): return {k: rebase(x, root) for k, x in v.items()}
+    if isinstance(v, list): return [rebase(x, root) for x in v]
+    if isinstance(v, str) and v.startswith("@" + root):
+        rest = v[len(root) + 1:]
+        return "@" + (rest[1:] if rest.startswith("/") else rest)
+    return v
+
+def write(rel, doc):
+    if "name" in doc: doc = rebase(doc, doc["name"])
+    p = os.path.join(ROOT, rel)
+    os.makedirs(os.path.dirname(p), exist_ok=True)
+    with open(p, "w", encoding="utf-8") as f:
+        json.dump(doc, f, ensure_ascii=False, indent=1)
+        f.write("\n")
+
+# ---------------------------------------------------------------- UI helpers
+def node(name, rect=None, comps=None, children=None, active=True, **kw):
+    n = {"name": name}
+    if not active: n["active"] = False
+    n.update(kw)
+    if rect is not None: n["rect"] = rect
+    if comps: n["components"] = comps
+    if children: n["children"] = children
+    return n
+
+def R(anchors="center", pos=(0, 0), size=(100, 100), pivot=None):
+    r = {"anchors": anchors, "anchoredPosition": list(pos), "sizeDelta": list(size)}
+    if pivot is not None: r["pivot"] = list(pivot)
+    return r
+
+STRETCH = {"anchors": "stretch", "sizeDelta": [0, 0]}
+def pad(px, py=None):
+    return {"anchors": "stretch", "sizeDelta": [-2 * px, -2 * (px if py is None else py)]}
+
+def img(sprite=None, color=None, sliced=False, ray=True, **kw):
+    c = {"type": "Image"}
+    if sprite: c["sprite"] = sprite
+    if color: c["color"] = color
+    if sliced: c["imageType"] = "Sliced"
+    if not ray: c["raycastTarget"] = False
+    c.update(kw)
+    return c
+
+def lab(text, size=36, color="#FFFFFF", align="MiddleCenter", **kw):
+    c = {"type": "Label", "text": text, "fontSize": size, "color": color, "alignment": align}
+    c.update(kw)
+    return c
+
+def btn(call, arg=None):
+    b = {"type": "Button"}
+    b["onClick"] = [{"call": call, "arg": arg}] if arg is not None else call
+    return b
+
+def caption(text, y=6, size=26):
+    return node("Caption", R("bottom", (0, y), (150, 38), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)],
+                [node("Text", STRETCH, [lab(text, size, "#FFFFFF", bold=True)])])
+
+MV = "@MainView:MainView."   # calls into the main screen from inside its prefab
+
+# ---------------------------------------------------------------- main screen
+def counter(name, icon, x, comp):
+    return node(name, R("top-right", (x, -28), (250, 84), (1, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+        node("Icon", R("left", (14, 0), (64, 64), (0, 0.5)), [img(icon, ray=False, preserveAspect=True)]),
+        node("Value", R("stretch", (36, 0), (-96, 0)), [lab("0", 40, "#FFFFFF", bold=True)]),
+    ] + ([] if comp is None else []), ) | {"components": [img("Image/ui/panel_dark", sliced=True, ray=False), comp(name)]}
+
+def money_item(mtype, fmt=False):
+    return lambda name: {"type": "MoneyItem", "mType": mtype, "useformat": fmt, "numLabel": "@MainView/Content/MainPanel/Counters/%s/Value:Label" % name}
+def money_max(mtype):
+    return lambda name: {"type": "MoneyItemMax", "mType": mtype, "numLabel": "@MainView/Content/MainPanel/Counters/%s/Value:Label" % name}
+
+def menu_button(name, icon, text, pos, anchors, pivot, call, arg=None):
+    return node(name, R(anchors, pos, (124, 124), pivot), [img(icon), btn(MV + call, arg)], [caption(text)])
+
+def hold(name, icon, pos, anchors, pivot, call, size=150):
+    return node(name, R(anchors, pos, (size, size), pivot),
+                [img(icon), {"type": "HoldControl", "onPress": MV + call}])
+
+def debug_button(name, text, y, call):
+    return node(name, R("left", (190, y), (230, 70), (0, 0.5)), [img("Image/ui/btn_orange", sliced=True), btn(MV + call)],
+                [node("Text", STRETCH, [lab(text, 28, "#FFFFFF", bold=True)])])
+
+main_panel = node("MainPanel", STRETCH, None, [
+    node("DepthBadge", R("top-left", (28, -28), (520, 84), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+        node("Text", R("stretch", (0, 0), (-48, 0)), [lab("Best depth: 0 m", 38, "#FFFFFF", "MiddleLeft", bold=True)])]),
+    node("Counters", STRETCH, None, [
+        counter("Coins", "Image/prop/money", -28, money_item(2, True)),
+        counter("Bait", "Image/prop/bait", -298, money_item(3)),
+        counter("Fish", "Image/ui/menu_bag", -568, money_max(1)),
+        counter("Meat", "Image/prop/meat", -838, money_max(0)),
+    ]),
+    node("RightMenu", STRETCH, None, [
+        menu_button("Shop", "Image/ui/menu_shop", "Shop", (-36, 350), "right", (1, 0.5), "ClickShop"),
+        menu_button("Skin", "Image/ui/menu_skin", "Skins", (-36, 200), "right", (1, 0.5), "ClickSkin"),
+        menu_button("Map", "Image/ui/menu_map", "Map", (-36, 50), "right", (1, 0.5), "ClickMap"),
+        menu_button("Album", "Image/ui/menu_album", "Album", (-36, -100), "right", (1, 0.5), "ClickAlbum"),
+        menu_button("Settings", "Image/ui/menu_settings", "Settings", (-36, -250), "right", (1, 0.5), "ClickSetting"),
+    ]),
+    node("LeftMenu", STRETCH, None, [
+        menu_button("Bag", "Image/ui/menu_bag", "Bag", (36, 260), "left", (0, 0.5), "ClickInventory", 0),
+        menu_button("BaitBtn", "Image/ui/menu_bait", "Bait", (36, 100), "left", (0, 0.5), "ClickBait"),
+        node("DoubleBag", R("left", (36, -60), (124, 124), (0, 0.5)), [img("Image/ui/menu_doublebag"), btn(MV + "ClickDoubleBag")], [
+            caption("Bag +10"),
+            node("Count", R("top-right", (26, 14), (100, 44), (1, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                node("Text", STRETCH, [lab("0/4", 26, "#FFFFFF", bold=True)])])]),
+        menu_button("NextCustomer", "Image/ui/menu_nextcustomer", "Next", (36, -220), "left", (0, 0.5), "ClickNextCustomer"),
+    ]),
+    node("Debug", STRETCH, None, [
+        debug_button("AddFish", "+ Fish", 260, "ClickAddFish"),
+        debug_button("ClearFish", "Clear fish", 175, "ClickClearFish"),
+        debug_button("ClearMeat", "Clear meat", 90, "ClickClearMeat"),
+    ]),
+    hold("WalkLeft", "Image/ui/arrow_left", (40, 40), "bottom-left", (0, 0), "PressPlayerLeft"),
+    hold("WalkRight", "Image/ui/arrow_right", (220, 40), "bottom-left", (0, 0), "PressPlayerRight"),
+    node("Action", R("bottom-right", (-330, 190), (230, 230), (0.5, 0.5)), [img("Image/ui/action_fish"), btn(MV + "ClickGoFishing")], [
+        node("FeedWithAd", R("left", (-20, -60), (110, 60), (1, 0.5)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
+    ], scale=0),
+    node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
+])
+
+fish_panel = node("FishPanel", STRETCH, None, [
+    node("Counters", R("top", (0, -24), (900, 150), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+        node("Depth", R("top", (0, -10), (860, 70), (0.5, 1)), [lab("0/0 m", 56, "#FFFFFF", bold=True)]),
+        node("Catch", R("bottom-left", (30, 12), (400, 56), (0, 0)), [lab("0/0", 38, "#FFE08A", "MiddleLeft")]),
+        node("Sinker", R("bottom-right", (-30, 12), (400, 56), (1, 0)), [lab("0/0 m", 38, "#BFE6FF", "MiddleRight")]),
+    ]),
+    node("SinkerTip", R("top", (0, -190), (700, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False)], [
+        node("Text", STRETCH, [lab("0 m", 36)])], active=False),
+    node("DeepTip", R("top", (0, -270), (900, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False)], [
+        node("Text", STRETCH, [lab("It is dark down here", 34)])], active=False),
+    node("LeftAction", R("bottom-left", (40, 40), (180, 180), (0, 0)), [{"type": "HoldControl", "onPress": MV + "PressLeft"}, img(color="#00000001")], [
+        node("Arrow", STRETCH, [img("Image/ui/arrow_left", ray=False)])]),
+    node("RightAction", R("bottom-right", (-40, 40), (180, 180), (1, 0)), [{"type": "HoldControl", "onPress": MV + "PressRight"}, img(color="#00000001")], [
+        node("Arrow", STRETCH, [img("Image/ui/arrow_right", ray=False)])]),
+    node("MoveTip", R("bottom", (0, 250), (900, 60), (0.5, 0)), [lab("Hold the arrows to steer", 34, "#FFFFFFCC")]),
+    node("Stop", R("bottom", (0, 50), (280, 100), (0.5, 0)), [img("Image/ui/btn_red", sliced=True), btn(MV + "ClickStopFish")], [
+        node("Text", STRETCH, [lab("Reel in", 40, bold=True)])]),
+    node("Gauge", R("right", (-60, 0), (40, 600), (1, 0.5)), [img("Image/ui/gauge", ray=False)], [
+        node("Fill", pad(6), [img(color="#5BD0FF", ray=False, imageType="Filled", fillMethod="Vertical", fillOrigin=1, fillAmount=0)]),
+        *[node("Mark%d" % i, R("top-left", (-10, -200 * (i + 1) + 14), (140, 30), (1, 0.5)), [{"type": "CanvasGroup", "alpha": 0.5}], [
+            node("Text", STRETCH, [lab("%d m" % (500 * (i + 1)), 24, "#FFFFFF", "MiddleRight")])]) for i in range(3)],
+    ]),
+], active=False)
+
+P = "@MainView/Content/"
+main_view = node("MainView", None, [
+    {"type": "Canvas", "sortingOrder": 10},
+    {"type": "MainView", "content": "@MainView/Content",
+     "mainPanel": P + "MainPanel", "fishPanel": P + "FishPanel",
+     "leftAction": P + "FishPanel/LeftAction", "rightAction": P + "FishPanel/RightAction", "moveTip": P + "FishPanel/MoveTip",
+     "action": P + "MainPanel/Action", "actionIcon": P + "MainPanel/Action:Image",
+     "leftArrow": P + "FishPanel/LeftAction/Arrow:Image", "rightArrow": P + "FishPanel/RightAction/Arrow:Image",
+     "tMaxDepth": P + "MainPanel/DepthBadge/Text:Label", "tMaxFish": P + "FishPanel/Counters/Catch:Label",
+     "tDepth": P + "FishPanel/Counters/Depth:Label", "tSinker": P + "FishPanel/Counters/Sinker:Label",
+     "tCapAdCount": P + "MainPanel/LeftMenu/DoubleBag/Count/Text:Label", "tSinkerTip": P + "FishPanel/SinkerTip/Text:Label",
+     "tVersion": P + "MainPanel/Version:Label",
+     "actions": ["", "Image/ui/action_fish", "Image/ui/action_scrape", "Image/ui/action_feed", "Image/ui/action_help"],
+     "btnDoubleBag": P + "MainPanel/LeftMenu/DoubleBag", "feedWithAd": P + "MainPanel/Action/FeedWithAd",
+     "deepTip": P + "FishPanel/DeepTip", "sinkerTip": P + "FishPanel/SinkerTip",
+     "rightSlider": P + "FishPanel/Gauge/Fill:Image",
+     "rightGroups": [P + "FishPanel/Gauge/Mark%d:CanvasGroup" % i for i in range(3)],
+     "debugButtons": [P + "MainPanel/Debug"]},
+], [node("Content", STRETCH, None, [main_panel, fish_panel])])
+write("prefab/ui/MainView.json", main_view)
+
+# ---------------------------------------------------------------- inventory
+IV = "@InventoryView:InventoryView."
+def entry(name, size):
+    return node(name, R("top-left", (0, 0), size, (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False),
+        {"type": "InventoryItem", "countLabel": "@%s/Count:Label" % name, "icon": "@%s/Icon:Image" % name}], [
+        node("Icon", R("stretch", (0, 24), (-20, -64)), [img(ray=False, preserveAspect=True)]),
+        node("Count", R("bottom", (0, 6), (size[0], 40), (0.5, 0)), [lab("X1", 30, "#FFFFFF", bold=True)]),
+    ], active=False)
+
+left_item = entry("LeftItem", (150, 200))
+left_item["components"][1] = {"type": "InventoryItem", "countLabel": "@InventoryView/Content/Panel/Left/LeftItem/Count:Label",
+                              "icon": "@InventoryView/Content/Panel/Left/LeftItem/Icon:Image"}
+right_item = entry("RightItem", (140, 140))
+right_item["components"][1] = {"type": "InventoryItem", "countLabel": "@InventoryView/Content/Panel/Right/RightItem/Count:Label",
+                               "icon": "@InventoryView/Content/Panel/Right/RightItem/Icon:Image"}
+def tab(name, text, x, call):
+    return node(name, R("top-left", (x, -118), (220, 80), (0, 1)), [img("Image/ui/tab_on", sliced=True), btn(IV + call)], [
+        node("Text", STRETCH, [lab(text, 34, "#FFFFFF", bold=True)])])
+inventory = node("InventoryView", None, [
+    {"type": "Canvas", "sortingOrder": 20},
+    {"type": "InventoryView", "content": "@InventoryView/Content", "anim": "@InventoryView/Content/Panel",
+     "leftItem": "@InventoryView/Content/Panel/Left/LeftItem:InventoryItem",
+     "rightItem": "@InventoryView/Content/Panel/Right/RightItem:InventoryItem",
+     "titleLabel": "@InventoryView/Content/Panel/Title:Label"}],
+    [node("Content", STRETCH, [img(color="#00000099"), btn(IV + "Hide")], [
+        node("Panel", R("center", (0, 0), (1500, 880)), [img("Image/ui/panel", sliced=True)], [
+            node("Header", R("stretch-top", (0, 0), (0, 100), (0.5, 1)), [img("Image/ui/panel_header", sliced=True, ray=False)]),
+            node("Title", R("stretch-top", (0, 0), (-200, 100), (0.5, 1)), [lab("Fish", 50, "#FFFFFF", bold=True)]),
+            node("Close", R("top-right", (-14, -6), (88, 88), (1, 1)), [img("Image/ui/btn_close"), btn(IV + "Hide")]),
+            tab("TabFish", "Fish", 60, "ClickFish"),
+            tab("TabFood", "Meat", 300, "ClickFood"),
+            node("Left", R("stretch-top", (0, -220), (-120, 420), (0.5, 1)),
+                 [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55"),
+                  {"type": "HorizontalLayoutGroup", "spacing": 14, "padding": [16, 16, 16, 16], "childAlignment": "LowerLeft"}],
+                 [left_item]),
+            node("Right", R("stretch-bottom", (0, 40), (-120, 190), (0.5, 0)),
+                 [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55"),
+                  {"type": "GridLayoutGroup", "cellSize": [140, 140], "spacing": [12, 12], "padding": [20, 20, 24, 24]}],
+                 [right_item]),
+        ]),
+    ], active=False)])
+write("prefab/ui/InventoryView.json", inventory)
+
+# ---------------------------------------------------------------- dock (world)
+def sprite(name, path, pos, order, scale=None, **kw):
+    n = {"name": name, "position": list(pos), "components": [{"type": "SpriteRenderer", "sprite": path, "sortingOrder": order}]}
+    if scale is not None: n["scale"] = scale
+    n.update(kw)
+    return n
+
+SPOTS = [("colliderFishing", "Image/world/spot_fishing", -4.6, 1), ("colliderScrape", "Image/world/spot_scrape", 0.8, 2),
+         ("colliderFeed", "Image/world/spot_feed", 6.2, 3)]
+spots = [{"name": n, "position": [x, 1.0, 0],
+          "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.6, 1.6], "offset": [0, 0.8]}],
+          "children": [
+              sprite("Marker", art, (0, 0.05, 0), 6, 0.8),
+              {"name": "Tap", "position": [0, 1.0, 0], "components": [{"type": "BoxCollider2D", "size": [2.4, 2.8]}, {"type": "SpotTap", "index": i}]}]}
+         for n, art, x, i in SPOTS]
+walk = ["Image/role/role_0_walk1", "Image/role/role_0_walk2"]
+dock = {"name": "Dock", "children": [
+    sprite("Deck", "Image/world/dock", (0.8, 1.0, 0), 5, 0.75),
+    *[sprite("Wave%d" % i, "Image/world/wave", (-15.36 + 10.24 * i, -0.12, 0), 8) for i in range(4)],
+    sprite("Boat", "Image/ship/ship_0", (-7.2, 0.0, 0), 4, 0.8),
+    *spots,
+    {"name": "FeedSign", "position": [6.2, 3.3, 0], "children": [
+        sprite("FeedIcon", "Image/ui/action_feed", (0, 0, 0), 12, 0.45),
+        {"name": "FeedLabel", "position": [0, -0.6, 0],
+         "components": [{"type": "TextMesh", "text": "Feed", "fontSize": 34, "color": "#FFFFFF", "bold": True, "sortingOrder": 12}]}]},
+    {"name": "Player", "position": [-4.6, 1.0, 0], "components": [
+        {"type": "BoxCollider2D", "isTrigger": True, "size": [0.3, 1.4], "offset": [0, 0.7]},
+        {"type": "PlayerMove", "speed": 5, "feedIcon": "@Dock/FeedSign/FeedIcon:SpriteRenderer", "tFeed": "@Dock/FeedSign/FeedLabel:TextMesh",
+         "colliderFishing": "@Dock/colliderFishing", "colliderScrape": "@Dock/colliderScrape", "colliderFeed": "@Dock/colliderFeed",
+         "roleIcon": "@Dock/Player/Figure:SpriteRenderer", "idleFrame": "Image/role/role_0_idle", "walkFrames": walk}],
+     "children": [sprite("Figure", "Image/role/role_0_idle", (0, 0, 0), 10)]},
+]}
+write("prefab/dock/Dock.json", dock)
+
+# ---------------------------------------------------------------- area scene objects
+AREA_TYPES = ["Area0", "Area1", "Area2", "Area3"]
+for a in range(4):
+    A = "@Scene_%d/AreaPanel/" % a
+    panel_children = [
+        node("MapGo", R("right", (-190, 10), (124, 124), (1, 0.5)), [img("Image/ui/menu_map"), btn("@Scene_%d:Area0.ClickMap" % a)], [caption("Go!")], active=False),
+    ] if a == 0 else []
+    comp = {"type": AREA_TYPES[a]}
+    if a == 0:
+        comp["mapBtnGo"] = A + "MapGo"
+    world = [
+        {"name": "Sky", "position": [-0.8, 3.6, 0], "scale": [50, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
+        {"name": "Sea", "position": [-0.8, -7.0, 0], "scale": [50, 1.4, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sea_%d" % a, "sortingOrder": -80}]},
+        sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 5.2, 0), -90, 1.0),
+        sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 5.8, 0), -90, 0.7),
+        sprite("Rock1", "Image/world/rock_%d_1" % a, (-3.0, -3.6, 0), -70, 0.9),
+        sprite("Coral1", "Image/world/coral_%d_2" % a, (3.5, -3.5, 0), -70, 0.9),
+    ]
+    doc = {"name": "Scene_%d" % a, "components": [comp], "children": world + [
+        node("AreaPanel", None, [{"type": "Canvas", "sortingOrder": 11}], panel_children)]}
+    write("areas/Scene_%d.json" % a, doc)
+
+# ---------------------------------------------------------------- the game scene
+sounds = ["HookSplashIn", "HookSplashOut", "FishHit", "ReelingDrop", "Walk", "Bell", "Meat", "Coin", "Perfect", "PopOff", "Crack",
+          "scrape_1", "knife_1", "ShopOpen", "UIClick", "Worldmap", "Thunder", "cutomerCome", "customerEat", "WalkAwaySplash",
+          "customerCome_sky", "WalkAwayFly"]
+ratios = {"Walk": 0.6, "Thunder": 0.9, "UIClick": 0.8}
+scene = {"roots": [
+    {"name": "Main Camera", "tag": "MainCamera", "position": [-0.8, 1.2, -10],
+     "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#8FD3F4"}, {"type": "AudioListener"}]},
+    {"name": "EventSystem", "components": []},
+    {"name": "GameSystems", "components": [
+        {"type": "GameCheck"}, {"type": "GameStatus"},
+        {"type": "SoundManager", "musics": [{"name": "bgm", "clips": [{"clip": "sound/music/AboveWater", "ratio": 0.7},
+                                                                       {"clip": "sound/music/UnderWater", "ratio": 0.7}]}],
+         "sounds": [{"name": "sfx", "clips": [{"clip": "sound/sfx/" + s, "ratio": ratios.get(s, 1.0)} for s in sounds]}]}]},
+    {"prefab": "prefab/dock/Dock"},
+    {"prefab": "prefab/ui/MainView"},
+    {"prefab": "prefab/ui/InventoryView"},
+    {"prefab": "prefab/ui/LoadingView"},
+]}
+scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
+write("scenes/VavivudAzori.json", scene)
+print("written")
