@@ -5,12 +5,20 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/platform/PlatformMessages.h"
+#include "engine/ui/MethodRegistry.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(SDK);
 TL_REGISTER_MESSAGE(SDK, HandleRewardVideo);
 TL_REGISTER_MESSAGE(SDK, FromJava);
+// Scene buttons may call these ("onClick": "@SDK:SDK.ShowInsert").
+TL_REGISTER_METHOD(SDK, ShowInsert);
+TL_REGISTER_METHOD(SDK, ShowVideo);
+[[maybe_unused]] static const bool tl_method_SDK_ShowBanner =
+    MethodRegistry::AddMethod<SDK>("SDK", "ShowBanner", static_cast<void (SDK::*)(bool)>(&SDK::ShowBanner));
+[[maybe_unused]] static const bool tl_method_SDK_ShowFeed =
+    MethodRegistry::AddMethod<SDK>("SDK", "ShowFeed", &SDK::ShowFeed);
 
 Ref<SDK> SDK::single;
 

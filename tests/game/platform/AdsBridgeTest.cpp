@@ -9,6 +9,7 @@
 #include "engine/platform/DesktopAdActivity.h"
 #include "engine/platform/PlatformClass.h"
 #include "engine/platform/PlatformMessages.h"
+#include "engine/ui/MethodRegistry.h"
 #include "platform/AdDisplayManager.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
@@ -217,6 +218,18 @@ TEST_F(AdsBridgeTest, TheSdkCallsTheActivityOnlyOnceStartedAndServesOnlyRewards)
     EXPECT_EQ(javaCalls,
               (V{"showInterstitialAd", "setBannerShow true", "setBannerShow false", "showFullVideoAd",
                  "setFeedShow true", "setFeedShow false", "showRewardVideoAd"}));
+
+    javaCalls.clear();
+    // The same entry points from scene buttons.
+    for (auto [method, arg] :
+         {std::pair{"SDK.ShowInsert", MethodArg()}, std::pair{"SDK.ShowBanner", MethodArg(true)},
+          std::pair{"SDK.ShowVideo", MethodArg()}, std::pair{"SDK.ShowFeed", MethodArg(false)}}) {
+        auto* entry = MethodRegistry::Find(method);
+        ASSERT_TRUE(entry) << method;
+        entry->invoke(sdk, arg);
+    }
+    EXPECT_EQ(javaCalls,
+              (V{"showInterstitialAd", "setBannerShow true", "showFullVideoAd", "setFeedShow false"}));
 
     javaCalls.clear();
     for (int k = 0; k < 10; ++k) {
