@@ -154,10 +154,12 @@ void BM_Box2DWorldSensors(benchmark::State& state) {
     state.counters["colliders"] = static_cast<double>(l.statics.size() + l.movers.size());
 }
 
-// The measured case first, then the scaling series (a fortieth of the colliders moving).
+// The measured case first, then the scaling series (a fortieth of the colliders moving), then still
+// fields alone: the floor of a step, checking every collider for a change of placement or shape.
 void Args(benchmark::internal::Benchmark* b) {
     b->Args({2000, 50});
     for (int n : {500, 1000, 2000, 4000, 8000}) b->Args({n - n / 40, n / 40});
+    for (int n : {500, 8000}) b->Args({n, 0});
     b->Unit(benchmark::kMicrosecond);
 }
 

@@ -296,10 +296,10 @@ void PhysicsWorld::Register(Collider2D* c) {
     if (static_cast<size_t>(id) >= entries_.size()) {
         entries_.resize(static_cast<size_t>(id) + 1);
         shapes_.resize(static_cast<size_t>(id) + 1);
-        aabbs_.resize(static_cast<size_t>(id) + 1);
+        boxes_.resize(static_cast<size_t>(id) + 1);
     }
     shapes_[id] = shape;
-    aabbs_[id] = shape.aabb;
+    boxes_[id] = {shape.aabb, true};
     Entry& e = entries_[id];
     e = Entry{};
     e.c = c;
@@ -410,8 +410,11 @@ void PhysicsWorld::Refresh(int id) {
     WorldShape& shape = shapes_[id];
     b2Vec2 oldCenter = shape.aabb.GetCenter();
     Build(*e.c, shape);
-    aabbs_[id] = shape.aabb;
-    if (tree_.MoveProxy(id, shape.aabb, shape.aabb.GetCenter() - oldCenter)) MarkQuery(e);
+    boxes_[id].tight = shape.aabb;
+    if (tree_.MoveProxy(id, shape.aabb, shape.aabb.GetCenter() - oldCenter)) {
+        boxes_[id].reinserted = true;
+        MarkQuery(e);
+    }
     MarkMoved(e);
 }
 
@@ -488,7 +491,7 @@ void PhysicsWorld::AddPair(int x, int y) {
     p.toldA = p.toldB = false;
     entries_[x].pairs.push_back(idx);
     entries_[y].pairs.push_back(idx);
-    SetTouching(idx, b2TestOverlap(aabbs_[x], aabbs_[y]) && Overlap(shapes_[x], shapes_[y]));
+    SetTouching(idx, b2TestOverlap(boxes_[x].tight, boxes_[y].tight) && Overlap(shapes_[x], shapes_[y]));
 }
 
 void PhysicsWorld::RemovePair(uint32_t idx, bool queueExit) {
@@ -520,8 +523,11 @@ void PhysicsWorld::Tell(Pair& p, bool sideA, bool told) {
 
 void PhysicsWorld::Retest(uint32_t idx) {
     const Pair& p = pairs_[idx];
-    if (!b2TestOverlap(tree_.GetFatAABB(p.a), tree_.GetFatAABB(p.b))) return RemovePair(idx, true);
-    SetTouching(idx, b2TestOverlap(aabbs_[p.a], aabbs_[p.b]) && Overlap(shapes_[p.a], shapes_[p.b]));
+    const Box& a = boxes_[p.a];
+    const Box& b = boxes_[p.b];
+    if ((a.reinserted || b.reinserted) && !b2TestOverlap(tree_.GetFatAABB(p.a), tree_.GetFatAABB(p.b)))
+        return RemovePair(idx, true);
+    SetTouching(idx, b2TestOverlap(a.tight, b.tight) && Overlap(shapes_[p.a], shapes_[p.b]));
 }
 
 void PhysicsWorld::SetTouching(uint32_t idx, bool touching) {
@@ -585,6 +591,9 @@ void PhysicsWorld::Step(float dt) {
             Retest(e->pairs[i]);
         }
     }
+    // Every reinserted collider was marked moved as well.
+    for (ObjectHandle h : moved_)
+        if (Collider2D* c = Live(h); c && c->slot_ >= 0) boxes_[c->slot_].reinserted = false;
     moved_.clear();
     Dispatch();
     SendStay();

@@ -155,8 +155,14 @@ private:
     b2DynamicTree tree_;
     std::vector<Entry> entries_;      // by proxy id
     std::vector<WorldShape> shapes_;  // by proxy id
-    std::vector<b2AABB> aabbs_;       // by proxy id: tight boxes, apart for the pair retests
-    std::vector<Scan> scan_;          // registered colliders
+    // By proxy id, apart for the pair retests: the tight box, and whether the tree box was reinserted
+    // since the last step (only then can two tree boxes have parted).
+    struct Box {
+        b2AABB tight;
+        bool reinserted;
+    };
+    std::vector<Box> boxes_;
+    std::vector<Scan> scan_;  // registered colliders
     std::vector<Pair> pairs_;
     std::vector<uint32_t> freePairs_;
     std::vector<ObjectHandle> moved_, query_, filter_;
