@@ -85,7 +85,8 @@ void ApplyHostOptions(const CommonOptions&) {}
 
 int RunHost(const HostOptions& o) {
     if (!o.ads.empty() && !DesktopAdActivity::SetMode(o.ads)) {
-        std::fprintf(stderr, "tidelorn: --ads '%s' is not complete, close, instant or watch\n", o.ads.c_str());
+        std::fprintf(stderr, "tidelorn: --ads '%s' is not complete, close, instant or watch\n",
+                     o.ads.c_str());
         return 2;
     }
     // A script always runs headless: nothing may need a display or a sound card.
@@ -102,6 +103,9 @@ int RunHost(const HostOptions& o) {
         std::fprintf(stderr, "tidelorn: no software renderer\n");
         return 1;
     }
+    // Software drawing of a 1920x1080 frame dominates a headless frame; scripts and --frames runs
+    // only need the pictures they save.
+    if (headless) Graphics::SetDrawOnDemand(true);
     if (o.debugUi) MainView::debugUi = true;
     if (!o.script.empty()) WatchErrorLog();
     std::string first = o.scene.empty() ? SceneManager::BuildList()[0] : o.scene;

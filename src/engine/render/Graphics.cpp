@@ -21,6 +21,8 @@ struct State {
     SDL_Renderer* renderer = nullptr;
     SDL_Surface* target = nullptr;  // headless
     bool headless = false;
+    bool onDemand = false;  // draw only when a picture is asked for
+    bool stale = false;     // a frame has passed since the last drawing
     bool vsync = false;
     bool fullscreen = false;
     uint64_t generation = 0;
@@ -116,7 +118,11 @@ glm::vec2 ToLogical(int x, int y) {
 [[maybe_unused]] const int kSystem = World::AddSystem(
     World::Phase::Render,
     [] {
-        if (Graphics::isOpen()) Graphics::RenderFrame();
+        if (!Graphics::isOpen()) return;
+        if (St().onDemand)
+            St().stale = true;
+        else
+            Graphics::RenderFrame();
     },
     0, "graphics");
 
@@ -300,8 +306,11 @@ void Graphics::RenderFrame() {
     dl.SetClip(nullptr);
     s.calls = dl.calls();
     if (s.headless) SDL_RenderFlush(s.renderer);
+    s.stale = false;
     ++s.frames;
 }
+
+void Graphics::SetDrawOnDemand(bool on) { St().onDemand = on; }
 
 void Graphics::Present() {
     if (St().renderer && !St().headless) SDL_RenderPresent(St().renderer);
@@ -310,6 +319,7 @@ void Graphics::Present() {
 SDL_Surface* Graphics::CaptureFrame() {
     auto& s = St();
     if (!s.renderer) return nullptr;
+    if (s.onDemand && s.stale) RenderFrame();
     SDL_RenderFlush(s.renderer);
     if (s.headless) return SDL_DuplicateSurface(s.target);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s.outW, s.outH, 32, SDL_PIXELFORMAT_ARGB8888);

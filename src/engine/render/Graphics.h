@@ -48,6 +48,9 @@ public:
 
     // Cameras then painter passes; called by the Render phase.
     static void RenderFrame();
+    // Headless runs nobody watches: skip drawing until a picture is captured, which then draws the
+    // current state. Layout and every other system still run each frame.
+    static void SetDrawOnDemand(bool on);
     static void Present();
     // A copy of the last frame (window pixels), caller frees; nullptr when nothing is open.
     static SDL_Surface* CaptureFrame();
