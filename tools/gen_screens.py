@@ -2,7 +2,7 @@
 """Writes the game scene, the dock, the area scene objects and the main screens as prefab JSON."""
 import json, os, sys
 
-ROOT = sys.argv[1] if len(sys.argv) > 1 else "assets"
+ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 def rebase(v, root):
     # References in a prefab start below its root node ("@Child/Path", "@:Type" for the root itself).
@@ -85,7 +85,7 @@ def hold(name, icon, pos, anchors, pivot, call, size=150):
                 [img(icon), {"type": "HoldControl", "onPress": MV + call}])
 
 def debug_button(name, text, y, call):
-    return node(name, R("left", (190, y), (230, 70), (0, 0.5)), [img("Image/ui/btn_orange", sliced=True), btn(MV + call)],
+    return node(name, R("left", (190, y), (230, 90), (0, 0.5)), [img("Image/ui/btn_orange", sliced=True), btn(MV + call)],
                 [node("Text", STRETCH, [lab(text, 28, "#FFFFFF", bold=True)])])
 
 main_panel = node("MainPanel", STRETCH, None, [
@@ -114,8 +114,8 @@ main_panel = node("MainPanel", STRETCH, None, [
         menu_button("NextCustomer", "Image/ui/menu_nextcustomer", "Next", (36, -220), "left", (0, 0.5), "ClickNextCustomer"),
     ]),
     node("Debug", STRETCH, None, [
-        debug_button("AddFish", "+ Fish", 260, "ClickAddFish"),
-        debug_button("ClearFish", "Clear fish", 175, "ClickClearFish"),
+        debug_button("AddFish", "+ Fish", 290, "ClickAddFish"),
+        debug_button("ClearFish", "Clear fish", 190, "ClickClearFish"),
         debug_button("ClearMeat", "Clear meat", 90, "ClickClearMeat"),
     ]),
     hold("WalkLeft", "Image/ui/arrow_left", (40, 40), "bottom-left", (0, 0), "PressPlayerLeft"),
@@ -194,7 +194,9 @@ inventory = node("InventoryView", None, [
     {"type": "InventoryView", "content": "@InventoryView/Content", "anim": "@InventoryView/Content/Panel",
      "leftItem": "@InventoryView/Content/Panel/Left/LeftItem:InventoryItem",
      "rightItem": "@InventoryView/Content/Panel/Right/RightItem:InventoryItem",
-     "titleLabel": "@InventoryView/Content/Panel/Title:Label"}],
+     "titleLabel": "@InventoryView/Content/Panel/Title:Label",
+     "tabFish": "@InventoryView/Content/Panel/TabFish:Image", "tabFood": "@InventoryView/Content/Panel/TabFood:Image",
+     "tabOn": "Image/ui/tab_on", "tabOff": "Image/ui/tab_off", "leftSpacing": 10}],
     [node("Content", STRETCH, [img(color="#00000099"), btn(IV + "Hide")], [
         node("Panel", R("center", (0, 0), (1500, 880)), [img("Image/ui/panel", sliced=True)], [
             node("Header", R("stretch-top", (0, 0), (0, 100), (0.5, 1)), [img("Image/ui/panel_header", sliced=True, ray=False)]),
@@ -204,7 +206,7 @@ inventory = node("InventoryView", None, [
             tab("TabFood", "Meat", 300, "ClickFood"),
             node("Left", R("stretch-top", (0, -220), (-120, 420), (0.5, 1)),
                  [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55"),
-                  {"type": "HorizontalLayoutGroup", "spacing": 14, "padding": [16, 16, 16, 16], "childAlignment": "LowerLeft"}],
+                  {"type": "HorizontalLayoutGroup", "spacing": 10, "padding": [16, 16, 16, 16], "childAlignment": "LowerLeft"}],
                  [left_item]),
             node("Right", R("stretch-bottom", (0, 40), (-120, 190), (0.5, 0)),
                  [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55"),
@@ -221,27 +223,32 @@ def sprite(name, path, pos, order, scale=None, **kw):
     n.update(kw)
     return n
 
-SPOTS = [("colliderFishing", "Image/world/spot_fishing", -4.6, 1), ("colliderScrape", "Image/world/spot_scrape", 0.8, 2),
-         ("colliderFeed", "Image/world/spot_feed", 6.2, 3)]
-spots = [{"name": n, "position": [x, 1.0, 0],
-          "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.6, 1.6], "offset": [0, 0.8]}],
-          "children": [
-              sprite("Marker", art, (0, 0.05, 0), 6, 0.8),
-              {"name": "Tap", "position": [0, 1.0, 0], "components": [{"type": "BoxCollider2D", "size": [2.4, 2.8]}, {"type": "SpotTap", "index": i}]}]}
-         for n, art, x, i in SPOTS]
+SPOTS = [("colliderFishing", "Image/world/spot_fishing", "Image/ui/action_fish", -4.6, 1),
+         ("colliderScrape", "Image/world/spot_scrape", "Image/ui/action_scrape", 0.8, 2),
+         ("colliderFeed", "Image/world/spot_feed", "Image/ui/action_feed", 6.2, 3)]
+# Each spot: the trigger the walker enters, the marker on the deck, and a sign above the walker's head
+# that is the spot's tap target (the walker's own collider never covers it).
+def spot(n, art, icon, x, i):
+    sign = {"name": "Sign", "position": [0, 2.3, 0], "components": [
+        {"type": "SpriteRenderer", "sprite": icon, "sortingOrder": 12},
+        {"type": "BoxCollider2D", "size": [3.0, 3.0]}, {"type": "SpotTap", "index": i}], "scale": 0.45}
+    if i == 3:
+        sign["children"] = [{"name": "FeedLabel", "position": [0, -1.35, 0], "scale": 2.2,
+                             "components": [{"type": "TextMesh", "text": "Feed", "fontSize": 34, "color": "#16385C", "bold": True, "sortingOrder": 12}]}]
+    return {"name": n, "position": [x, 1.0, 0],
+            "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [0.6, 1.6], "offset": [0, 0.8]},
+                           {"type": "SpotTap", "index": i}],
+            "children": [sprite("Marker", art, (0, 0.05, 0), 6, 0.8), sign]}
+spots = [spot(*a) for a in SPOTS]
 walk = ["Image/role/role_0_walk1", "Image/role/role_0_walk2"]
 dock = {"name": "Dock", "children": [
     sprite("Deck", "Image/world/dock", (0.8, 1.0, 0), 5, 0.75),
     *[sprite("Wave%d" % i, "Image/world/wave", (-15.36 + 10.24 * i, -0.12, 0), 8) for i in range(4)],
     sprite("Boat", "Image/ship/ship_0", (-7.2, 0.0, 0), 4, 0.8),
     *spots,
-    {"name": "FeedSign", "position": [6.2, 3.3, 0], "children": [
-        sprite("FeedIcon", "Image/ui/action_feed", (0, 0, 0), 12, 0.45),
-        {"name": "FeedLabel", "position": [0, -0.6, 0],
-         "components": [{"type": "TextMesh", "text": "Feed", "fontSize": 34, "color": "#FFFFFF", "bold": True, "sortingOrder": 12}]}]},
     {"name": "Player", "position": [-4.6, 1.0, 0], "components": [
         {"type": "BoxCollider2D", "isTrigger": True, "size": [0.3, 1.4], "offset": [0, 0.7]},
-        {"type": "PlayerMove", "speed": 5, "feedIcon": "@Dock/FeedSign/FeedIcon:SpriteRenderer", "tFeed": "@Dock/FeedSign/FeedLabel:TextMesh",
+        {"type": "PlayerMove", "speed": 5, "feedIcon": "@Dock/colliderFeed/Sign:SpriteRenderer", "tFeed": "@Dock/colliderFeed/Sign/FeedLabel:TextMesh",
          "colliderFishing": "@Dock/colliderFishing", "colliderScrape": "@Dock/colliderScrape", "colliderFeed": "@Dock/colliderFeed",
          "roleIcon": "@Dock/Player/Figure:SpriteRenderer", "idleFrame": "Image/role/role_0_idle", "walkFrames": walk}],
      "children": [sprite("Figure", "Image/role/role_0_idle", (0, 0, 0), 10)]},

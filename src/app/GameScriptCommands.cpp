@@ -3,12 +3,15 @@
 #include <iostream>
 
 #include "app/ScriptCommands.h"
+#include "config/ConfigInit.h"
+#include "core/AreaManager.h"
 #include "data/GameData.h"
 #include "data/SaveJson.h"
 #include "engine/core/Node.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Preferences.h"
+#include "screens/MainView.h"
 
 namespace tl::app {
 namespace {
@@ -51,6 +54,42 @@ std::string DumpSceneTree(const std::vector<std::string>& a) {
     return "";
 }
 
+bool Int(const std::string& w, int& out) {
+    double d;
+    if (!script::Number(w, d)) return false;
+    out = static_cast<int>(d);
+    return true;
+}
+
+std::string ExpectArea(const std::vector<std::string>& a) {
+    int want;
+    if (a.size() != 1 || !Int(a[0], want)) return "usage: expect area N";
+    int now = AreaManager::CurrentArea();
+    return now == want ? "" : "the current sea area is " + std::to_string(now) + ", not " + a[0];
+}
+
+// The main screen's action: 0 none, 1 fish, 2 scrape, 3 feed, 4 help.
+std::string ExpectAction(const std::vector<std::string>& a) {
+    int want;
+    if (a.size() != 1 || !Int(a[0], want)) return "usage: expect action N";
+    if (!MainView::Instance) return "there is no main screen";
+    int now = MainView::Instance->actionIndex;
+    return now == want ? "" : "the action is " + std::to_string(now) + ", not " + a[0];
+}
+
+// Bait stands at the area's daily standard (a first launch starts there).
+std::string ExpectDefaultBait(const std::vector<std::string>& a) {
+    if (!a.empty()) return "usage: expect defbait";
+    if (!ConfigInit::Instance) return "no tables are loaded";
+    int standard = ConfigInit::Instance->GameConfig().defBait, bait = GameData::Single().Bait();
+    return bait == standard
+               ? ""
+               : "bait is " + std::to_string(bait) + ", the standard is " + std::to_string(standard);
+}
+
+const ScriptCommand kExpectArea("expect area", "expect area N", ExpectArea);
+const ScriptCommand kExpectAction("expect action", "expect action N", ExpectAction);
+const ScriptCommand kExpectBait("expect defbait", "expect defbait", ExpectDefaultBait);
 const ScriptCommand kExpectScene("expect scene", "expect scene NAME", ExpectScene);
 const ScriptCommand kDumpGameData("dump gamedata", "dump gamedata", DumpGameData);
 const ScriptCommand kDumpUnion("dump union", "dump union", DumpUnion);

@@ -7,6 +7,7 @@
 #include "data/GameData.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
 #include "engine/ui/RectTransform.h"
@@ -27,6 +28,13 @@ void InventoryView::Reflect(Reflector& r) {
     r("leftItem", leftItem);
     r("rightItem", rightItem);
     r("titleLabel", titleLabel);
+    r("tabFish", tabFish);
+    r("tabFood", tabFood);
+    r("tabOn", tabOn);
+    r("tabOff", tabOff);
+    r("leftWidth", leftWidth);
+    r("minLeftWidth", minLeftWidth);
+    r("leftSpacing", leftSpacing);
 }
 
 void InventoryView::Awake() {
@@ -104,7 +112,22 @@ void InventoryView::Fill() {
     }
     Columns c = Build(showType);
     bool fish = showType == InventoryType::Fish;
-    for (auto& e : c.left) leftObjs.emplace_back(AddEntry(leftItem, e, fish));
+    if (tabFish) tabFish->sprite = fish ? tabOn : tabOff;
+    if (tabFood) tabFood->sprite = fish ? tabOff : tabOn;
+    float width = leftWidth;
+    if (leftItem && !c.left.empty())
+        if (auto* row = leftItem->node()->parent() ? leftItem->node()->parent()->GetComponent<RectTransform>()
+                                                   : nullptr) {
+            float n = static_cast<float>(c.left.size());
+            float room = (row->size().x - 32 - leftSpacing * (n - 1)) / n;
+            width = std::clamp(room, minLeftWidth, leftWidth);
+        }
+    for (auto& e : c.left) {
+        Node* entry = AddEntry(leftItem, e, fish);
+        if (entry)
+            if (auto* rect = entry->GetComponent<RectTransform>()) rect->SetSize(0, width);
+        leftObjs.emplace_back(entry);
+    }
     for (auto& e : c.right) rightObjs.emplace_back(AddEntry(rightItem, e, false));
 }
 

@@ -11,6 +11,7 @@
 namespace tl {
 
 class Label;
+class Image;
 struct FishData;
 
 class InventoryView : public ViewBase {
@@ -24,6 +25,11 @@ public:
 
     Ref<InventoryItem> leftItem, rightItem;
     Ref<Label> titleLabel;
+    // The tabs' pictures: the shown tab on, the other off.
+    Ref<Image> tabFish, tabFood;
+    SpritePtr tabOn, tabOff;
+    // Widest a left entry may be; entries narrow down so that every kind fits the row.
+    float leftWidth = 150, minLeftWidth = 70, leftSpacing = 10;
     std::vector<Ref<Node>> leftObjs, rightObjs;
     InventoryType showType = InventoryType::Fish;
 

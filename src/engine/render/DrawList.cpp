@@ -40,6 +40,8 @@ void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint uv[4
 
 void DrawList::Flush() {
     if (!idx_.empty() && Graphics::renderer()) {
+        // Untextured geometry blends by the renderer's draw mode, which the clears leave at NONE.
+        if (!texture_) SDL_SetRenderDrawBlendMode(Graphics::renderer(), SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(Graphics::renderer(), texture_, verts_.data(), static_cast<int>(verts_.size()),
                            idx_.data(), static_cast<int>(idx_.size()));
         ++calls_;

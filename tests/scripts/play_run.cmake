@@ -1,0 +1,34 @@
+# Runs one play script on a fresh data folder. Some runs need a save or content of their own first:
+#   area2          the preferences hold "AreaIndex" 2;
+#   area_fallback  "AreaIndex" 3 and a copy of the content whose map table lacks row 3.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK}/data)
+set(assets ${ASSETS})
+if(NAME STREQUAL "area2")
+  file(WRITE ${WORK}/data/prefs.json "{\"int\": {\"AreaIndex\": 2}, \"float\": {}, \"string\": {}}")
+elseif(NAME STREQUAL "area_fallback")
+  file(WRITE ${WORK}/data/prefs.json "{\"int\": {\"AreaIndex\": 3}, \"float\": {}, \"string\": {}}")
+  file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
+  file(READ ${ASSETS}/csv/def/MapConfig.csv text)
+  string(REGEX REPLACE "\r?\n3,[^\r\n]*" "" text "${text}")
+  file(WRITE ${WORK}/assets/csv/def/MapConfig.csv "${text}")
+  set(assets ${WORK}/assets)
+endif()
+if(NAME STREQUAL "area_fallback")
+  # The missing row is logged as an error, which a script run would stop at: play frames instead and
+  # read what the entry left behind.
+  execute_process(COMMAND ${TIDELORN} --headless --assets ${assets} --data-dir ${WORK}/data --frames 240
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  file(READ ${WORK}/data/prefs.json prefs)
+  if(NOT rc EQUAL 0 OR NOT "${out}${err}" MATCHES "没有找到索引为3的地图数据" OR NOT "${out}${err}" MATCHES "进入海域:0"
+     OR NOT prefs MATCHES "\"AreaIndex\": *0")
+    message(FATAL_ERROR "play_area_fallback: expected the entry into area 0 (${rc}); prefs: ${prefs}\n${out}${err}")
+  endif()
+  return()
+endif()
+execute_process(COMMAND ${TIDELORN} --headless --debug-ui --assets ${assets} --data-dir ${WORK}/data --script ${SCRIPT}
+                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+message("${out}")
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "play_${NAME} failed (${rc}):\n${err}")
+endif()
