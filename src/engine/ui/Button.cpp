@@ -2,10 +2,12 @@
 #include "engine/core/Node.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/MethodRegistry.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(Button);
+TL_REGISTER_METHOD(Button, Press);
 
 void Button::OnPointerClick(PointerEventData&) { Press(); }
 

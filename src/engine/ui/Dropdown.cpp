@@ -7,12 +7,14 @@
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/MethodRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/VerticalLayoutGroup.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(Dropdown);
+TL_REGISTER_METHOD(Dropdown, SetValue);
 
 void FieldIO<DropdownOption>::Read(const Json& j, DropdownOption& v, LoadContext& ctx) {
     if (j.is_string()) {

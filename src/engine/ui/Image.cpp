@@ -10,12 +10,14 @@
 #include "engine/core/Registry.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/MethodRegistry.h"
 #include "engine/ui/NamedEnum.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(Image);
+TL_REGISTER_METHOD(Image, SetFillAmount);
 
 namespace {
 

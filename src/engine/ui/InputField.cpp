@@ -8,11 +8,13 @@
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/MethodRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(InputField);
+TL_REGISTER_METHOD(InputField, SetText);
 
 namespace {
 

@@ -6,11 +6,13 @@
 #include "engine/core/Registry.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/MethodRegistry.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(Label);
+TL_REGISTER_METHOD(Label, SetText);
 
 void Label::Reflect(Reflector& r) {
     Graphic::Reflect(r);

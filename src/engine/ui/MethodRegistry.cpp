@@ -1,6 +1,8 @@
 #include "engine/ui/MethodRegistry.h"
 #include "engine/core/Node.h"
 
+#include <cmath>
+#include <cstdio>
 #include <map>
 
 namespace tl {
@@ -15,6 +17,15 @@ bool MethodRegistry::Add(std::string name, Invoker invoke) {
     auto& t = Table();
     t[name] = Entry{name, std::move(invoke)};
     return true;
+}
+
+std::string MethodRegistry::FormatNumber(float f) {
+    char buf[32];
+    if (std::abs(f - std::round(f)) < 1e-4f)
+        std::snprintf(buf, sizeof buf, "%lld", static_cast<long long>(std::llround(f)));
+    else
+        std::snprintf(buf, sizeof buf, "%.2f", f);
+    return buf;
 }
 
 const MethodRegistry::Entry* MethodRegistry::Find(std::string_view name) {

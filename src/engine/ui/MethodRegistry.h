@@ -43,12 +43,15 @@ public:
         });
     }
 
+    // Whole numbers without decimals, others with two ("42", "0.75").
+    static std::string FormatNumber(float f);
+
     template <class V>
     static V ArgAs(const MethodArg& a) {
         if constexpr (std::is_same_v<V, std::string>) {
             if (auto* s = std::get_if<std::string>(&a)) return *s;
             if (auto* i = std::get_if<int>(&a)) return std::to_string(*i);
-            if (auto* f = std::get_if<float>(&a)) return std::to_string(*f);
+            if (auto* f = std::get_if<float>(&a)) return FormatNumber(*f);
             if (auto* b = std::get_if<bool>(&a)) return *b ? "true" : "false";
             return {};
         } else {

@@ -6,11 +6,13 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/ui/MethodRegistry.h"
 #include "engine/ui/NamedEnum.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(ScrollRect);
+TL_REGISTER_METHOD(ScrollRect, ScrollToTop);
 
 namespace {
 

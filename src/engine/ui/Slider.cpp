@@ -5,11 +5,13 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/MethodRegistry.h"
 #include "engine/ui/NamedEnum.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(Slider);
+TL_REGISTER_METHOD(Slider, SetValue);
 
 namespace {
 const char* const kDirections[] = {"LeftToRight", "RightToLeft", "BottomToTop", "TopToBottom"};

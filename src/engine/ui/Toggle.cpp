@@ -2,10 +2,12 @@
 #include "engine/core/Node.h"
 
 #include "engine/core/Registry.h"
+#include "engine/ui/MethodRegistry.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(Toggle);
+TL_REGISTER_METHOD(Toggle, SetIsOn);
 
 void Toggle::OnEnable() {
     Selectable::OnEnable();
@@ -28,7 +30,13 @@ void Toggle::SetIsOnWithoutNotify(bool on) {
 }
 
 void Toggle::Show() {
-    if (Graphic* g = graphic.get()) g->SetEnabled(isOn);
+    Graphic* g = graphic.get();
+    if (!g) return;
+    // A check mark on its own node is shown and hidden with the node (scripts can see it).
+    if (g->node() != node())
+        g->node()->SetActive(isOn);
+    else
+        g->SetEnabled(isOn);
 }
 
 }  // namespace tl

@@ -60,11 +60,11 @@ TEST_F(UITest, ToggleFlipsAndShowsItsMark) {
     bool last = true;
     toggle->onValueChanged.AddListener([&](bool on) { last = on; });
     Frames(1);
-    EXPECT_FALSE(mark->GetComponent<Image>()->enabled());
+    EXPECT_FALSE(mark->activeSelf());
     Click(At({0, 0}));
     EXPECT_TRUE(toggle->isOn);
     EXPECT_TRUE(last);
-    EXPECT_TRUE(mark->GetComponent<Image>()->enabled());
+    EXPECT_TRUE(mark->activeSelf());
 }
 
 class ScrollFixture : public UITest {
