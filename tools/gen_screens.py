@@ -67,9 +67,9 @@ MV = "@MainView:MainView."   # calls into the main screen from inside its prefab
 
 # ---------------------------------------------------------------- main screen
 def counter(name, icon, x, comp):
-    return node(name, R("top-right", (x, -28), (250, 84), (1, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+    return node(name, R("top-right", (x, -28), (222, 84), (1, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
         node("Icon", R("left", (14, 0), (64, 64), (0, 0.5)), [img(icon, ray=False, preserveAspect=True)]),
-        node("Value", R("stretch", (36, 0), (-96, 0)), [lab("0", 40, "#FFFFFF", bold=True)]),
+        node("Value", R("stretch", (34, 0), (-88, 0)), [lab("0", 38, "#FFFFFF", bold=True, bestFit=True, minSize=22)]),
     ] + ([] if comp is None else []), ) | {"components": [img("Image/ui/panel_dark", sliced=True, ray=False), comp(name)]}
 
 def money_item(mtype, fmt=False):
@@ -89,13 +89,13 @@ def debug_button(name, text, y, call):
                 [node("Text", STRETCH, [lab(text, 28, "#FFFFFF", bold=True)])])
 
 main_panel = node("MainPanel", STRETCH, None, [
-    node("DepthBadge", R("top-left", (28, -28), (520, 84), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
-        node("Text", R("stretch", (0, 0), (-48, 0)), [lab("Best depth: 0 m", 38, "#FFFFFF", "MiddleLeft", bold=True)])]),
+    node("DepthBadge", R("top-left", (28, -28), (420, 84), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+        node("Text", R("stretch", (0, 0), (-48, 0)), [lab("Best depth: 0 m", 36, "#FFFFFF", "MiddleLeft", bold=True, bestFit=True, minSize=20)])]),
     node("Counters", STRETCH, None, [
         counter("Coins", "Image/prop/money", -28, money_item(2, True)),
-        counter("Bait", "Image/prop/bait", -298, money_item(3)),
-        counter("Fish", "Image/ui/menu_bag", -568, money_max(1)),
-        counter("Meat", "Image/prop/meat", -838, money_max(0)),
+        counter("Bait", "Image/prop/bait", -262, money_item(3)),
+        counter("Fish", "Image/ui/menu_bag", -496, money_max(1)),
+        counter("Meat", "Image/prop/meat", -730, money_max(0)),
     ]),
     node("RightMenu", STRETCH, None, [
         menu_button("Shop", "Image/ui/menu_shop", "Shop", (-36, 350), "right", (1, 0.5), "ClickShop"),
@@ -284,7 +284,8 @@ sounds = ["HookSplashIn", "HookSplashOut", "FishHit", "ReelingDrop", "Walk", "Be
 ratios = {"Walk": 0.6, "Thunder": 0.9, "UIClick": 0.8}
 scene = {"roots": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [-0.8, 1.2, -10],
-     "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#8FD3F4"}, {"type": "AudioListener"}]},
+     "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#8FD3F4"}, {"type": "AudioListener"},
+                    {"type": "DockCameraFit", "baseSize": 5.4, "minWidth": 19.2}]},
     {"name": "EventSystem", "components": []},
     {"name": "GameSystems", "components": [
         {"type": "GameCheck"}, {"type": "GameStatus"},

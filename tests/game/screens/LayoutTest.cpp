@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/render/Graphics.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/GameFixture.h"
+
+namespace tl {
+namespace {
+
+// The real start-up into the dock at 4:3, 16:9 and 21:9: the main screen's controls stay on the
+// screen and apart from each other, whatever the width. Pictures of each are left as layout_*.png.
+class LayoutTest : public test::GameTest, public ::testing::WithParamInterface<int> {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        AssetStore::SetRoot(test::GameAssets());
+        ConfigInit::textSource = nullptr;
+        LocalInit::textSource = nullptr;
+        ASSERT_TRUE(SceneManager::LoadBuildListFromAssets());
+        ASSERT_TRUE(Graphics::OpenHeadless(GetParam()));
+    }
+    void TearDown() override {
+        GameTest::TearDown();
+        Graphics::Close();
+    }
+    glm::vec4 Rect(const std::string& path) {
+        Node* n = Node::FindInScenes(path);
+        EXPECT_NE(n, nullptr) << path;
+        auto* rt = n ? n->GetComponent<RectTransform>() : nullptr;
+        return rt ? rt->ScreenRect() : glm::vec4(0);
+    }
+};
+
+TEST_P(LayoutTest, MainScreenControlsStayOnScreenAndApart) {
+    const int width = GetParam();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Start"));
+    ASSERT_TRUE(FramesUntil([] { return SceneManager::ActiveScene().name == "VavivudAzori"; }));
+    Frames(60);
+    const std::string p = "MainView/Content/MainPanel/";
+    std::vector<std::string> controls = {"DepthBadge",
+                                         "Counters/Coins",
+                                         "Counters/Bait",
+                                         "Counters/Fish",
+                                         "Counters/Meat",
+                                         "RightMenu/Shop",
+                                         "RightMenu/Skin",
+                                         "RightMenu/Map",
+                                         "RightMenu/Album",
+                                         "RightMenu/Settings",
+                                         "LeftMenu/Bag",
+                                         "LeftMenu/BaitBtn",
+                                         "LeftMenu/DoubleBag",
+                                         "LeftMenu/NextCustomer",
+                                         "WalkLeft",
+                                         "WalkRight",
+                                         "Action",
+                                         "Debug/AddFish",
+                                         "Debug/ClearFish",
+                                         "Debug/ClearMeat"};
+    std::vector<glm::vec4> rects;
+    for (auto& c : controls) {
+        glm::vec4 r = Rect(p + c);
+        EXPECT_GE(r.x, 0) << c << " at width " << width;
+        EXPECT_GE(r.y, 0) << c;
+        EXPECT_LE(r.x + r.z, width + 0.5f) << c << " at width " << width;
+        EXPECT_LE(r.y + r.w, 1080.5f) << c;
+        rects.push_back(r);
+    }
+    for (size_t i = 0; i < rects.size(); ++i)
+        for (size_t j = i + 1; j < rects.size(); ++j) {
+            const auto &a = rects[i], &b = rects[j];
+            bool apart = a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y;
+            EXPECT_TRUE(apart) << controls[i] << " overlaps " << controls[j] << " at width " << width;
+        }
+    EXPECT_TRUE(Graphics::SaveScreenshot("layout_" + std::to_string(width) + ".png"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Widths, LayoutTest, ::testing::Values(1440, 1920, 2520));
+
+}  // namespace
+}  // namespace tl
