@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/FastCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
@@ -63,7 +64,7 @@ void Walk(Node* n, float alpha, bool blocks, int clip) {
     LayoutGroup* lg = nullptr;
     ContentSizeFitter* fit = nullptr;
     for (auto& c : n->components()) {
-        auto* u = dynamic_cast<UIBehaviour*>(c.get());
+        auto* u = FastCast<UIBehaviour>(c.get());
         if (!u) continue;
         if (u->uiKind == UIBehaviour::kRect) {
             rt = static_cast<RectTransform*>(u);
@@ -141,7 +142,7 @@ bool HitsItem(const HitItem& h, glm::vec2 p) {
     if (local.x < r.x || local.y < r.y || local.x > r.x + r.z || local.y > r.y + r.w) return false;
     if (!g->HitTest(local)) return false;
     for (auto& c : g->node()->components())
-        if (auto* f = dynamic_cast<RaycastFilter*>(c.get()); f && c->enabled())
+        if (auto* f = FastCast<RaycastFilter>(c.get()); f && c->enabled())
             if (!f->IsRaycastLocationValid(p, nullptr)) return false;
     return true;
 }
@@ -194,6 +195,7 @@ void CanvasSystem::Update() {
     std::stable_sort(roots.begin(), roots.end(),
                      [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
     glm::vec2 screen = screenSize();
+    RectTransform::BeginPass();
     for (Canvas* c : roots) {
         if (c->isRootCanvas()) c->FitScreen(screen);
         float alpha = 1;
@@ -203,6 +205,7 @@ void CanvasSystem::Update() {
         Walk(c->node(), alpha, blocks, -1);
         s.walking = nullptr;
     }
+    RectTransform::EndPass();
 }
 
 void CanvasSystem::Paint() {

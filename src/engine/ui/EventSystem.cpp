@@ -10,6 +10,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasSystem.h"
+#include "engine/ui/FastCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerHandlers.h"
 
@@ -41,7 +42,7 @@ template <class H>
 Component* FindHandler(Node* n) {
     for (; n; n = n->parent())
         for (auto& c : n->components())
-            if (dynamic_cast<H*>(c.get()) && c->isActiveAndEnabled()) return c.get();
+            if (FastCast<H>(c.get()) && c->isActiveAndEnabled()) return c.get();
     return nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/core/Node.h"
+#include "engine/ui/FastCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
@@ -39,9 +40,9 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     for (size_t i = 0; i < n->childCount(); ++i) {
         Node* c = n->GetChild(i);
         if (!c->activeSelf()) continue;
-        auto* rt = c->GetComponent<RectTransform>();
+        auto* rt = FastGet<RectTransform>(c);
         if (!rt) continue;
-        if (auto* le = c->GetComponent<LayoutElement>(); le && le->enabled() && le->ignoreLayout) continue;
+        if (auto* le = FastGet<LayoutElement>(c); le && le->enabled() && le->ignoreLayout) continue;
         out.push_back(rt);
     }
     return out;
@@ -51,17 +52,17 @@ glm::vec2 LayoutGroup::PreferredOf(RectTransform* child, bool content) {
     Node* n = child->node();
     glm::vec2 size = child->size();
     bool measured = false;
-    if (auto* g = n->GetComponent<LayoutGroup>(); g && g->enabled()) {
+    if (auto* g = FastGet<LayoutGroup>(n); g && g->enabled()) {
         size = g->ContentSize();
         measured = true;
     } else if (content) {
-        if (auto* gr = n->GetComponent<Graphic>(); gr && gr->enabled()) {
+        if (auto* gr = FastGet<Graphic>(n); gr && gr->enabled()) {
             size = gr->PreferredSize();
             measured = true;
         }
     }
     (void)measured;
-    if (auto* le = n->GetComponent<LayoutElement>(); le && le->enabled()) {
+    if (auto* le = FastGet<LayoutElement>(n); le && le->enabled()) {
         if (le->preferredWidth >= 0) size.x = le->preferredWidth;
         if (le->preferredHeight >= 0) size.y = le->preferredHeight;
     }
@@ -69,7 +70,7 @@ glm::vec2 LayoutGroup::PreferredOf(RectTransform* child, bool content) {
 }
 
 uint64_t LayoutGroup::Signature(const std::vector<RectTransform*>& kids) const {
-    auto* self = node()->GetComponent<RectTransform>();
+    auto* self = FastGet<RectTransform>(node());
     uint64_t h = Mix(ParamHash(), self->layoutVersion());
     h = Mix(h, Bits(self->size().x));
     h = Mix(h, Bits(self->size().y));
@@ -79,11 +80,11 @@ uint64_t LayoutGroup::Signature(const std::vector<RectTransform*>& kids) const {
         h = Mix(h, k->layoutVersion());
         Node* kn = k->node();
         for (auto& c : kn->components()) {
-            if (auto* lab = dynamic_cast<Label*>(c.get()))
+            if (auto* lab = FastCast<Label>(c.get()))
                 h = Mix(h, std::hash<std::string>{}(lab->text) + static_cast<uint64_t>(lab->fontSize));
-            else if (auto* le = dynamic_cast<LayoutElement*>(c.get()))
+            else if (auto* le = FastCast<LayoutElement>(c.get()))
                 h = Mix(h, Bits(le->preferredWidth) * 31 + Bits(le->preferredHeight) + le->ignoreLayout);
-            else if (auto* g = dynamic_cast<LayoutGroup*>(c.get()))
+            else if (auto* g = FastCast<LayoutGroup>(c.get()))
                 h = Mix(h, g->signature_);
         }
     }
@@ -91,7 +92,7 @@ uint64_t LayoutGroup::Signature(const std::vector<RectTransform*>& kids) const {
 }
 
 bool LayoutGroup::Arrange() {
-    if (!node()->GetComponent<RectTransform>()) return false;
+    if (!FastGet<RectTransform>(node())) return false;
     auto kids = Children();
     if (Signature(kids) == signature_) return false;
     DoArrange(kids);

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/FastCast.h"
 
 namespace tl {
 
@@ -66,7 +67,13 @@ bool RectTransform::SetAnchorPreset(const std::string& preset) {
 
 RectTransform* RectTransform::parentRect() const {
     Node* p = node() ? node()->parent() : nullptr;
-    return p ? p->GetComponent<RectTransform>() : nullptr;
+    // Remembered per parent node: looking it up among the parent's components every call was costly.
+    // A parent without one yet may get one later (a canvas adds its own when first fitted).
+    if (p != parentNode_ || !parentRT_) {
+        parentNode_ = p;
+        parentRT_ = p ? FastGet<RectTransform>(p) : nullptr;
+    }
+    return parentRT_.get();
 }
 
 void RectTransform::Place() const {
@@ -90,15 +97,30 @@ void RectTransform::Place() const {
     }
 }
 
+void RectTransform::BeginPass() {
+    ++pass_;
+    inPass_ = true;
+}
+
+void RectTransform::EndPass() { inPass_ = false; }
+
 bool RectTransform::Sync() const {
+    RectTransform* p = parentRect();
+    uint64_t pv = p ? p->layoutVersion_ : 0;
+    if (inPass_ && syncedPass_ == pass_ && placed_ && pv == parentVersion_) return false;
     glm::vec4 pr(0);
-    if (RectTransform* p = parentRect()) pr = p->rect();
+    if (p) {
+        pr = p->rect();
+        pv = p->layoutVersion_;
+    }
+    parentVersion_ = pv;
     uint64_t before = layoutVersion_;
     glm::vec2 refBefore = anchorRef_;
     if (!placed_ || pr != parentRect_) {
         parentRect_ = pr;
         Place();
     }
+    if (inPass_) syncedPass_ = pass_;
     return before != layoutVersion_ || refBefore != anchorRef_;
 }
 

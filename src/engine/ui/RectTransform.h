@@ -69,6 +69,10 @@ public:
     // Increases whenever the size changes (layout groups and labels cache against it).
     uint64_t layoutVersion() const { return layoutVersion_; }
     RectTransform* parentRect() const;
+    // During the canvas walk parents are laid out before their children, so a rectangle synced in this
+    // pass need not ask its parents again (BeginPass/EndPass bracket the walk).
+    static void BeginPass();
+    static void EndPass();
 
 private:
     void Place() const;
@@ -81,6 +85,12 @@ private:
     mutable glm::vec2 anchorRef_{0};
     mutable glm::vec2 size_{0};
     mutable uint64_t layoutVersion_ = 1;
+    mutable Node* parentNode_ = nullptr;
+    mutable uint64_t syncedPass_ = 0;
+    mutable uint64_t parentVersion_ = 0;
+    static inline uint64_t pass_ = 0;
+    static inline bool inPass_ = false;
+    mutable Ref<RectTransform> parentRT_;
 };
 
 }  // namespace tl

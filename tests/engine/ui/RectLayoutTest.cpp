@@ -60,6 +60,19 @@ TEST_F(UITest, AnchoredPositionSurvivesParentResizeAndNodeMoves) {
     EXPECT_EQ(rt->size(), glm::vec2(30, 40));
 }
 
+// Regression: a child placed before its parent had a rectangle kept its stale anchor point.
+TEST_F(UITest, ChildFollowsAParentRectangleAddedLater) {
+    Node* parent = Node::Create("Late", canvas);
+    Node* child = Node::Create("Child", parent);
+    auto* rt = child->AddComponent<RectTransform>();
+    rt->SetAnchors({1, 1}, {1, 1});
+    rt->SetAnchoredPosition({-10, -10});
+    CanvasSystem::Update();
+    parent->AddComponent<RectTransform>()->SetSizeDelta({400, 200});
+    CanvasSystem::Update();
+    EXPECT_EQ(child->localPosition(), glm::vec3(190, 90, 0));
+}
+
 TEST_F(UITest, ScreenPointToLocalPointHandlesRotationAndScale) {
     Node* n = Box("Rotated", canvas, {100, 0}, {200, 100});
     n->SetLocalEulerAngles({0, 0, 90});
