@@ -1,8 +1,8 @@
 // A screen of N UI elements (a third loose labels and images, the rest entries of a grid inside a
 // scroll view, each a cell picture with a label) laid out and drawn per frame, for N from 100 to 1,000:
 // the cost per element should stay flat. BM_UILayout/N runs the canvas walk alone (a still screen:
-// nothing is arranged again); BM_UIRelayout/N changes one entry's text each frame, which arranges the
-// grid again; BM_UIFrame/N is a whole headless frame with the software renderer.
+// nothing is arranged again); BM_UIRelayout/N hides or shows the first grid entry each frame, which
+// arranges the whole grid again; BM_UIFrame/N is a whole headless frame with the software renderer.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -102,7 +102,8 @@ void BM_UIRelayout(benchmark::State& state) {
     int k = 0;
     uint64_t work = CanvasSystem::layoutWork();
     for (auto _ : state) {
-        s.firstEntryLabel->text = (++k & 1) ? "Tuna" : "Cod";
+        // Hiding and showing an entry moves every entry after it.
+        s.firstEntryLabel->node()->parent()->SetActive(++k & 1);
         CanvasSystem::Update();
     }
     state.counters["relayouts_per_frame"] =
