@@ -49,8 +49,12 @@ def img(sprite=None, color=None, sliced=False, ray=True, **kw):
     c.update(kw)
     return c
 
+# Text anchors by number: the world text and the UI read the same enumeration, by name only in the UI.
+ANCHORS = {"UpperLeft": 0, "UpperCenter": 1, "UpperRight": 2, "MiddleLeft": 3, "MiddleCenter": 4, "MiddleRight": 5,
+           "LowerLeft": 6, "LowerCenter": 7, "LowerRight": 8}
+
 def lab(text, size=36, color="#FFFFFF", align="MiddleCenter", **kw):
-    c = {"type": "Label", "text": text, "fontSize": size, "color": color, "alignment": align}
+    c = {"type": "Label", "text": text, "fontSize": size, "color": color, "alignment": ANCHORS[align]}
     c.update(kw)
     return c
 
@@ -206,7 +210,7 @@ inventory = node("InventoryView", None, [
             tab("TabFood", "Meat", 300, "ClickFood"),
             node("Left", R("stretch-top", (0, -220), (-120, 420), (0.5, 1)),
                  [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55"),
-                  {"type": "HorizontalLayoutGroup", "spacing": 10, "padding": [16, 16, 16, 16], "childAlignment": "LowerLeft"}],
+                  {"type": "HorizontalLayoutGroup", "spacing": 10, "padding": [16, 16, 16, 16], "childAlignment": ANCHORS["LowerLeft"]}],
                  [left_item]),
             node("Right", R("stretch-bottom", (0, 40), (-120, 190), (0.5, 0)),
                  [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55"),

@@ -1,12 +1,16 @@
 #include "core/AreaManager.h"
 
+#include <nlohmann/json.hpp>
+
 #include "data/DataCenter.h"
 #include "data/GameData.h"
 #include "data/ServerAsk.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
 #include "frame/ResourceManager.h"
 
 namespace tl {
@@ -55,6 +59,28 @@ void AreaManager::GetGameData(const std::string&) {
     GoinGame();
 }
 
+namespace {
+void CollectPrefabs(const nlohmann::json& j, std::vector<std::string>& out) {
+    if (j.is_object()) {
+        if (auto it = j.find("prefab"); it != j.end() && it->is_string())
+            out.push_back(it->get<std::string>());
+        for (auto& [k, v] : j.items()) CollectPrefabs(v, out);
+    } else if (j.is_array()) {
+        for (auto& v : j) CollectPrefabs(v, out);
+    }
+}
+}  // namespace
+
+std::vector<std::string> AreaManager::WarmUpList(int area) {
+    std::vector<std::string> out;
+    if (auto text = AssetStore::ReadText(std::string("scenes/") + kGameScene)) {
+        auto doc = nlohmann::json::parse(*text, nullptr, false);
+        if (!doc.is_discarded()) CollectPrefabs(doc, out);
+    }
+    out.push_back(AreaScenePath(area));
+    return out;
+}
+
 Routine AreaManager::WaitGoinGame() {
     entering_ = true;
     int area = CurrentArea();
@@ -63,7 +89,14 @@ Routine AreaManager::WaitGoinGame() {
     prefs.SetInt(kAreaIndexKey, area);
     // Committed now, so a restart during the load comes back to this area.
     prefs.PrefsSave();
-    co_await Wait(kEnterDelay);
+    // The wait before the switch reads the game scene's object templates (and their pictures), one per
+    // frame, so the switch itself has little left to do.
+    double until = Time::time() + kEnterDelay;
+    for (auto& path : WarmUpList(area)) {
+        AssetStore::LoadTemplate(path);
+        co_await NextFrame();
+    }
+    if (Time::time() < until) co_await Wait(until - Time::time());
     auto op = SceneManager::LoadSceneAsync(kGameScene);
     if (!op) {
         LogError("无法加载场景：" + std::string(kGameScene));

@@ -4,6 +4,7 @@
 // The current area itself is plain static state, so table loading and saving can read it before any
 // scene exists.
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 
@@ -32,6 +33,8 @@ public:
     // Entry after travelling: the area's record is read from the local file, then GoinGame.
     void GetGameData(const std::string& jsonData);
     static std::string AreaScenePath(int area);
+    // The object templates an entry into `area` instantiates: the game scene's prefabs and the area object.
+    static std::vector<std::string> WarmUpList(int area);
 
     // The area scene object placed by the last entry (empty before the first one, or once the scene
     // it lived in is gone).

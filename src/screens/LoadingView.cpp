@@ -27,13 +27,20 @@ void LoadingView::OnDestroy() {
 }
 
 void LoadingView::Pick(int index) {
-    if (image && index >= 0 && index < static_cast<int>(sps.size())) image->sprite = sps[index];
+    if (image && index >= 0 && index < static_cast<int>(sps.size())) image->sprite = Sprite::Load(sps[index]);
 }
 
 void LoadingView::Show(int index) {
     Pick(index);
     ShowWithoutAnim();
     if (canvasGroup) canvasGroup->alpha = 1;
+}
+
+void LoadingView::Hide() {
+    // The picture goes once the fade is over.
+    AnimAlphaHide([self = Ref<LoadingView>(this)] {
+        if (self && self->image) self->image->sprite = nullptr;
+    });
 }
 
 void LoadingView::ShowWithAlpha(int index) {

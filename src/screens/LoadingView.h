@@ -1,6 +1,7 @@
 #pragma once
 // LoadingView: the full-screen loading picture, one per sea area, shown at once or faded in, and
 // faded out when the game scene is ready.
+#include <string>
 #include <vector>
 
 #include "engine/render/Sprite.h"
@@ -15,7 +16,9 @@ class LoadingView : public ViewBase {
 public:
     static Ref<LoadingView> Instance;
 
-    std::vector<SpritePtr> sps;
+    // One picture per sea area, by resource path: the pictures are full-screen, so only the one shown
+    // is loaded (and kept while it shows).
+    std::vector<std::string> sps;
     Ref<Image> image;
 
     void Awake() override;
@@ -25,7 +28,7 @@ public:
     void Show() override { Show(0); }
     void Show(int index);
     void ShowWithAlpha(int index);
-    void Hide() override { AnimAlphaHide(); }
+    void Hide() override;
 
 private:
     void Pick(int index);
