@@ -7,7 +7,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/AnimationCurve.h"
+#include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
 #include "support/EngineFixture.h"
 
@@ -282,6 +285,23 @@ TEST_F(TweenTest, TweensStartedFromCallbacksRunNextFrame) {
     EXPECT_FLOAT_EQ(n->localScale().x, 2);
     Seconds(0.1f);
     EXPECT_NEAR(n->localScale().x, 4, 1e-4);
+}
+
+TEST_F(TweenTest, SpriteAndCameraAdapters) {
+    Node* n = Node::Create("Sprite");
+    auto* sr = n->AddComponent<SpriteRenderer>();
+    auto* cam = Node::Create("Cam")->AddComponent<Camera>();
+    cam->orthographicSize = 5;
+    tween::Fade(sr, 0, 1).SetEase(Ease::Linear);
+    tween::Color(sr, Color{1, 0, 0, 1}, 1).SetEase(Ease::Linear).SetDelay(1);
+    tween::OrthoSize(cam, 10, 0.5f).SetEase(Ease::Linear);
+    Seconds(0.5f);
+    EXPECT_NEAR(sr->color.a, 0.5f, 1e-4);
+    EXPECT_NEAR(cam->orthographicSize, 10, 1e-4);
+    Seconds(1);
+    EXPECT_NEAR(sr->color.g, 0.5f, 1e-4);
+    EXPECT_NEAR(sr->color.a, 0.5f, 1e-4) << "the colour tween started from the faded colour";
+    EXPECT_TRUE(Tween::IsTweening(n)) << "found through the sprite's node";
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 #include "UITestSupport.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasSystem.h"
@@ -163,6 +165,31 @@ TEST_F(UITest, DownAndUpGoToTheHandlerThatWasPressed) {
     MoveTo(At({300, 300}));
     Release(At({300, 300}));
     EXPECT_EQ(rec->log, (std::vector<std::string>{"down", "up"}));
+}
+
+// World objects under the pointer get the events the UI does not take.
+class WorldClick : public Component, public PointerClickHandler {
+    TL_COMPONENT_TYPE(WorldClick)
+public:
+    int clicks = 0;
+    void OnPointerClick(PointerEventData& e) override { clicks += e.overUI ? 100 : 1; }
+};
+
+TEST_F(UITest, PointerReachesWorldCollidersWhereNoUICatchesIt) {
+    Node* cam = Node::Create("Main Camera");
+    cam->tag = "MainCamera";
+    cam->SetPosition({0, 0, -10});
+    cam->AddComponent<Camera>()->orthographicSize = 5.4f;  // 100 pixels per world unit
+    Node* fish = Node::Create("Fish");
+    fish->SetPosition({3, 0, 0});
+    fish->AddComponent<BoxCollider2D>()->size = {1, 1};
+    auto* wc = fish->AddComponent<WorldClick>();
+    Click({960 + 300, 540});
+    EXPECT_EQ(wc->clicks, 1);
+    // A panel over the fish takes the click instead.
+    Box("Panel", canvas, {300, 0}, {200, 200});
+    Click({960 + 300, 540});
+    EXPECT_EQ(wc->clicks, 1);
 }
 
 }  // namespace
