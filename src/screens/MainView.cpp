@@ -24,6 +24,9 @@
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
 #include "localization/LocalInit.h"
+#include "platform/AdDisplayManager.h"
+#include "platform/AdsBridge.h"
+#include "platform/RewardAdPoint.h"
 #include "screens/InventoryView.h"
 #include "screens/LoadingView.h"
 
@@ -155,10 +158,14 @@ void MainView::Show() {
     SetShown(deepTip, false);
     SetShown(sinkerTip, false);
     RefreshUI();
+    AdDisplayManager::ShowMainCustomAd(true);
     // Scrape holders left by the scraping and barnacle screens go with their screens' own issue.
 }
 
-void MainView::Hide() { HideWithoutAnim(); }
+void MainView::Hide() {
+    HideWithoutAnim();
+    AdDisplayManager::ShowMainCustomAd(false);
+}
 
 std::string MainView::CapAdText(int bagCapacity) {
     return Pair((bagCapacity - kBagBase) / kBagStep, kBagEnlargements);
@@ -249,6 +256,7 @@ void MainView::ClickGoFishing() {
                 Tips::Show(LocalInit::Text("meatreached"));
             } else {
                 HideWithoutAnim();
+                AdDisplayManager::ShowMainCustomAd(false);
                 ViewBase::ShowScreen("ScrapeView");
             }
             break;
@@ -327,7 +335,17 @@ void MainView::ClickStopFish() { ViewBase::Unavailable("FishingLogic", "StopFish
 
 void MainView::ClickFeedWithAd() { ViewBase::Unavailable("CustomerManager", "ClickFeedWithAd"); }
 
-void MainView::ClickDoubleBag() { ViewBase::Unavailable("AdsBridge", "DoubleBag"); }
+void MainView::ClickDoubleBag() {
+    Ref<MainView> self(this);
+    AdsBridge::Instance().ShowReward(
+        AdKeys::key1,
+        [self] {
+            GameData::Single().AddBagCapacity();
+            GameData::Single().SaveData();
+            if (self) self->RefreshUI();
+        },
+        [](const std::string& error) { Tips::Show(error); }, PointName(RewardAdPoint::增加容量));
+}
 
 void MainView::ClickBait() { ViewBase::ShowScreen("BaitView"); }
 void MainView::ClickShop() { ViewBase::ShowScreen("ShopView"); }

@@ -52,6 +52,18 @@ TEST_F(MainViewTest, BagEnlargementLabelAndButton) {
     }
 }
 
+TEST_F(MainViewTest, RewardedBagEnlargementsUntilTheButtonGoes) {
+    main->tCapAdCount = Node::Create("Count")->AddComponent<Label>();
+    main->btnDoubleBag = Node::Create("DoubleBag");
+    main->RefreshUI();
+    EXPECT_EQ(main->tCapAdCount->text, "0/4");
+    // Without an ad SDK in the scene the bridge grants rewards at once.
+    for (int i = 0; i < 4; ++i) main->ClickDoubleBag();
+    EXPECT_EQ(GameData::Single().MaxBagCapacity(), 50);
+    EXPECT_EQ(main->tCapAdCount->text, "4/4");
+    EXPECT_FALSE(main->btnDoubleBag->activeSelf());
+}
+
 TEST_F(MainViewTest, GaugeAndItsMarks) {
     EXPECT_FLOAT_EQ(MainView::GaugeValue(750), 0.5f);
     EXPECT_FLOAT_EQ(MainView::GaugeValue(4000), 1.f);
