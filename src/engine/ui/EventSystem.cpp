@@ -53,15 +53,19 @@ H* As(const Ref<Component>& r) {
 }
 
 // What the pointer is over: the topmost UI graphic, else a world collider.
-Node* HitNode(glm::vec2 p, bool& ui) {
+Node* HitNode(glm::vec2 p, bool& ui, const Camera*& camera) {
     ui = false;
+    camera = nullptr;
     if (Graphic* g = CanvasSystem::Raycast(p)) {
         ui = true;
         return g->node();
     }
     if (Camera* cam = Camera::main()) {
         glm::vec3 w = cam->ScreenToWorldPoint({p, 0});
-        if (Collider2D* col = Physics2D::OverlapPoint(glm::vec2(w))) return col->node();
+        if (Collider2D* col = Physics2D::OverlapPoint(glm::vec2(w))) {
+            camera = cam;
+            return col->node();
+        }
     }
     return nullptr;
 }
@@ -84,12 +88,14 @@ void EventSystem::Process(glm::vec2 pos, bool pressed, glm::vec2 scroll) {
         return;
     }
     bool ui = false;
-    Node* hit = HitNode(pos, ui);
+    const Camera* camera = nullptr;
+    Node* hit = HitNode(pos, ui, camera);
     PointerEventData e;
     e.position = pos;
     e.delta = pos - s.last;
     e.pointerEnter = hit;
     e.overUI = ui;
+    e.camera = camera;
     e.pressPosition = s.pressPos;
     e.pointerPress = s.pressNode.get();
     e.dragging = s.dragging;
