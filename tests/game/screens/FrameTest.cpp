@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
 #include "frame/Tips.h"
 #include "frame/ViewBase.h"
 #include "support/EngineFixture.h"
@@ -162,6 +163,18 @@ TEST_F(TipsTest, ToastsKeepHalfASecondApartSharedByBothKindsAndLiveThreeSeconds)
     EXPECT_EQ(Toasts(), 2);
     Frames(60 * 3);
     EXPECT_EQ(Toasts(), 0);
+}
+
+TEST_F(TipsTest, DialogDefaultsShowBothButtons) {
+    tips->titleTxt = Node::Create("Title", tips->dialogObj.get())->AddComponent<Label>();
+    tips->btnOkTxt = Node::Create("Ok", tips->dialogObj.get())->AddComponent<Label>();
+    tips->btnNoTxt = Node::Create("No", btnNoNode)->AddComponent<Label>();
+    btnNoNode->SetActive(false);
+    tips->ShowDialog("m", nullptr, nullptr);
+    EXPECT_EQ(tips->titleTxt->text, "Tips");
+    EXPECT_EQ(tips->btnOkTxt->text, "SURE");
+    EXPECT_EQ(tips->btnNoTxt->text, "CANCEL");
+    EXPECT_TRUE(btnNoNode->activeSelf());
 }
 
 TEST_F(TipsTest, DialogCallbacksRunOnceAndTheOtherOneStays) {
