@@ -33,6 +33,7 @@ struct State {
     bool holes = false;
     std::vector<Ref<Component>> startQueue;
     std::vector<PendingDestroy> destroys;
+    std::vector<std::function<void()>> shutdownHooks;
     bool inFrame = false;
 };
 
@@ -243,11 +244,14 @@ void World::RunFrames(int frames, float step) {
     for (int i = 0; i < frames; ++i) Step(step);
 }
 
+void World::AddShutdownHook(std::function<void()> hook) { St().shutdownHooks.push_back(std::move(hook)); }
+
 void World::Shutdown() {
     auto& s = St();
     SceneManager::UnloadAll();
     FlushDestroys();
     Routines::Clear();
+    for (auto& hook : s.shutdownHooks) hook();
     s.startQueue.clear();
     s.destroys.clear();
     s.update.clear();

@@ -31,8 +31,10 @@ public:
     static void Awaken(Node* root);
     static void RequestDestroy(Object* object, float delaySeconds);
     static void FlushDestroys();
-    // Destroys every scene (persistent ones too), routines and systems' state; used at exit and by tests.
+    // Destroys every scene (persistent ones too) and routines, then runs the shutdown hooks so modules
+    // drop state that outlives nodes (tweens, delayed calls); used at exit and by tests.
     static void Shutdown();
+    static void AddShutdownHook(std::function<void()> hook);
 
     static size_t ActiveComponentCount();
     static bool InFrame();

@@ -70,6 +70,8 @@ void Register(const std::shared_ptr<TweenState>& s) {
         World::AddSystem(
             World::Phase::Tweens, [] { Tween::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); }, 0,
             "tweens");
+        // Delayed calls have no target node, so only a shutdown can end them.
+        World::AddShutdownHook([] { Tween::KillEverything(); });
     }
     (m.updating ? m.pending : m.active).push_back(s);
 }
