@@ -30,19 +30,3 @@ endfunction()
 tl_failing_script(expect_fail "expect_fail.txt:4: expected Sprites/Fish to be inactive")
 tl_failing_script(missing_node "missing_node.txt:2: no node Sprites/NoSuchFish")
 tl_failing_script(bad_command "bad_command.txt:4: unknown command jump")
-
-# The gallery test in test_engine_render renders the whole Gallery scene, which also shows other engine
-# modules' components (physics shapes, ...), so that suite links every engine module in full.
-if(TARGET test_engine_render)
-  set(tl_more "")
-  foreach(m ${TL_ENGINE_MODULES})
-    get_target_property(type ${m} TYPE)
-    if(type STREQUAL "STATIC_LIBRARY" AND NOT m MATCHES "^engine_(core|render)$")
-      list(APPEND tl_more $<TARGET_FILE:${m}>)
-    endif()
-  endforeach()
-  # One option string: CMake would drop a repeated --whole-archive flag.
-  string(JOIN "," tl_more_joined ${tl_more})
-  target_link_options(test_engine_render PRIVATE "LINKER:--whole-archive,${tl_more_joined},--no-whole-archive")
-  target_link_libraries(test_engine_render PRIVATE ${TL_ENGINE_MODULES})
-endif()

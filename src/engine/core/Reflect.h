@@ -6,7 +6,9 @@
 // and that one list serves prefab loading, field copies and Ref remapping on Instantiate, and dumps.
 // A field type T needs a FieldIO<T> specialisation (declared in a header, defined in a .cpp) with
 //     static void Read(const Json&, T&, LoadContext&);   static void Write(Json&, const T&);
-// Enums, std::vector<T> and Ref<T> are handled here for every T.
+// Enums, std::vector<T> and Ref<T> are handled here for every T. Declare a specialisation in the header
+// that defines its type: a file that does not see it would read the field differently (as a plain enum),
+// and the linker keeps one of the two at random.
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include "engine/core/Color.h"
+#include "engine/core/Reflect.h"
 
 namespace tl {
 
@@ -29,6 +30,9 @@ enum class TextAnchor {
     LowerCenter,
     LowerRight
 };
+// Written by name in prefab JSON ("MiddleCenter") or by number. Declared beside the enum so that every
+// field of this type, world text and UI alike, reads the same way.
+TL_DECLARE_FIELD_IO(TextAnchor);
 
 struct TextStyle {
     int fontSize = 32;  // pixels

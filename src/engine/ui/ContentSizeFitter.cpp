@@ -5,10 +5,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 
+#include "engine/core/NamedEnum.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutGroup.h"
-#include "engine/ui/NamedEnum.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tl {
@@ -20,9 +20,9 @@ const char* const kFitModes[] = {"Unconstrained", "MinSize", "PreferredSize"};
 }
 
 void FieldIO<FitMode>::Read(const Json& j, FitMode& v, LoadContext& ctx) {
-    ui::ReadNamed(j, v, ctx, kFitModes, "fit mode");
+    ReadNamed(j, v, ctx, kFitModes, "fit mode");
 }
-void FieldIO<FitMode>::Write(Json& j, const FitMode& v) { ui::WriteNamed(j, v, kFitModes); }
+void FieldIO<FitMode>::Write(Json& j, const FitMode& v) { WriteNamed(j, v, kFitModes); }
 
 bool ContentSizeFitter::Fit() {
     if (horizontalFit == FitMode::Unconstrained && verticalFit == FitMode::Unconstrained) return false;

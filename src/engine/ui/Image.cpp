@@ -7,11 +7,11 @@
 #include <numbers>
 #include <vector>
 
+#include "engine/core/NamedEnum.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Painter.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/MethodRegistry.h"
-#include "engine/ui/NamedEnum.h"
 #include "engine/ui/RectTransform.h"
 
 namespace tl {
@@ -29,13 +29,13 @@ glm::vec2 Xform(const glm::mat4& m, glm::vec2 p) { return glm::vec2(m * glm::vec
 }  // namespace
 
 void FieldIO<ImageType>::Read(const Json& j, ImageType& v, LoadContext& ctx) {
-    ui::ReadNamed(j, v, ctx, kImageTypes, "image type");
+    ReadNamed(j, v, ctx, kImageTypes, "image type");
 }
-void FieldIO<ImageType>::Write(Json& j, const ImageType& v) { ui::WriteNamed(j, v, kImageTypes); }
+void FieldIO<ImageType>::Write(Json& j, const ImageType& v) { WriteNamed(j, v, kImageTypes); }
 void FieldIO<FillMethod>::Read(const Json& j, FillMethod& v, LoadContext& ctx) {
-    ui::ReadNamed(j, v, ctx, kFillMethods, "fill method");
+    ReadNamed(j, v, ctx, kFillMethods, "fill method");
 }
-void FieldIO<FillMethod>::Write(Json& j, const FillMethod& v) { ui::WriteNamed(j, v, kFillMethods); }
+void FieldIO<FillMethod>::Write(Json& j, const FillMethod& v) { WriteNamed(j, v, kFillMethods); }
 
 void Image::Reflect(Reflector& r) {
     Graphic::Reflect(r);

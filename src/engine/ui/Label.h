@@ -10,7 +10,6 @@
 
 #include "engine/render/Text.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAnchorField.h"
 
 namespace tl {
 

@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "engine/core/Node.h"
+#include "engine/render/Text.h"
 #include "engine/ui/FastCast.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/LayoutElement.h"
 #include "engine/ui/RectTransform.h"
-#include "engine/ui/TextAnchorField.h"
 
 namespace tl {
 namespace {

@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/NamedEnum.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/ui/MethodRegistry.h"
-#include "engine/ui/NamedEnum.h"
 
 namespace tl {
 
@@ -44,9 +44,9 @@ float SmoothDamp(float current, float target, float& vel, float smoothTime, floa
 }  // namespace
 
 void FieldIO<MovementType>::Read(const Json& j, MovementType& v, LoadContext& ctx) {
-    ui::ReadNamed(j, v, ctx, kMovement, "movement type");
+    ReadNamed(j, v, ctx, kMovement, "movement type");
 }
-void FieldIO<MovementType>::Write(Json& j, const MovementType& v) { ui::WriteNamed(j, v, kMovement); }
+void FieldIO<MovementType>::Write(Json& j, const MovementType& v) { WriteNamed(j, v, kMovement); }
 
 void ScrollRect::Reflect(Reflector& r) {
     r("content", content);

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/NamedEnum.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/MethodRegistry.h"
-#include "engine/ui/NamedEnum.h"
 
 namespace tl {
 
@@ -18,9 +18,9 @@ const char* const kDirections[] = {"LeftToRight", "RightToLeft", "BottomToTop", 
 }
 
 void FieldIO<SliderDirection>::Read(const Json& j, SliderDirection& v, LoadContext& ctx) {
-    ui::ReadNamed(j, v, ctx, kDirections, "slider direction");
+    ReadNamed(j, v, ctx, kDirections, "slider direction");
 }
-void FieldIO<SliderDirection>::Write(Json& j, const SliderDirection& v) { ui::WriteNamed(j, v, kDirections); }
+void FieldIO<SliderDirection>::Write(Json& j, const SliderDirection& v) { WriteNamed(j, v, kDirections); }
 
 void Slider::Reflect(Reflector& r) {
     Selectable::Reflect(r);

@@ -240,8 +240,9 @@ namespace tl {
 namespace {
 
 TEST_F(TablesTest, IconsLoadThroughTheResourceCache) {
-    WriteAsset("Image/rod/yugan_2.svg",
-               "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4'/></svg>");
+    WriteAsset(
+        "Image/rod/yugan_2.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='4' height='4'><rect width='4' height='4'/></svg>");
     EXPECT_TRUE(config->GetRodConfigData(7)->Icon());
     LogCapture logs;
     EXPECT_FALSE(config->GetFishConfigData(101)->FishIcon());

@@ -198,8 +198,9 @@ TEST_F(LocalInitTest, LanguageItemsComeFromTheScene) {
     ASSERT_EQ(item->cfgs.size(), 2u);
     EXPECT_EQ(item->cfgs[0].flag, "Image/flag/en");
     EXPECT_EQ(item->cfgs[1].languages, (std::vector<int>{41, 6}));
-    WriteAsset("prefab/bad.json",
-               R"({"name": "Bad", "components": [{"type": "LocalInit", "cfgs": [{"languages": ["Elvish"]}]}]})");
+    WriteAsset(
+        "prefab/bad.json",
+        R"({"name": "Bad", "components": [{"type": "LocalInit", "cfgs": [{"languages": ["Elvish"]}]}]})");
     LogCapture logs;
     EXPECT_FALSE(AssetStore::LoadTemplate("prefab/bad"));
 }

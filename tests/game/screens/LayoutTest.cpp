@@ -6,6 +6,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/GameFixture.h"
+#include "screens/MainView.h"
 
 namespace tl {
 namespace {
@@ -16,6 +17,9 @@ class LayoutTest : public test::GameTest, public ::testing::WithParamInterface<i
 protected:
     void SetUp() override {
         GameTest::SetUp();
+        // The debug buttons are part of the layout under test; release builds hide them by default.
+        savedDebugUi = MainView::debugUi;
+        MainView::debugUi = true;
         AssetStore::SetRoot(test::GameAssets());
         ConfigInit::textSource = nullptr;
         LocalInit::textSource = nullptr;
@@ -25,7 +29,9 @@ protected:
     void TearDown() override {
         GameTest::TearDown();
         Graphics::Close();
+        MainView::debugUi = savedDebugUi;
     }
+    bool savedDebugUi = false;
     glm::vec4 Rect(const std::string& path) {
         Node* n = Node::FindInScenes(path);
         EXPECT_NE(n, nullptr) << path;

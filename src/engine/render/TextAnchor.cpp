@@ -1,6 +1,7 @@
-#include "engine/ui/TextAnchorField.h"
+#include <nlohmann/json.hpp>
 
-#include "engine/ui/NamedEnum.h"
+#include "engine/core/NamedEnum.h"
+#include "engine/render/Text.h"
 
 namespace tl {
 namespace {
@@ -9,8 +10,8 @@ const char* const kAnchors[] = {"UpperLeft",   "UpperCenter", "UpperRight",  "Mi
 }
 
 void FieldIO<TextAnchor>::Read(const Json& j, TextAnchor& v, LoadContext& ctx) {
-    ui::ReadNamed(j, v, ctx, kAnchors, "text anchor");
+    ReadNamed(j, v, ctx, kAnchors, "text anchor");
 }
-void FieldIO<TextAnchor>::Write(Json& j, const TextAnchor& v) { ui::WriteNamed(j, v, kAnchors); }
+void FieldIO<TextAnchor>::Write(Json& j, const TextAnchor& v) { WriteNamed(j, v, kAnchors); }
 
 }  // namespace tl

@@ -5,7 +5,7 @@
 
 #include "engine/core/Reflect.h"
 
-namespace tl::ui {
+namespace tl {
 
 template <class E, size_t N>
 void ReadNamed(const Json& j, E& v, LoadContext& ctx, const char* const (&names)[N], const char* what) {
@@ -35,4 +35,4 @@ void WriteNamed(Json& j, const E& v, const char* const (&names)[N]) {
         j = static_cast<long long>(i);
 }
 
-}  // namespace tl::ui
+}  // namespace tl
