@@ -112,9 +112,11 @@ TEST_F(StartupTest, SimulatedRunFillsHalfTheBarThenLoads) {
     start->progress.SetValue(0);
     float seenMax = 0;
     start->StartRoutine(start->AppLoading());
-    for (int i = 0; i < 60; ++i) {
+    // The run ends by loading the game scene, which destroys the loader: watch it through a Ref.
+    Ref<StartLoading> watched = start;
+    for (int i = 0; i < 60 && watched; ++i) {
         Frames(1);
-        if (start->progress.value <= 0.5f) seenMax = std::max(seenMax, start->progress.value);
+        if (watched && watched->progress.value <= 0.5f) seenMax = std::max(seenMax, watched->progress.value);
     }
     EXPECT_FLOAT_EQ(seenMax, 0.5f);
 }
