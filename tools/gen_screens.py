@@ -63,9 +63,16 @@ def btn(call, arg=None):
     b["onClick"] = [{"call": call, "arg": arg}] if arg is not None else call
     return b
 
+# Language keys of the captions; the English text stays in the prefab as what shows before the tables load.
+CAPTION_KEYS = {"Shop": "shop", "Skins": "skin", "Map": "map", "Album": "album", "Settings": "settings",
+                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone"}
+
 def caption(text, y=6, size=26):
+    comps = [lab(text, size, "#FFFFFF", bold=True, bestFit=True, minSize=16)]
+    if text in CAPTION_KEYS:
+        comps.append({"type": "LocalTxt", "key": CAPTION_KEYS[text]})
     return node("Caption", R("bottom", (0, y), (150, 38), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)],
-                [node("Text", STRETCH, [lab(text, size, "#FFFFFF", bold=True)])])
+                [node("Text", STRETCH, comps)])
 
 MV = "@MainView:MainView."   # calls into the main screen from inside its prefab
 
@@ -113,8 +120,9 @@ main_panel = node("MainPanel", STRETCH, None, [
         menu_button("BaitBtn", "Image/ui/menu_bait", "Bait", (36, 100), "left", (0, 0.5), "ClickBait"),
         node("DoubleBag", R("left", (36, -60), (124, 124), (0, 0.5)), [img("Image/ui/menu_doublebag"), btn(MV + "ClickDoubleBag")], [
             caption("Bag +10"),
-            node("Count", R("top-right", (26, 14), (100, 44), (1, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
-                node("Text", STRETCH, [lab("0/4", 26, "#FFFFFF", bold=True)])])]),
+            # A badge on the button's corner, clear of the caption of the button above.
+            node("Count", R("top-right", (14, -4), (76, 36), (1, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                node("Text", STRETCH, [lab("0/4", 24, "#FFFFFF", bold=True)])])]),
         menu_button("NextCustomer", "Image/ui/menu_nextcustomer", "Next", (36, -220), "left", (0, 0.5), "ClickNextCustomer"),
     ]),
     node("Debug", STRETCH, None, [

@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/io/DataFolder.h"
+#include "localization/Language.h"
+#include "localization/LocalInit.h"
 
 namespace {
 
@@ -42,6 +44,14 @@ bool ApplyCommonOptions(const tl::app::CommonOptions& o) {
         tl::Clock::SetFixed(*t);
     }
     if (o.seed >= 0) tl::Random::Seed(static_cast<uint64_t>(o.seed));
+    if (!o.language.empty()) {
+        if (!tl::Language::Parse(o.language)) {
+            std::fprintf(stderr, "tidelorn: unknown language '%s' (e.g. English, ChineseSimplified)\n",
+                         o.language.c_str());
+            return false;
+        }
+        tl::LocalInit::commandLineLanguage = o.language;
+    }
     tl::app::ApplyHostOptions(o);
     return true;
 }

@@ -125,6 +125,10 @@ void LocalInit::Init(std::function<void()> action) {
 void LocalInit::LoadLanguage() {
     int device = Language::Device();
     std::string saved = DataCenter::Instance().GetString(kPrefKey, Language::Name(device));
+    if (auto forced = Language::Parse(commandLineLanguage)) {
+        language = *forced;
+        return;
+    }
     language = Language::Parse(saved).value_or(device);
 }
 

@@ -36,6 +36,9 @@ public:
     static TextSource textSource;
     static constexpr const char* kTablePath = "LocalizationOrvo/languageData";
     static constexpr const char* kPrefKey = "LanguageName";
+    // A language name given on the command line (--language); wins over the saved choice for this run
+    // without replacing it.
+    static inline std::string commandLineLanguage;
 
     // Chinese (Simplified, Chinese, Traditional) then English unless the scene sets others.
     std::vector<LanguageItem> cfgs;
