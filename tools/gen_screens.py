@@ -192,19 +192,20 @@ def entry(name, size):
         node("Count", R("bottom", (0, 6), (size[0], 40), (0.5, 0)), [lab("X1", 30, "#FFFFFF", bold=True)]),
     ], active=False)
 
+LEFT_ROW = "InventoryView/Content/Panel/Left/Scroll/Row"
 left_item = entry("LeftItem", (150, 200))
-left_item["components"][1] = {"type": "InventoryItem", "countLabel": "@InventoryView/Content/Panel/Left/LeftItem/Count:Label",
-                              "icon": "@InventoryView/Content/Panel/Left/LeftItem/Icon:Image"}
+left_item["components"][1] = {"type": "InventoryItem", "countLabel": "@%s/LeftItem/Count:Label" % LEFT_ROW,
+                              "icon": "@%s/LeftItem/Icon:Image" % LEFT_ROW}
 right_item = entry("RightItem", (140, 140))
 right_item["components"][1] = {"type": "InventoryItem", "countLabel": "@InventoryView/Content/Panel/Right/RightItem/Count:Label",
                                "icon": "@InventoryView/Content/Panel/Right/RightItem/Icon:Image"}
-def tab(name, text, x, call):
+def tab(name, text, key, x, call):
     return node(name, R("top-left", (x, -118), (220, 80), (0, 1)), [img("Image/ui/tab_on", sliced=True), btn(IV + call)], [
-        node("Text", STRETCH, [lab(text, 34, "#FFFFFF", bold=True)])])
+        node("Text", STRETCH, [lab(text, 34, "#FFFFFF", bold=True, bestFit=True, minSize=18), {"type": "LocalTxt", "key": key}])])
 inventory = node("InventoryView", None, [
     {"type": "Canvas", "sortingOrder": 20},
     {"type": "InventoryView", "content": "@InventoryView/Content", "anim": "@InventoryView/Content/Panel",
-     "leftItem": "@InventoryView/Content/Panel/Left/LeftItem:InventoryItem",
+     "leftItem": "@%s/LeftItem:InventoryItem" % LEFT_ROW, "minLeftWidth": 150,
      "rightItem": "@InventoryView/Content/Panel/Right/RightItem:InventoryItem",
      "titleLabel": "@InventoryView/Content/Panel/Title:Label",
      "tabFish": "@InventoryView/Content/Panel/TabFish:Image", "tabFood": "@InventoryView/Content/Panel/TabFood:Image",
@@ -214,12 +215,17 @@ inventory = node("InventoryView", None, [
             node("Header", R("stretch-top", (0, 0), (0, 100), (0.5, 1)), [img("Image/ui/panel_header", sliced=True, ray=False)]),
             node("Title", R("stretch-top", (0, 0), (-200, 100), (0.5, 1)), [lab("Fish", 50, "#FFFFFF", bold=True)]),
             node("Close", R("top-right", (-14, -6), (88, 88), (1, 1)), [img("Image/ui/btn_close"), btn(IV + "Hide")]),
-            tab("TabFish", "Fish", 60, "ClickFish"),
-            tab("TabFood", "Meat", 300, "ClickFood"),
+            tab("TabFish", "Fish", "fish", 60, "ClickFish"),
+            tab("TabFood", "Meat", "food", 300, "ClickFood"),
+            # Fish stand side by side at their size; many kinds scroll sideways instead of shrinking.
             node("Left", R("stretch-top", (0, -220), (-120, 420), (0.5, 1)),
-                 [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55"),
-                  {"type": "HorizontalLayoutGroup", "spacing": 10, "padding": [16, 16, 16, 16], "childAlignment": ANCHORS["LowerLeft"]}],
-                 [left_item]),
+                 [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55")], [
+                node("Scroll", pad(8), [img(color="#FFFFFF01"), {"type": "Mask", "showMaskGraphic": False},
+                                        {"type": "ScrollRect", "content": "@" + LEFT_ROW, "horizontal": True, "vertical": False}], [
+                    node("Row", R("stretch-left", (0, 0), (0, 0), (0, 0.5)),
+                         [{"type": "HorizontalLayoutGroup", "spacing": 10, "padding": [8, 8, 8, 8], "childAlignment": ANCHORS["LowerLeft"]},
+                          {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}],
+                         [left_item])])]),
             node("Right", R("stretch-bottom", (0, 40), (-120, 190), (0.5, 0)),
                  [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55"),
                   {"type": "GridLayoutGroup", "cellSize": [140, 140], "spacing": [12, 12], "padding": [20, 20, 24, 24]}],
