@@ -15,8 +15,8 @@
 #include <string>
 #include <vector>
 
-#include "app/GameContentCheck.h"
 #include "app/Commands.h"
+#include "app/GameContentCheck.h"
 #include "config/ConfigInit.h"
 #include "config/GameConfig.h"
 #include "config/TableText.h"

@@ -68,8 +68,12 @@ std::shared_ptr<T> LoadCached(std::map<std::string, std::shared_ptr<T>>& cache, 
 }  // namespace
 
 std::shared_ptr<Sprite> ResourceManager::LoadSprite(const std::string& key) { return LoadCached(sps, key); }
-std::shared_ptr<Texture> ResourceManager::LoadTexture(const std::string& key) { return LoadCached(pics, key); }
-std::shared_ptr<AudioClip> ResourceManager::LoadAudioClip(const std::string& key) { return LoadCached(audios, key); }
+std::shared_ptr<Texture> ResourceManager::LoadTexture(const std::string& key) {
+    return LoadCached(pics, key);
+}
+std::shared_ptr<AudioClip> ResourceManager::LoadAudioClip(const std::string& key) {
+    return LoadCached(audios, key);
+}
 
 void ResourceManager::Dispose() {
     for (auto& [k, n] : objs)
