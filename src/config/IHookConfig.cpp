@@ -21,10 +21,7 @@ std::string IHookConfig::AttDesc() const {
 
 std::string IHookConfig::IconPath() const { return "Image/hook/yugou_" + std::to_string(id); }
 
-int IHookConfig::Progress() const {
-    int p = level % 5;
-    return p == 0 ? 5 : p;
-}
+int IHookConfig::Progress() const { return PipsByLevel(); }
 
 bool IHookConfig::IsMaxLevel() const {
     return ConfigInit::Instance && level >= ConfigInit::Instance->MaxHookLevel();

@@ -1,25 +1,21 @@
 #pragma once
 #include <string>
 
-#include "config/IShopViewData.h"
+#include "config/UpgradeRecord.h"
 
 namespace tl {
 
 class TableRow;
 
-struct IHookConfig : IShopViewData {
-    int level = 0;
-    int id = 0;
+struct IHookConfig : UpgradeRecord {
     int damage = 0;
     int price = 0;
 
     void Read(const TableRow& row);
-    int Id() const override { return id; }
     std::string Name() const override;
     int Price() const override { return price; }
     std::string AttDesc() const override;
     std::string IconPath() const override;
-    int Level() const override { return level; }
     int Progress() const override;
     bool IsMaxLevel() const override;
 };

@@ -22,10 +22,7 @@ std::string IKnifeConfig::AttDesc() const {
 
 std::string IKnifeConfig::IconPath() const { return "Image/knife/dao_" + std::to_string(id); }
 
-int IKnifeConfig::Progress() const {
-    int p = level % 5;
-    return p == 0 ? 5 : p;
-}
+int IKnifeConfig::Progress() const { return PipsByLevel(); }
 
 bool IKnifeConfig::IsMaxLevel() const {
     return ConfigInit::Instance && level >= ConfigInit::Instance->MaxKnifeLevel();

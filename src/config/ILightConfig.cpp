@@ -30,7 +30,7 @@ std::string ILightConfig::AttDesc() const {
 
 std::string ILightConfig::IconPath() const { return "Image/light/zhaomin_" + std::to_string(id); }
 
-int ILightConfig::Progress() const { return level - 5 * id + 5; }
+int ILightConfig::Progress() const { return PipsById(); }
 
 bool ILightConfig::IsMaxLevel() const {
     return ConfigInit::Instance && level >= ConfigInit::Instance->MaxLightLevel();

@@ -23,7 +23,7 @@ std::string IRodConfig::AttDesc() const {
 
 std::string IRodConfig::IconPath() const { return "Image/rod/yugan_" + std::to_string(id); }
 
-int IRodConfig::Progress() const { return level - 5 * id + 5; }
+int IRodConfig::Progress() const { return PipsById(); }
 
 bool IRodConfig::IsMaxLevel() const {
     return ConfigInit::Instance && level >= ConfigInit::Instance->MaxRodLevel();

@@ -21,7 +21,7 @@ std::string ISinkerConfig::AttDesc() const {
 
 std::string ISinkerConfig::IconPath() const { return "Image/sinker/yuzhui_" + std::to_string(id); }
 
-int ISinkerConfig::Progress() const { return level - 5 * id + 5; }
+int ISinkerConfig::Progress() const { return PipsById(); }
 
 bool ISinkerConfig::IsMaxLevel() const {
     return ConfigInit::Instance && level >= ConfigInit::Instance->MaxSinkerLevel();
