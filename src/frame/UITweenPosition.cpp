@@ -37,48 +37,19 @@ void UITweenPosition::OnEnable() {
     Play();
 }
 
-void UITweenPosition::Play() {
-    if (isbegin) return;
+void UITweenPosition::BeforePlay() {
     if (tagetObj) targetPosition = TargetPos();
-    ResetToStart();
-    isbegin = true;
-}
-
-void UITweenPosition::ResetToStart() {
-    SetPos(beginPosition);
-    curveSpeed = 0;
-    timeSpeed = 0;
 }
 
 void UITweenPosition::Apply() { SetPos(beginPosition + (targetPosition - beginPosition) * curveSpeed); }
 
 void UITweenPosition::Update() {
-    if (!isbegin) return;
-    if (tagetObj) {
+    // Follow a moving target only while a run plays.
+    if (isbegin && tagetObj) {
         glm::vec3 d = TargetPos() - targetPosition;
         if (glm::dot(d, d) >= 1e-10f) targetPosition = TargetPos();
     }
-    float dt = FrameTime();
-    switch (playType) {
-        case TweenType::once:
-            // The end is seen on the frame after it is reached.
-            if (AtEnd()) {
-                isbegin = false;
-                if (finishDestroy) Destroy(node());
-            } else {
-                Step(dt);
-            }
-            break;
-        case TweenType::loop:
-            Step(dt);
-            if (AtEnd()) ResetToStart();
-            break;
-        case TweenType::pingPang:
-            PingPangStep(dt);
-            break;
-        default:
-            break;
-    }
+    UITweenClassic::Update();
 }
 
 }  // namespace tl

@@ -3,19 +3,15 @@
 // starting when enabled. With tagetObj the target is that node's position, followed while it moves.
 #include <glm/vec3.hpp>
 
-#include "frame/TweenType.h"
-#include "frame/UITweenBase.h"
+#include "frame/UITweenClassic.h"
 
 namespace tl {
 
 class Node;
 
-class UITweenPosition : public UITweenBase {
+class UITweenPosition : public UITweenClassic {
     TL_COMPONENT_TYPE(UITweenPosition)
 public:
-    TweenType playType = TweenType::once;
-    bool isbegin = false;
-    bool finishDestroy = false;
     bool uselocal = true;
     glm::vec3 beginPosition{0}, targetPosition{0};
     Ref<Node> tagetObj;
@@ -23,13 +19,13 @@ public:
     void Reflect(Reflector& r) override;
     void OnEnable() override;
     void Update() override;
-    void Play();
-    void ResetToStart();
     void SetBeginPoint(float x, float y, float z) { beginPosition = {x, y, z}; }
     void SetEndPoint(float x, float y, float z) { targetPosition = {x, y, z}; }
 
 protected:
     void Apply() override;
+    void SetToStart() override { SetPos(beginPosition); }
+    void BeforePlay() override;
 
 private:
     glm::vec3 TargetPos() const;

@@ -17,10 +17,12 @@ void UITweenScale::Reflect(Reflector& r) {
     r("tagetScale", tagetScale);
 }
 
-void UITweenScale::Awake() { node()->SetLocalScale(startScale); }
+void UITweenScale::SetToStart() { node()->SetLocalScale(startScale); }
+
+void UITweenScale::Awake() { SetToStart(); }
 
 void UITweenScale::OnEnable() {
-    node()->SetLocalScale(startScale);
+    SetToStart();
     isbegin = false;
     if (delay > 0)
         StartRoutine(DelayedPlay());
@@ -33,42 +35,6 @@ Routine UITweenScale::DelayedPlay() {
     Play();
 }
 
-void UITweenScale::Play() {
-    if (isbegin) return;
-    ResetToStart();
-    isbegin = true;
-}
-
-void UITweenScale::ResetToStart() {
-    node()->SetLocalScale(startScale);
-    curveSpeed = 0;
-    timeSpeed = 0;
-}
-
 void UITweenScale::Apply() { node()->SetLocalScale(startScale + (tagetScale - startScale) * curveSpeed); }
-
-void UITweenScale::Update() {
-    if (!isbegin) return;
-    float dt = FrameTime();
-    switch (playType) {
-        case TweenType::once:
-            if (AtEnd()) {
-                isbegin = false;
-                if (finishDestroy) Destroy(node());
-            } else {
-                Step(dt);
-            }
-            break;
-        case TweenType::loop:
-            Step(dt);
-            if (AtEnd()) ResetToStart();
-            break;
-        case TweenType::pingPang:
-            PingPangStep(dt);
-            break;
-        default:
-            break;
-    }
-}
 
 }  // namespace tl
