@@ -103,16 +103,7 @@ std::string CmdDrag(const std::vector<std::string>& a) {
     if (a.size() != 5 || !Point(a, 0, p0) || !Point(a, 2, p1) || !script::Number(a[4], secs) || secs < 0)
         return "usage: drag X1 Y1 X2 Y2 SECONDS";
     int steps = std::max(1, static_cast<int>(std::lround(secs / kStep)));
-    Input::QueuePointerMove(p0);
-    script::Frames(1);
-    Input::QueuePointerButton(0, true, p0);
-    script::Frames(1);
-    for (int i = 1; i <= steps; ++i) {
-        Input::QueuePointerMove(p0 + (p1 - p0) * (float(i) / steps));
-        script::Frames(1);
-    }
-    Input::QueuePointerButton(0, false, p1);
-    script::Frames(1);
+    script::Drag(p0, p1, steps);
     return "";
 }
 
@@ -222,6 +213,19 @@ Node* FindNode(const std::string& path) {
         for (Node* r : roots)
             if (Node* n = r->FindDeep(path)) return n;
     return nullptr;
+}
+
+void Drag(glm::vec2 p0, glm::vec2 p1, int steps) {
+    Input::QueuePointerMove(p0);
+    Frames(1);
+    Input::QueuePointerButton(0, true, p0);
+    Frames(1);
+    for (int i = 1; i <= steps; ++i) {
+        Input::QueuePointerMove(p0 + (p1 - p0) * (float(i) / steps));
+        Frames(1);
+    }
+    Input::QueuePointerButton(0, false, p1);
+    Frames(1);
 }
 
 bool Number(const std::string& w, double& out) {

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 namespace tl {
 class Node;
 }
@@ -38,6 +40,9 @@ bool WaitSeconds(double seconds);
 // A node of the loaded scenes (persistent ones too) by path from a top-level node or by name; inactive
 // nodes are found too.
 Node* FindNode(const std::string& path);
+// Presses the pointer at p0, moves it to p1 in `steps` even frames and lets go there, a frame after
+// each event.
+void Drag(glm::vec2 p0, glm::vec2 p1, int steps);
 // Parses a number; false when the word is not one.
 bool Number(const std::string& word, double& out);
 }  // namespace script

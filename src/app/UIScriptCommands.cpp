@@ -30,16 +30,7 @@ std::string CmdSwipe(const std::vector<std::string>& a) {
     if (!start) return "node " + a[0] + " has no place on the screen";
     glm::vec2 p0 = *start, p1 = p0 + glm::vec2(dx, dy);
     int steps = std::max(1, static_cast<int>(std::lround(secs * 60)));
-    Input::QueuePointerMove(p0);
-    script::Frames(1);
-    Input::QueuePointerButton(0, true, p0);
-    script::Frames(1);
-    for (int i = 1; i <= steps; ++i) {
-        Input::QueuePointerMove(p0 + (p1 - p0) * (float(i) / steps));
-        script::Frames(1);
-    }
-    Input::QueuePointerButton(0, false, p1);
-    script::Frames(1);
+    script::Drag(p0, p1, steps);
     return "";
 }
 
