@@ -32,18 +32,11 @@ void DropdownLanguage::OnEnable() {
         dropdown = node()->GetComponent<Dropdown>();
         if (Dropdown* d = dropdown.get()) Fill(d);
     }
-    token_ = li->AddRefresh([me = Ref<DropdownLanguage>(this)] {
-        if (me) me->Refresh();
-    });
-    joined_ = li;
+    refresh_.Join(this, &DropdownLanguage::Refresh);
     Refresh();
 }
 
-void DropdownLanguage::OnDisable() {
-    if (LocalInit* li = joined_.get(); li && token_) li->RemoveRefresh(token_);
-    token_ = 0;
-    joined_.Reset();
-}
+void DropdownLanguage::OnDisable() { refresh_.Leave(); }
 
 void DropdownLanguage::Refresh() {
     LocalInit* li = LocalInit::Instance.get();

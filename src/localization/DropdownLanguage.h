@@ -4,6 +4,7 @@
 #include "engine/core/Component.h"
 #include "engine/ui/Dropdown.h"
 #include "localization/LocalInit.h"
+#include "localization/LocalRefresh.h"
 
 namespace tl {
 
@@ -25,8 +26,7 @@ public:
 
 private:
     void Fill(Dropdown* d);
-    int token_ = 0;
-    Ref<LocalInit> joined_;
+    LocalRefresh refresh_;
 };
 
 }  // namespace tl

@@ -39,21 +39,10 @@ void LocalImage::Reflect(Reflector& r) {
 }
 
 void LocalImage::OnEnable() {
-    LocalInit* li = LocalInit::Instance.get();
-    if (!li) return;
-    Ref<LocalImage> me(this);
-    token_ = li->AddRefresh([me] {
-        if (me) me->SetText();
-    });
-    joined_ = li;
-    SetText();
+    if (refresh_.Join(this, &LocalImage::SetText)) SetText();
 }
 
-void LocalImage::OnDisable() {
-    if (LocalInit* li = joined_.get(); li && token_) li->RemoveRefresh(token_);
-    token_ = 0;
-    joined_.Reset();
-}
+void LocalImage::OnDisable() { refresh_.Leave(); }
 
 void LocalImage::SetText() {
     LocalInit* li = LocalInit::Instance.get();

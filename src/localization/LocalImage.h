@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "localization/LocalInit.h"
+#include "localization/LocalRefresh.h"
 
 namespace tl {
 
@@ -30,8 +31,7 @@ public:
     void SetText();
 
 private:
-    int token_ = 0;
-    Ref<LocalInit> joined_;
+    LocalRefresh refresh_;
 };
 
 TL_DECLARE_FIELD_IO(LocalImage::Images);

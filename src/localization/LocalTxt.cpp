@@ -18,21 +18,10 @@ void LocalTxt::Reflect(Reflector& r) {
 }
 
 void LocalTxt::OnEnable() {
-    LocalInit* li = LocalInit::Instance.get();
-    if (!li) return;
-    Ref<LocalTxt> me(this);
-    token_ = li->AddRefresh([me] {
-        if (me) me->SetText();
-    });
-    joined_ = li;
-    SetText();
+    if (refresh_.Join(this, &LocalTxt::SetText)) SetText();
 }
 
-void LocalTxt::OnDisable() {
-    if (LocalInit* li = joined_.get(); li && token_) li->RemoveRefresh(token_);
-    token_ = 0;
-    joined_.Reset();
-}
+void LocalTxt::OnDisable() { refresh_.Leave(); }
 
 void LocalTxt::SetText() {
     if (key.empty() || !LocalInit::Instance) return;

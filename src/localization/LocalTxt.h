@@ -5,6 +5,7 @@
 
 #include "engine/core/Component.h"
 #include "localization/LocalLabelKind.h"
+#include "localization/LocalRefresh.h"
 
 namespace tl {
 
@@ -23,8 +24,7 @@ public:
     void SetText();
 
 private:
-    int token_ = 0;
-    Ref<LocalInit> joined_;
+    LocalRefresh refresh_;
 };
 
 }  // namespace tl

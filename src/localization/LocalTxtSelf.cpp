@@ -54,21 +54,10 @@ void LocalTxtSelf::Reflect(Reflector& r) {
 }
 
 void LocalTxtSelf::OnEnable() {
-    LocalInit* li = LocalInit::Instance.get();
-    if (!li) return;
-    Ref<LocalTxtSelf> me(this);
-    token_ = li->AddRefresh([me] {
-        if (me) me->SetText();
-    });
-    joined_ = li;
-    SetText();
+    if (refresh_.Join(this, &LocalTxtSelf::SetText)) SetText();
 }
 
-void LocalTxtSelf::OnDisable() {
-    if (LocalInit* li = joined_.get(); li && token_) li->RemoveRefresh(token_);
-    token_ = 0;
-    joined_.Reset();
-}
+void LocalTxtSelf::OnDisable() { refresh_.Leave(); }
 
 void LocalTxtSelf::SetText() {
     LocalInit* li = LocalInit::Instance.get();

@@ -6,6 +6,7 @@
 
 #include "engine/core/Component.h"
 #include "localization/LocalLabelKind.h"
+#include "localization/LocalRefresh.h"
 
 namespace tl {
 
@@ -29,8 +30,7 @@ public:
     void SetText();
 
 private:
-    int token_ = 0;
-    Ref<LocalInit> joined_;
+    LocalRefresh refresh_;
 };
 
 TL_DECLARE_FIELD_IO(LocalTxtSelf::Texts);
