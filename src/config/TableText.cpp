@@ -4,7 +4,7 @@
 
 namespace tl {
 
-static std::vector<std::string> Split(std::string_view text, std::string_view sep) {
+std::vector<std::string> TableText::Split(std::string_view text, std::string_view sep) {
     std::vector<std::string> out;
     size_t start = 0;
     while (true) {

@@ -26,6 +26,8 @@ private:
 
 class TableText {
 public:
+    // The pieces between the separators, empty ones kept: "a,,b" gives "a", "", "b"; "" gives one "".
+    static std::vector<std::string> Split(std::string_view text, std::string_view sep);
     static std::vector<std::string> Lines(std::string_view text);
     static std::vector<std::string> Cells(std::string_view line);
     static std::vector<TableRow> Rows(std::string_view text);

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "config/TableText.h"
 #include "data/DataCenter.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
@@ -21,20 +22,6 @@ Ref<LocalInit> LocalInit::Instance;
 LocalInit::TextSource LocalInit::textSource;
 
 namespace {
-
-std::vector<std::string> Split(std::string_view text, char sep) {
-    std::vector<std::string> out;
-    size_t start = 0;
-    while (true) {
-        size_t at = text.find(sep, start);
-        if (at == std::string_view::npos) {
-            out.emplace_back(text.substr(start));
-            return out;
-        }
-        out.emplace_back(text.substr(start, at - start));
-        start = at + 1;
-    }
-}
 
 std::string Trim(std::string_view s) {
     size_t b = 0, e = s.size();
@@ -140,11 +127,11 @@ void LocalInit::LoadData(const std::optional<std::string>& text) {
     maps.clear();
     if (text && !text->empty()) {
         std::vector<std::string> lines;
-        for (auto& line : Split(*text, '\n'))
+        for (auto& line : TableText::Split(*text, "\n"))
             if (!line.empty()) lines.push_back(std::move(line));
         std::vector<std::string> columns;
         if (!lines.empty()) {
-            for (auto& cell : Split(lines[0], ',')) {
+            for (auto& cell : TableText::Split(lines[0], ",")) {
                 columns.push_back(Trim(cell));
                 maps[columns.back()];
             }
@@ -153,7 +140,7 @@ void LocalInit::LoadData(const std::optional<std::string>& text) {
             LogInfo("本地化配置：" + joined);
         }
         for (size_t l = 1; l < lines.size(); ++l) {
-            auto cells = Split(lines[l], ',');
+            auto cells = TableText::Split(lines[l], ",");
             if (cells.size() < 2) continue;
             const std::string& key = cells[0];
             for (size_t k = 1; k < cells.size(); ++k) {
