@@ -79,6 +79,24 @@ void Compact() {
     std::erase_if(v, [](const std::unique_ptr<Entry>& e) { return e->stopped; });
 }
 
+// Drops the routines whose owner is gone and resumes those `ready` picks.
+template <class Ready>
+void ResumePass(Ready ready) {
+    auto& v = S().entries;
+    // New routines started during this pass are already at their first wait; leave them for later.
+    size_t n = v.size();
+    for (size_t i = 0; i < n; ++i) {
+        Entry* e = v[i].get();
+        if (e->stopped) continue;
+        if (OwnerGone(*e)) {
+            Destroy(*e);
+            continue;
+        }
+        if (ready(*e)) Resume(*e);
+    }
+    Compact();
+}
+
 }  // namespace
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -191,34 +209,11 @@ size_t Routines::Count() {
 }
 
 void Routines::ResumeFrameWaits() {
-    auto& v = S().entries;
-    // New routines started during this pass are already at their first wait; leave them for later.
-    size_t n = v.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entry* e = v[i].get();
-        if (e->stopped) continue;
-        if (OwnerGone(*e)) {
-            Destroy(*e);
-            continue;
-        }
-        if (e->kind != detail::WaitAwaiter::EndFrame && Due(*e)) Resume(*e);
-    }
-    Compact();
+    ResumePass([](const Entry& e) { return e.kind != detail::WaitAwaiter::EndFrame && Due(e); });
 }
 
 void Routines::ResumeEndOfFrame() {
-    auto& v = S().entries;
-    size_t n = v.size();
-    for (size_t i = 0; i < n; ++i) {
-        Entry* e = v[i].get();
-        if (e->stopped) continue;
-        if (OwnerGone(*e)) {
-            Destroy(*e);
-            continue;
-        }
-        if (e->kind == detail::WaitAwaiter::EndFrame) Resume(*e);
-    }
-    Compact();
+    ResumePass([](const Entry& e) { return e.kind == detail::WaitAwaiter::EndFrame; });
 }
 
 void Routines::Clear() {
