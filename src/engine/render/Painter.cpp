@@ -48,6 +48,22 @@ glm::mat4 LogicalToOutput() {
     return m;
 }
 
+// The sprite over the rectangle r (x, y: bottom-left corner; z, w: size) of the space toPixel maps out.
+SpriteDraw RectDraw(const Sprite& s, const glm::mat4& toPixel, const glm::vec4& r, Color c, bool sliced,
+                    const Material* m) {
+    SpriteDraw d;
+    d.sprite = &s;
+    d.toPixel = toPixel;
+    d.color = c;
+    d.sliced = sliced;
+    d.size = {r.z, r.w};
+    d.unitsPerPixel = 100.f / s.pixelsPerUnit;
+    d.material = m;
+    d.hasRect = true;
+    d.rectMin = {r.x, r.y};
+    return d;
+}
+
 }  // namespace
 
 int Painter::AddPass(int order, Pass pass) {
@@ -94,34 +110,15 @@ void Painter::Quad(const Texture* t, const glm::vec2 corners[4], Color c, const 
 
 void Painter::Sprite(const tl::Sprite& s, const glm::vec4& r, Color c, bool sliced, const Material* m,
                      bool fx, bool fy) {
-    SpriteDraw d;
-    d.sprite = &s;
-    d.toPixel = LogicalToOutput();
-    d.color = c;
+    SpriteDraw d = RectDraw(s, LogicalToOutput(), r, c, sliced, m);
     d.flipX = fx;
     d.flipY = fy;
-    d.sliced = sliced;
-    d.size = {r.z, r.w};
-    d.unitsPerPixel = 100.f / s.pixelsPerUnit;
-    d.material = m;
-    d.hasRect = true;
-    d.rectMin = {r.x, r.y};
     EmitSprite(d);
 }
 
 void Painter::Sprite(const tl::Sprite& s, const glm::mat4& localToScreen, const glm::vec4& r, Color c,
                      bool sliced, const Material* m) {
-    SpriteDraw d;
-    d.sprite = &s;
-    d.toPixel = LogicalToOutput() * localToScreen;
-    d.color = c;
-    d.sliced = sliced;
-    d.size = {r.z, r.w};
-    d.unitsPerPixel = 100.f / s.pixelsPerUnit;
-    d.material = m;
-    d.hasRect = true;
-    d.rectMin = {r.x, r.y};
-    EmitSprite(d);
+    EmitSprite(RectDraw(s, LogicalToOutput() * localToScreen, r, c, sliced, m));
 }
 
 void Painter::Text(const TextBlock& b, const glm::vec4& r, float alpha) {
