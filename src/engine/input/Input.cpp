@@ -50,7 +50,14 @@ void Input::BeginFrame() {
     s.lastPos = s.pos;
     auto q = std::move(s.queue);
     s.queue.clear();
-    for (auto& e : q) {
+    // A press and its release in one frame (a touchpad tap, a quick key) would cancel out before anyone
+    // looked: the second change of a button or key waits for the next frame, with everything after it.
+    size_t i = 0;
+    for (; i < q.size(); ++i) {
+        auto& e = q[i];
+        if (e.kind == Event::Button && (s.bDown[e.code] || s.bUp[e.code]) && e.down != s.buttons[e.code])
+            break;
+        if (e.kind == Event::Key && (s.down[e.code] || s.up[e.code]) && e.down != s.held[e.code]) break;
         switch (e.kind) {
             case Event::Move:
                 s.pos = e.pos;
@@ -77,6 +84,8 @@ void Input::BeginFrame() {
                 break;
         }
     }
+    s.queue.assign(std::make_move_iterator(q.begin() + static_cast<std::ptrdiff_t>(i)),
+                   std::make_move_iterator(q.end()));
 }
 
 void Input::Reset() {

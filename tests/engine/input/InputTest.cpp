@@ -42,18 +42,29 @@ TEST_F(InputTest, PointerDownHeldUpAcrossFrames) {
     EXPECT_EQ(Input::pointerDelta(), glm::vec2(0, 0));
 }
 
-TEST_F(InputTest, APressAndReleaseInOneFrameIsSeenAsBoth) {
+// A touchpad tap delivers press and release together; the UI must still see a held frame, then the release.
+TEST_F(InputTest, APressAndReleaseInOneFrameSpreadOverTwoFrames) {
     Input::QueuePointerButton(0, true, {5, 5});
     Input::QueuePointerButton(0, false, {5, 5});
+    Input::QueuePointerMove({9, 9});
     Input::QueueKey(KeyCode::A, true);
     Input::QueueKey(KeyCode::A, false);
     Frames(1);
     EXPECT_TRUE(Input::GetMouseButtonDown(0));
+    EXPECT_TRUE(Input::GetMouseButton(0));
+    EXPECT_FALSE(Input::GetMouseButtonUp(0));
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(5, 5, 0)) << "later events wait with the release, in order";
+    Frames(1);
     EXPECT_TRUE(Input::GetMouseButtonUp(0));
     EXPECT_FALSE(Input::GetMouseButton(0));
+    EXPECT_EQ(Input::mousePosition(), glm::vec3(9, 9, 0));
     EXPECT_TRUE(Input::GetKeyDown(KeyCode::A));
+    EXPECT_TRUE(Input::GetKey(KeyCode::A));
+    Frames(1);
     EXPECT_TRUE(Input::GetKeyUp(KeyCode::A));
     EXPECT_FALSE(Input::GetKey(KeyCode::A));
+    Frames(1);
+    EXPECT_FALSE(Input::GetKeyUp(KeyCode::A));
 }
 
 TEST_F(InputTest, KeysByTheGameCodes) {
