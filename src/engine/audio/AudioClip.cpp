@@ -45,13 +45,13 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::vector<unsigned char>
         if (freq > 0 && bytesPerFrame > 0) clip->length_ = float(clip->chunk_->alen) / bytesPerFrame / freq;
     } else {
         // No device: a WAV still tells its length, so timing logic matches a real run.
-        SDL_AudioSpec spec;
+        SDL_AudioSpec wav;
         Uint8* buf = nullptr;
         Uint32 len = 0;
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (rw && SDL_LoadWAV_RW(rw, 1, &spec, &buf, &len)) {
-            int bpf = (SDL_AUDIO_BITSIZE(spec.format) / 8) * spec.channels;
-            if (spec.freq > 0 && bpf > 0) clip->length_ = float(len) / bpf / spec.freq;
+        if (rw && SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) {
+            int bpf = (SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
+            if (wav.freq > 0 && bpf > 0) clip->length_ = float(len) / bpf / wav.freq;
             SDL_FreeWAV(buf);
         }
     }
