@@ -303,7 +303,7 @@ ratios = {"Walk": 0.6, "Thunder": 0.9, "UIClick": 0.8}
 scene = {"roots": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [-0.8, 1.2, -10],
      "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#8FD3F4"}, {"type": "AudioListener"},
-                    {"type": "DockCameraFit", "baseSize": 5.4, "minWidth": 19.2}]},
+                    {"type": "DockCameraFit", "baseSize": 5.4, "minWidth": 15.8, "uiMargin": 340}]},
     {"name": "EventSystem", "components": []},
     {"name": "GameSystems", "components": [
         {"type": "GameCheck"}, {"type": "GameStatus"},

@@ -1,7 +1,8 @@
 #pragma once
 // DockCameraFit: keeps the whole dock in view on narrow screens. The camera shows `baseSize` (half
-// height) on wide screens; where that would leave less than `minWidth` world units across (4:3), it
-// widens the view instead of cutting off the ends of the dock.
+// height) on wide screens; where that would leave less than `minWidth` world units across between the
+// main screen's side menus (`uiMargin` reference pixels in all, at 1080 tall), it widens the view
+// instead of cutting off the ends of the dock or hiding a spot under a menu.
 #include "engine/core/Component.h"
 
 namespace tl {
@@ -11,13 +12,15 @@ class DockCameraFit : public Component {
 public:
     float baseSize = 5.4f;
     float minWidth = 19.2f;
+    float uiMargin = 0;
 
     void LateUpdate() override;
     void Reflect(Reflector& r) override {
         r("baseSize", baseSize);
         r("minWidth", minWidth);
+        r("uiMargin", uiMargin);
     }
-    static float SizeFor(float baseSize, float minWidth, float aspect);
+    static float SizeFor(float baseSize, float minWidth, float aspect, float uiMargin = 0);
 };
 
 }  // namespace tl
