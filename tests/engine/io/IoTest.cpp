@@ -108,5 +108,24 @@ TEST_F(IoTest, DamagedPreferencesAreKeptAside) {
     EXPECT_TRUE(kept);
 }
 
+TEST_F(IoTest, PreferenceValuesOutsideTheirKindAreDropped) {
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/prefs.json",
+                                   R"({"int":{"big":99999999999,"low":-2147483649,"ok":-7},)"
+                                   R"("float":{"huge":1e300,"fine":0.5},"string":{}})"));
+    auto& p = Preferences::Single();
+    p.Reload();
+    EXPECT_EQ(p.GetInt("big", 1), 1);
+    EXPECT_EQ(p.GetInt("low", 1), 1);
+    EXPECT_EQ(p.GetInt("ok", 1), -7);
+    EXPECT_EQ(p.GetFloat("huge", 1), 1.f);
+    EXPECT_EQ(p.GetFloat("fine", 1), 0.5f);
+    // A number beyond a double is a damaged file, not a crash.
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/prefs.json", R"({"float":{"x":1e400}})"));
+    LogCapture logs;
+    p.Reload();
+    EXPECT_TRUE(logs.Contains("damaged", LogLevel::Error));
+    EXPECT_FALSE(Files::Exists(dir_ + "/prefs.json"));
+}
+
 }  // namespace
 }  // namespace tl

@@ -150,6 +150,9 @@ TEST_F(StorageTest, SaveToolShowsPacksAndNamesTheFault) {
     ASSERT_TRUE(Files::WriteAtomic(dir_ + "/notjson.dt",
                                    Encryption::AESEncryption("{broken", DataCenter::kDefaultSaveKey)));
     ASSERT_TRUE(Files::WriteAtomic(dir_ + "/bad.json", "{\"a\":"));
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/huge.dt", Encryption::AESEncryption("{\"money\":1e400}",
+                                                                              DataCenter::kDefaultSaveKey)));
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/huge.json", "{\"money\":1e400}"));
     struct Case {
         std::function<int(std::ostream&)> run;
         std::string file, reason;
@@ -165,6 +168,10 @@ TEST_F(StorageTest, SaveToolShowsPacksAndNamesTheFault) {
                             dir_ + "/notjson.dt", "JSON"},
                            {[&](std::ostream& e) { return SaveTool::Pack(dir_ + "/bad.json", packed, e); },
                             dir_ + "/bad.json", "JSON"},
+                           {[&](std::ostream& e) { return SaveTool::Show(dir_ + "/huge.dt", out, e); },
+                            dir_ + "/huge.dt", "number overflow"},
+                           {[&](std::ostream& e) { return SaveTool::Pack(dir_ + "/huge.json", packed, e); },
+                            dir_ + "/huge.json", "number overflow"},
                            {[&](std::ostream& e) { return SaveTool::Pack(dir_ + "/none.json", packed, e); },
                             dir_ + "/none.json", "no such file"}}) {
         std::ostringstream e;
