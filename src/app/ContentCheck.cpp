@@ -107,7 +107,6 @@ const char* const kSounds[] = {
     "Perfect",      "PopOff",        "Crack",       "scrape_1",    "knife_1",     "ShopOpen",      "UIClick",
     "Worldmap",     "Thunder",       "ReelingDrop", "cutomerCome", "customerEat", "WalkAwaySplash"};
 
-
 // Every object some component field of the tree points at (Refs and wired event targets alike).
 class ReferenceCollector : public Reflector, public RemapContext {
 public:
@@ -544,7 +543,8 @@ private:
                 Node* tmpl = AssetStore::LoadTemplate(rel);
                 if (!tmpl) Problem("object " + rel + " does not load");
                 if (tmpl)
-                    for (auto& b : DeadButtons(tmpl)) Problem("object " + rel + ": button " + b + " has no handler");
+                    for (auto& b : DeadButtons(tmpl))
+                        Problem("object " + rel + ": button " + b + " has no handler");
                 for (auto& line : log.lines())
                     if (line.level >= LogLevel::Error) Problem("object " + rel + ": " + line.text);
             }

@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -125,6 +128,37 @@ TEST_F(IoTest, PreferenceValuesOutsideTheirKindAreDropped) {
     p.Reload();
     EXPECT_TRUE(logs.Contains("damaged", LogLevel::Error));
     EXPECT_FALSE(Files::Exists(dir_ + "/prefs.json"));
+}
+
+TEST_F(IoTest, WritesGoThroughASymbolicLinkToItsTarget) {
+    fs::create_directories(dir_ + "/real");
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/real/save.dt", "old"));
+    fs::create_symlink("real/save.dt", dir_ + "/save.dt");
+    fs::create_symlink(dir_ + "/real/new.dt", dir_ + "/dangling.dt");
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/save.dt", "new"));
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/dangling.dt", "first"));
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/save.dt"));
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/dangling.dt"));
+    EXPECT_EQ(Files::Read(dir_ + "/real/save.dt"), "new");
+    EXPECT_EQ(Files::Read(dir_ + "/real/new.dt"), "first");
+}
+
+TEST_F(IoTest, TheDataFolderLockShutsOutOtherHolders) {
+    ASSERT_TRUE(DataFolder::Lock());
+    int fd = ::open((dir_ + "/tidelorn.lock").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "a second holder is refused";
+    DataFolder::Unlock();
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+    // Held elsewhere: the game's own attempt says so.
+    fd = ::open((dir_ + "/tidelorn.lock").c_str(), O_RDWR);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    std::string error;
+    EXPECT_FALSE(DataFolder::Lock(&error));
+    EXPECT_TRUE(DataFolder::LockedByOther());
+    EXPECT_NE(error.find("another copy"), std::string::npos) << error;
+    ::close(fd);
 }
 
 }  // namespace

@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
-#include "engine/tween/Tween.h"
-#include "engine/core/AssetStore.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
