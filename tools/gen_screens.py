@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """Writes the game scene, the dock, the area scene objects and the main screens as prefab JSON."""
 import json, os, sys
+
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_customers as GC
+import gen_progress
 
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -322,7 +324,7 @@ scene = {"roots": [
     GC.customers_root(),
     {"prefab": "prefab/ui/CoinRewardView"},
     {"prefab": "prefab/ui/BaitView"},
-]}
+] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 write("scenes/VavivudAzori.json", scene)
 print("written")
