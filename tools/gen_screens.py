@@ -2,6 +2,9 @@
 """Writes the game scene, the dock, the area scene objects and the main screens as prefab JSON."""
 import json, os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_progress
+
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 def rebase(v, root):
@@ -314,7 +317,7 @@ scene = {"roots": [
     {"prefab": "prefab/ui/MainView"},
     {"prefab": "prefab/ui/InventoryView"},
     {"prefab": "prefab/ui/LoadingView"},
-]}
+] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 write("scenes/VavivudAzori.json", scene)
 print("written")

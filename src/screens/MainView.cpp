@@ -168,7 +168,8 @@ void MainView::Hide() {
 }
 
 std::string MainView::CapAdText(int bagCapacity) {
-    return Pair((bagCapacity - kBagBase) / kBagStep, kBagEnlargements);
+    int64_t done = (static_cast<int64_t>(bagCapacity) - kBagBase) / kBagStep;
+    return Pair(static_cast<int>(std::clamp<int64_t>(done, 0, kBagEnlargements)), kBagEnlargements);
 }
 
 std::string MainView::MaxDepthText(const std::string& caption, int depth) {
