@@ -2,6 +2,9 @@
 """Writes the game scene, the dock, the area scene objects and the main screens as prefab JSON."""
 import json, os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_fishing
+
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 def rebase(v, root):
@@ -259,7 +262,8 @@ def spot(n, art, icon, x, i):
             "children": [sprite("Marker", art, (0, 0.05, 0), 6, 0.8), sign]}
 spots = [spot(*a) for a in SPOTS]
 walk = ["Image/role/role_0_walk1", "Image/role/role_0_walk2"]
-dock = {"name": "Dock", "children": [
+dock = {"name": "Dock", "components": [
+    {"type": "WaveAnim", "speed": 0.2, "wrapWidth": 10.24, "items": ["@Dock/Wave%d" % i for i in range(4)]}], "children": [
     sprite("Deck", "Image/world/dock", (0.8, 1.0, 0), 5, 0.75),
     *[sprite("Wave%d" % i, "Image/world/wave", (-15.36 + 10.24 * i, -0.12, 0), 8) for i in range(4)],
     sprite("Boat", "Image/ship/ship_0", (-7.2, 0.0, 0), 4, 0.8),
@@ -285,13 +289,13 @@ for a in range(4):
         comp["mapBtnGo"] = A + "MapGo"
     world = [
         {"name": "Sky", "position": [-0.8, 3.6, 0], "scale": [50, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
-        {"name": "Sea", "position": [-0.8, -7.0, 0], "scale": [50, 1.4, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sea_%d" % a, "sortingOrder": -80}]},
+        gen_fishing.water(a),
         sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 5.2, 0), -90, 1.0),
         sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 5.8, 0), -90, 0.7),
         sprite("Rock1", "Image/world/rock_%d_1" % a, (-3.0, -3.6, 0), -70, 0.9),
         sprite("Coral1", "Image/world/coral_%d_2" % a, (3.5, -3.5, 0), -70, 0.9),
     ]
-    doc = {"name": "Scene_%d" % a, "components": [comp], "children": world + [
+    doc = {"name": "Scene_%d" % a, "components": [comp], "children": world + [gen_fishing.sea(a)] + [
         node("AreaPanel", None, [{"type": "Canvas", "sortingOrder": 11}], panel_children)]}
     write("areas/Scene_%d.json" % a, doc)
 
@@ -303,7 +307,9 @@ ratios = {"Walk": 0.6, "Thunder": 0.9, "UIClick": 0.8}
 scene = {"roots": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [-0.8, 1.2, -10],
      "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#8FD3F4"}, {"type": "AudioListener"},
-                    {"type": "DockCameraFit", "baseSize": 5.4, "minWidth": 15.8, "uiMargin": 340}]},
+                    {"type": "DockCameraFit", "baseSize": 5.4, "minWidth": 15.8, "uiMargin": 340, "easeSpeed": 3},
+                    gen_fishing.camera_parts()[0]],
+     "children": [gen_fishing.camera_parts()[1]]},
     {"name": "EventSystem", "components": []},
     {"name": "GameSystems", "components": [
         {"type": "GameCheck"}, {"type": "GameStatus"},
@@ -314,7 +320,10 @@ scene = {"roots": [
     {"prefab": "prefab/ui/MainView"},
     {"prefab": "prefab/ui/InventoryView"},
     {"prefab": "prefab/ui/LoadingView"},
+    {"prefab": "prefab/ui/ResultView"},
+    *gen_fishing.scene_roots(),
 ]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 write("scenes/VavivudAzori.json", scene)
+gen_fishing.write_all(write, (node, R, img, lab, btn, STRETCH, None))
 print("written")
