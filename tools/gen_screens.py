@@ -3,7 +3,9 @@
 import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_customers as GC
 import gen_fishing
+import gen_progress
 
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
@@ -136,7 +138,7 @@ main_panel = node("MainPanel", STRETCH, None, [
     hold("WalkLeft", "Image/ui/arrow_left", (40, 40), "bottom-left", (0, 0), "PressPlayerLeft"),
     hold("WalkRight", "Image/ui/arrow_right", (220, 40), "bottom-left", (0, 0), "PressPlayerRight"),
     node("Action", R("bottom-right", (-330, 190), (230, 230), (0.5, 0.5)), [img("Image/ui/action_fish"), btn(MV + "ClickGoFishing")], [
-        node("FeedWithAd", R("left", (-20, -60), (110, 60), (1, 0.5)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
+        node("FeedWithAd", R("top-left", (10, -10), (110, 60), (0.5, 0.5)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
     ], scale=0),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
 ])
@@ -184,6 +186,7 @@ main_view = node("MainView", None, [
      "rightGroups": [P + "FishPanel/Gauge/Mark%d:CanvasGroup" % i for i in range(3)],
      "debugButtons": [P + "MainPanel/Debug"]},
 ], [node("Content", STRETCH, None, [main_panel, fish_panel])])
+GC.add_bait_clock(main_view, globals())
 write("prefab/ui/MainView.json", main_view)
 
 # ---------------------------------------------------------------- inventory
@@ -299,6 +302,8 @@ for a in range(4):
         node("AreaPanel", None, [{"type": "Canvas", "sortingOrder": 11}], panel_children)]}
     write("areas/Scene_%d.json" % a, doc)
 
+GC.write_prefabs(globals())
+
 # ---------------------------------------------------------------- the game scene
 sounds = ["HookSplashIn", "HookSplashOut", "FishHit", "ReelingDrop", "Walk", "Bell", "Meat", "Coin", "Perfect", "PopOff", "Crack",
           "scrape_1", "knife_1", "ShopOpen", "UIClick", "Worldmap", "Thunder", "cutomerCome", "customerEat", "WalkAwaySplash",
@@ -320,9 +325,12 @@ scene = {"roots": [
     {"prefab": "prefab/ui/MainView"},
     {"prefab": "prefab/ui/InventoryView"},
     {"prefab": "prefab/ui/LoadingView"},
+    GC.customers_root(),
+    {"prefab": "prefab/ui/CoinRewardView"},
+    {"prefab": "prefab/ui/BaitView"},
     {"prefab": "prefab/ui/ResultView"},
     *gen_fishing.scene_roots(),
-]}
+] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 write("scenes/VavivudAzori.json", scene)
 gen_fishing.write_all(write, (node, R, img, lab, btn, STRETCH, None))

@@ -6,7 +6,7 @@
 //   wait until run PHASE [SECONDS]
 //   expect tip "TEXT"                    a toast showing TEXT is on the screen
 //   dump run                             one line "run: ..." with the run's state
-//   expect gamedata FIELD OP NUMBER      a number of the area's save record (a list: its length)
+//   expect amount FIELD OP NUMBER      a number of the area's save record (a list: its length)
 #include <cmath>
 #include <functional>
 #include <iostream>
@@ -16,10 +16,10 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptCommands.h"
-#include "data/GameData.h"
-#include "data/SaveJson.h"
 #include "config/IRodConfig.h"
 #include "core/GameStatus.h"
+#include "data/GameData.h"
+#include "data/SaveJson.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/render/NodeQuery.h"
@@ -90,7 +90,8 @@ std::string ExpectRun(const std::vector<std::string>& a) {
         return now == a[0] ? "" : "the run is " + now + ", not " + a[0];
     }
     double want;
-    if (a.size() != 3 || !script::Number(a[2], want)) return "usage: expect run PHASE | expect run FIELD OP NUMBER";
+    if (a.size() != 3 || !script::Number(a[2], want))
+        return "usage: expect run PHASE | expect run FIELD OP NUMBER";
     auto fields = RunFields(*run);
     auto it = fields.find(a[0]);
     if (it == fields.end()) return "the run has no field " + a[0];
@@ -135,9 +136,8 @@ std::string WaitUntil(const std::vector<std::string>& a) {
     if (a.size() == 3 && (!script::Number(a[2], timeout) || timeout < 0))
         return "usage: wait until NODEPATH active|inactive [SECONDS]";
     if (a[0] == "run") {
-        return WaitFor(
-            [&] { return FishingLogic::Instance && FishingLogic::Instance->Phase() == a[1]; }, timeout,
-            "the run to be " + a[1]);
+        return WaitFor([&] { return FishingLogic::Instance && FishingLogic::Instance->Phase() == a[1]; },
+                       timeout, "the run to be " + a[1]);
     }
     if (a[1] != "active" && a[1] != "inactive") return "usage: wait until NODEPATH active|inactive [SECONDS]";
     bool want = a[1] == "active";
@@ -163,9 +163,9 @@ std::string ExpectTip(const std::vector<std::string>& a) {
     return ShowsText(Tips::single->node(), a[0]) ? "" : "no tip shows \"" + a[0] + "\"";
 }
 
-std::string ExpectGameData(const std::vector<std::string>& a) {
+std::string ExpectAmount(const std::vector<std::string>& a) {
     double want;
-    if (a.size() != 3 || !script::Number(a[2], want)) return "usage: expect gamedata FIELD OP NUMBER";
+    if (a.size() != 3 || !script::Number(a[2], want)) return "usage: expect amount FIELD OP NUMBER";
     auto j = nlohmann::json::parse(SaveJson::Write(GameData::Single().dataMap), nullptr, false);
     if (j.is_discarded() || !j.contains(a[0])) return "the save record has no field " + a[0];
     const auto& v = j[a[0]];
@@ -187,7 +187,7 @@ std::string ExpectGameData(const std::vector<std::string>& a) {
     return msg.str();
 }
 
-const ScriptCommand kExpectGameData("expect gamedata", "expect gamedata FIELD OP NUMBER", ExpectGameData);
+const ScriptCommand kExpectAmount("expect amount", "expect amount FIELD OP NUMBER", ExpectAmount);
 const ScriptCommand kHold("hold", "hold left|right SECONDS", Hold);
 const ScriptCommand kExpectRun("expect run", "expect run PHASE | expect run FIELD OP NUMBER", ExpectRun);
 const ScriptCommand kDumpRun("dump run", "dump run", DumpRun);

@@ -41,7 +41,11 @@ Record Choose(const std::string& local, const std::string& server, Reader read, 
     if (!server.empty()) order.push_back(&server);
     if (!local.empty()) order.push_back(&local);
     for (auto* text : order) {
-        if (auto record = read(*text)) return std::move(*record);
+        try {
+            if (auto record = read(*text)) return std::move(*record);
+        } catch (const std::exception& e) {
+            LogError(std::string(what) + "读取出错：" + e.what());
+        }
         LogError(std::string(what) + (text == &server ? "云端数据无法解析" : "本地数据无法解析"));
     }
     return Record{};
@@ -148,6 +152,9 @@ void GameData::Compatibility() {
     if (!dataMap.duanWu) dataMap.duanWu.emplace();
     if (dataMap.duanWu->counts.size() <= 11) dataMap.duanWu->counts.resize(12, 0);
     if (!dataMap.longMen) dataMap.longMen.emplace();
+    // An edited or damaged save may hold values no play can reach; later sums would overflow on them.
+    if (dataMap.money < 0) dataMap.money = 0;
+    if (dataMap.bagCapacity < DataMap{}.bagCapacity) dataMap.bagCapacity = DataMap{}.bagCapacity;
 }
 
 void GameData::CheckDate() {

@@ -140,8 +140,9 @@ void FishingLogic::StartFishing() {
     SoundManager::Play("HookSplashIn");
 
     auto hookRow = config->GetHookConfigData(data.HookLevel());
-    Node* templ = hookRow ? ResourceManager::Single().LoadObject("prefab/hook/hook_" + std::to_string(hookRow->id))
-                          : nullptr;
+    Node* templ =
+        hookRow ? ResourceManager::Single().LoadObject("prefab/hook/hook_" + std::to_string(hookRow->id))
+                : nullptr;
     hook.Reset();
     if (templ && hookPoint) {
         Node* copy = Instantiate(templ, hookPoint.get());
@@ -184,14 +185,16 @@ void FishingLogic::SetLight() {
     minLight = g.minLight;
     maxLight = std::max(g.maxLight, 1.f);
     auto light = config->GetLightConfigData(GameData::Single().LightLevel());
-    if (deepMaterial && light && g.lightMeter != 0) deepMaterial->SetFloat("_Radius", light->range / g.lightMeter);
+    if (deepMaterial && light && g.lightMeter != 0)
+        deepMaterial->SetFloat("_Radius", light->range / g.lightMeter);
 }
 
 void FishingLogic::SetSinker() {
     auto* config = ConfigInit::Instance.get();
     auto& data = GameData::Single();
     isSinkerDeep = false;
-    if (data.MaxDepth() < config->GameConfig().sinkerUnlock || DataCenter::Instance().GetInt(keySinkerOnOff, 1) != 1)
+    if (data.MaxDepth() < config->GameConfig().sinkerUnlock ||
+        DataCenter::Instance().GetInt(keySinkerOnOff, 1) != 1)
         return;
     auto sinker = config->GetSinkerConfigData(data.SinkerLevel());
     if (!sinker) return;

@@ -95,7 +95,8 @@ Routine ResultView::Fill() {
     auto* logic = FishingLogic::Instance.get();
     int depth = logic ? static_cast<int>(logic->maxDepth) : 0;
     if (tMaxDepth) tMaxDepth->SetText(DepthText(LocalInit::Text("maxdepth"), depth));
-    bool empty = !logic || (logic->captureFishNew.empty() && logic->captureFish.empty() && logic->otherItems.empty());
+    bool empty =
+        !logic || (logic->captureFishNew.empty() && logic->captureFish.empty() && logic->otherItems.empty());
     if (empty) {
         if (panelNo) panelNo->SetActive(true);
         if (panelGet) panelGet->SetActive(false);
@@ -114,7 +115,8 @@ Routine ResultView::Fill() {
             auto row = ConfigInit::Instance ? ConfigInit::Instance->GetFishConfigData(id) : nullptr;
             ResultItem* entry = NewEntry();
             if (row && entry) entry->RefreshUI(*row, n, list == &fresh);
-            if (row && row->type == static_cast<int>(GameConfig::FishType::SeaFood)) totalReward += n * row->cash;
+            if (row && row->type == static_cast<int>(GameConfig::FishType::SeaFood))
+                totalReward += n * row->cash;
             co_await WaitRealtime(kEntryDelay);
         }
     }
@@ -126,8 +128,8 @@ Routine ResultView::Fill() {
 void ResultView::CalculateDragonScaleChest() {
     auto* logic = FishingLogic::Instance.get();
     if (!logic || logic->otherItems.empty() || AreaManager::CurrentArea() == 0) return;
-    auto icon = ResourceManager::Single().LoadSprite("Image/fish/" + std::to_string(AreaManager::CurrentArea()) +
-                                                     "/5/DragonScaleChest");
+    auto icon = ResourceManager::Single().LoadSprite(
+        "Image/fish/" + std::to_string(AreaManager::CurrentArea()) + "/5/DragonScaleChest");
     ResultItem* entry = NewEntry();
     int scales = ChestScales(logic->otherItems);
     if (entry) entry->RefreshUI(icon, static_cast<int>(logic->otherItems.size()), scales);
