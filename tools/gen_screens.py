@@ -265,8 +265,7 @@ def spot(n, art, icon, x, i):
             "children": [sprite("Marker", art, (0, 0.05, 0), 6, 0.8), sign]}
 spots = [spot(*a) for a in SPOTS]
 walk = ["Image/role/role_0_walk1", "Image/role/role_0_walk2"]
-dock = {"name": "Dock", "components": [
-    {"type": "WaveAnim", "speed": 0.2, "wrapWidth": 10.24, "items": ["@Dock/Wave%d" % i for i in range(4)]}], "children": [
+dock = {"name": "Dock", "children": [
     sprite("Deck", "Image/world/dock", (0.8, 1.0, 0), 5, 0.75),
     *[sprite("Wave%d" % i, "Image/world/wave", (-15.36 + 10.24 * i, -0.12, 0), 8) for i in range(4)],
     # The skin manager swaps the models under Boat and Player for the ship and role in use.
@@ -279,7 +278,9 @@ dock = {"name": "Dock", "components": [
          "roleIcon": "@Dock/Player/Figure:SpriteRenderer", "idleFrame": "Image/role/role_0_idle", "walkFrames": walk}],
      "children": [sprite("Figure", "Image/role/role_0_idle", (0, 0, 0), 10)]},
 ], "components": [{"type": "SkinManager", "shipParent": "@Dock/Boat", "roleParent": "@Dock/Player",
-                   "playerMove": "@Dock/Player:PlayerMove", "currentShip": "@Dock/Boat/ship_0", "currentRole": "@Dock/Player/Figure"}]}
+                   "playerMove": "@Dock/Player:PlayerMove", "currentShip": "@Dock/Boat/ship_0", "currentRole": "@Dock/Player/Figure"},
+                  # The surface waves drift along the dock.
+                  {"type": "WaveAnim", "speed": 0.2, "wrapWidth": 10.24, "items": ["@Dock/Wave%d" % i for i in range(4)]}]}
 write("prefab/dock/Dock.json", dock)
 
 # ---------------------------------------------------------------- area scene objects
