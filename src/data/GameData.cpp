@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "config/ConfigInit.h"
-#include "core/AreaManager.h"
 #include "data/DataCenter.h"
 #include "data/SaveFiles.h"
 #include "data/SaveJson.h"
@@ -119,7 +118,7 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
 
 void GameData::LoadDataMap(const std::string& serverStr) {
     const std::string& openId = ServerAsk::Single().OpenId();
-    dataPath = SaveFiles::AreaFile(openId, AreaManager::CurrentArea());
+    dataPath = SaveFiles::AreaFile(openId, area_);
     std::string local = ReadLocal(dataPath);
     LogInfo("本地地图数据：" + local);
     LogInfo("服务地图器数据：" + serverStr);
@@ -238,7 +237,7 @@ void GameData::CheckUnionData() {
         SaveUnion();
         SaveData();
     }
-    AddMap(AreaManager::CurrentArea()).maxDepth = dataMap.maxDepth;
+    AddMap(area_).maxDepth = dataMap.maxDepth;
 }
 
 void GameData::SaveUnion() {
@@ -353,7 +352,7 @@ int GameData::SelectKnifeLevel() {
 void GameData::SetMaxDepth(int depth) {
     if (depth <= dataMap.maxDepth) return;
     dataMap.maxDepth = depth;
-    if (auto* map = GetMap(AreaManager::CurrentArea())) map->maxDepth = depth;
+    if (auto* map = GetMap(area_)) map->maxDepth = depth;
 }
 
 bool GameData::AddZiKa(int zikaId) {
