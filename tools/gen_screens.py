@@ -313,8 +313,13 @@ scene = {"roots": [
     {"prefab": "prefab/dock/Dock"},
     {"prefab": "prefab/ui/MainView"},
     {"prefab": "prefab/ui/InventoryView"},
+    {"prefab": "prefab/ui/ScrapeView"},
     {"prefab": "prefab/ui/LoadingView"},
 ]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
+scene["roots"].insert(3, {"name": "PoolManager", "components": [{"type": "PoolManager"}]})
 write("scenes/VavivudAzori.json", scene)
+
+import gen_scrape  # noqa: E402
+gen_scrape.main(sys.modules[__name__], write)
 print("written")
