@@ -2,6 +2,10 @@
 """Writes the game scene, the dock, the area scene objects and the main screens as prefab JSON."""
 import json, os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_customers as GC
+import gen_progress
+
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 def rebase(v, root):
@@ -133,7 +137,7 @@ main_panel = node("MainPanel", STRETCH, None, [
     hold("WalkLeft", "Image/ui/arrow_left", (40, 40), "bottom-left", (0, 0), "PressPlayerLeft"),
     hold("WalkRight", "Image/ui/arrow_right", (220, 40), "bottom-left", (0, 0), "PressPlayerRight"),
     node("Action", R("bottom-right", (-330, 190), (230, 230), (0.5, 0.5)), [img("Image/ui/action_fish"), btn(MV + "ClickGoFishing")], [
-        node("FeedWithAd", R("left", (-20, -60), (110, 60), (1, 0.5)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
+        node("FeedWithAd", R("top-left", (10, -10), (110, 60), (0.5, 0.5)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
     ], scale=0),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
 ])
@@ -181,6 +185,7 @@ main_view = node("MainView", None, [
      "rightGroups": [P + "FishPanel/Gauge/Mark%d:CanvasGroup" % i for i in range(3)],
      "debugButtons": [P + "MainPanel/Debug"]},
 ], [node("Content", STRETCH, None, [main_panel, fish_panel])])
+GC.add_bait_clock(main_view, globals())
 write("prefab/ui/MainView.json", main_view)
 
 # ---------------------------------------------------------------- inventory
@@ -262,7 +267,8 @@ walk = ["Image/role/role_0_walk1", "Image/role/role_0_walk2"]
 dock = {"name": "Dock", "children": [
     sprite("Deck", "Image/world/dock", (0.8, 1.0, 0), 5, 0.75),
     *[sprite("Wave%d" % i, "Image/world/wave", (-15.36 + 10.24 * i, -0.12, 0), 8) for i in range(4)],
-    sprite("Boat", "Image/ship/ship_0", (-7.2, 0.0, 0), 4, 0.8),
+    # The skin manager swaps the models under Boat and Player for the ship and role in use.
+    {"name": "Boat", "position": [-7.2, 0.0, 0], "scale": 0.8, "children": [{"prefab": "prefab/ship/ship_0"}]},
     *spots,
     {"name": "Player", "position": [-4.6, 1.0, 0], "components": [
         {"type": "BoxCollider2D", "isTrigger": True, "size": [0.3, 1.4], "offset": [0, 0.7]},
@@ -270,7 +276,8 @@ dock = {"name": "Dock", "children": [
          "colliderFishing": "@Dock/colliderFishing", "colliderScrape": "@Dock/colliderScrape", "colliderFeed": "@Dock/colliderFeed",
          "roleIcon": "@Dock/Player/Figure:SpriteRenderer", "idleFrame": "Image/role/role_0_idle", "walkFrames": walk}],
      "children": [sprite("Figure", "Image/role/role_0_idle", (0, 0, 0), 10)]},
-]}
+], "components": [{"type": "SkinManager", "shipParent": "@Dock/Boat", "roleParent": "@Dock/Player",
+                   "playerMove": "@Dock/Player:PlayerMove", "currentShip": "@Dock/Boat/ship_0", "currentRole": "@Dock/Player/Figure"}]}
 write("prefab/dock/Dock.json", dock)
 
 # ---------------------------------------------------------------- area scene objects
@@ -295,6 +302,8 @@ for a in range(4):
         node("AreaPanel", None, [{"type": "Canvas", "sortingOrder": 11}], panel_children)]}
     write("areas/Scene_%d.json" % a, doc)
 
+GC.write_prefabs(globals())
+
 # ---------------------------------------------------------------- the game scene
 sounds = ["HookSplashIn", "HookSplashOut", "FishHit", "ReelingDrop", "Walk", "Bell", "Meat", "Coin", "Perfect", "PopOff", "Crack",
           "scrape_1", "knife_1", "ShopOpen", "UIClick", "Worldmap", "Thunder", "cutomerCome", "customerEat", "WalkAwaySplash",
@@ -315,7 +324,10 @@ scene = {"roots": [
     {"prefab": "prefab/ui/InventoryView"},
     {"prefab": "prefab/ui/ScrapeView"},
     {"prefab": "prefab/ui/LoadingView"},
-]}
+    GC.customers_root(),
+    {"prefab": "prefab/ui/CoinRewardView"},
+    {"prefab": "prefab/ui/BaitView"},
+] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 scene["roots"].insert(3, {"name": "PoolManager", "components": [{"type": "PoolManager"}]})
 write("scenes/VavivudAzori.json", scene)

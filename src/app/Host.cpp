@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "app/ScriptCommands.h"
+#include "app/StartChecks.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
@@ -89,6 +90,8 @@ int RunHost(const HostOptions& o) {
                      o.ads.c_str());
         return 2;
     }
+    if (!CheckSaveKey()) return 2;
+    if (int rc = PrepareDataFolder()) return rc;
     // A script always runs headless: nothing may need a display or a sound card.
     bool headless = o.headless || !o.script.empty();
     if (headless) {

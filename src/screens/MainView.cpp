@@ -8,6 +8,7 @@
 #include "core/AreaManager.h"
 #include "core/GameStatus.h"
 #include "core/IArea.h"
+#include "customers/CustomerManager.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -170,7 +171,8 @@ void MainView::Hide() {
 }
 
 std::string MainView::CapAdText(int bagCapacity) {
-    return Pair((bagCapacity - kBagBase) / kBagStep, kBagEnlargements);
+    int64_t done = (static_cast<int64_t>(bagCapacity) - kBagBase) / kBagStep;
+    return Pair(static_cast<int>(std::clamp<int64_t>(done, 0, kBagEnlargements)), kBagEnlargements);
 }
 
 std::string MainView::MaxDepthText(const std::string& caption, int depth) {
@@ -264,11 +266,11 @@ void MainView::ClickGoFishing() {
             break;
         case Feed:
             LogInfo("点击了喂鱼");
-            ViewBase::Unavailable("CustomerManager", "ClickFeed");
+            if (CustomerManager::Instance) CustomerManager::Instance->ClickFeed();
             break;
         case Help:
             LogInfo("点击了帮助");
-            ViewBase::Unavailable("CustomerManager", "ClickHelp");
+            if (CustomerManager::Instance) CustomerManager::Instance->ClickHelp();
             break;
         default:
             break;
@@ -335,7 +337,9 @@ void MainView::PressPlayerRight(bool down) {
 
 void MainView::ClickStopFish() { ViewBase::Unavailable("FishingLogic", "StopFishing"); }
 
-void MainView::ClickFeedWithAd() { ViewBase::Unavailable("CustomerManager", "ClickFeedWithAd"); }
+void MainView::ClickFeedWithAd() {
+    if (CustomerManager::Instance) CustomerManager::Instance->ClickFeedWithAd();
+}
 
 void MainView::ClickDoubleBag() {
     Ref<MainView> self(this);
@@ -363,7 +367,13 @@ void MainView::ClickInventory(int type) {
         ViewBase::ShowScreen("InventoryView");
 }
 
-void MainView::ClickNextCustomer() { ViewBase::Unavailable("CustomerManager", "GetNextCustomer"); }
+void MainView::ClickNextCustomer() {
+    auto* customers = CustomerManager::Instance.get();
+    if (!customers) return;
+    if (customers->isBusy) return customers->ShowBusyTip();
+    customers->GetNextCustomer();
+    Tips::Show("更换顾客");
+}
 
 void MainView::ClickClearFish() {
     GameData::Single().ClearFish();
