@@ -247,7 +247,7 @@ def station(g):
     P = "@ScrapeView/Content/"
     row = "Content/List/Scroll/Row"
     item = node("FishItem", R("left", (0, 0), (170, 170), (0, 0.5)), [
-        img("Image/ui/panel_dark", sliced=True), {"type": "Button"},
+        img("Image/ui/panel_dark", sliced=True), btn("@ScrapeView/%s/FishItem:FishItemUI.OnClickItem" % row),
         {"type": "FishItemUI", "icon": "@%s/FishItem/Icon:Image" % ("ScrapeView/" + row),
          "select": "@%s/FishItem/Select" % ("ScrapeView/" + row)}], [
         node("Select", R("stretch", (0, 0), (12, 12)), [img("Image/ui/panel", sliced=True, ray=False, color="#FFD54A")]),

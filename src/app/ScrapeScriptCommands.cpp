@@ -9,11 +9,11 @@
 #include <iostream>
 
 #include "app/ScriptCommands.h"
+#include "config/IFishConfig.h"
 #include "data/GameData.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "scrape/FishItemUI.h"
-#include "config/IFishConfig.h"
 #include "scrape/ScrapeView.h"
 
 namespace tl::app {
@@ -57,8 +57,10 @@ bool Field(const std::string& name, long long& out) {
     if (name == "broken") return out = s->brokenCount, true;
     if (name == "banners") return out = s->perfectCount, true;
     if (name == "target") return out = s->maxScaleCount, true;
-    if (name == "shown") return out = std::min(ScrapeView::Rounded(s->currentScaleValue), s->maxScaleCount), true;
-    if (name == "fish") return out = s->nowFish && s->nowFish->fishConfig ? s->nowFish->fishConfig->id : 0, true;
+    if (name == "shown")
+        return out = std::min(ScrapeView::Rounded(s->currentScaleValue), s->maxScaleCount), true;
+    if (name == "fish")
+        return out = s->nowFish && s->nowFish->fishConfig ? s->nowFish->fishConfig->id : 0, true;
     return false;
 }
 
@@ -66,9 +68,10 @@ std::string DumpScrape(const std::vector<std::string>& a) {
     if (!a.empty()) return "usage: dump scrape";
     if (!ScrapeView::Instance) return "there is no scraping station";
     long long t, o, b, n, sh, f;
-    Field("tiles", t), Field("off", o), Field("broken", b), Field("target", n), Field("shown", sh), Field("fish", f);
-    std::cout << "scrape: tiles " << t << " off " << o << " broken " << b << " target " << n << " shown " << sh
-              << " fish " << f << " waiting " << (ScrapeView::Instance->waiting ? 1 : 0) << std::endl;
+    Field("tiles", t), Field("off", o), Field("broken", b), Field("target", n), Field("shown", sh),
+        Field("fish", f);
+    std::cout << "scrape: tiles " << t << " off " << o << " broken " << b << " target " << n << " shown "
+              << sh << " fish " << f << " waiting " << (ScrapeView::Instance->waiting ? 1 : 0) << std::endl;
     return "";
 }
 
@@ -78,7 +81,7 @@ std::string ExpectScrape(const std::vector<std::string>& a) {
     long long now;
     if (!Field(a[0], now)) return "expect scrape: no value " + a[0] + " (is the station there?)";
     const std::string& op = a[1];
-    bool ok = op == "==" ? now == want
+    bool ok = op == "=="   ? now == want
               : op == "!=" ? now != want
               : op == ">=" ? now >= want
               : op == "<=" ? now <= want

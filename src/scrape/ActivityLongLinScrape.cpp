@@ -60,9 +60,10 @@ void ActivityLongLinScrape::RefreshUI() {
     text->SetLocalScale({0.5f, 0.5f, 1});
     Ref<Label> label = tLonglin;
     Ref<ActivityLongLinScrape> self(this);
-    tween::Count(this, number, target, kCountTime, [label](int v) {
-        if (label) label->SetText(std::to_string(v));
-    })
+    tween::Count(this, number, target, kCountTime,
+                 [label](int v) {
+                     if (label) label->SetText(std::to_string(v));
+                 })
         .SetUnscaled()
         .OnComplete([self, target] {
             if (self) self->number = target;
@@ -135,7 +136,8 @@ void ActivityLongLinScrape::ShowAdd(int value) {
     if (!tAdd) return;
     Node* copy = Instantiate(tAdd->node(), tAdd->node()->parent());
     copy->SetActive(true);
-    copy->SetLocalPosition({static_cast<float>(Random::Range(-30, 30)), static_cast<float>(Random::Range(-90, -80)), 0});
+    copy->SetLocalPosition(
+        {static_cast<float>(Random::Range(-30, 30)), static_cast<float>(Random::Range(-90, -80)), 0});
     if (auto* label = copy->GetComponent<Label>()) label->SetText("+" + std::to_string(value));
     Ref<Node> keep(copy);
     tween::LocalMoveY(copy, -20, 0.6f).SetUnscaled().OnComplete([keep] {

@@ -47,9 +47,9 @@ void FishScalesTilemap::Prepare() {
             *ch = std::clamp(*ch + Random::Range(-colorVariationRange, colorVariationRange), 0.f, 1.f);
         tilemap->SetColor(c, col);
         if (randRotation)
-            tilemap->SetTransformMatrix(c, glm::rotate(glm::mat4(1),
-                                                       glm::radians(Random::Range(-kMaxTurn, kMaxTurn)),
-                                                       glm::vec3(0, 0, 1)));
+            tilemap->SetTransformMatrix(
+                c, glm::rotate(glm::mat4(1), glm::radians(Random::Range(-kMaxTurn, kMaxTurn)),
+                               glm::vec3(0, 0, 1)));
     }
     auto kind = fishType == FishType::Barnacle ? ScrapeHost::Kind::Barnacle : ScrapeHost::Kind::Scale;
     if (auto* host = ScrapeHost::For(kind)) host->SetEveryValue(count);
@@ -65,7 +65,9 @@ void FishScalesTilemap::SetBroken(glm::vec2 wordPos, int type) {
     }
 }
 
-void FishScalesTilemap::SetColor(glm::vec2 wordPos, Color color) { tilemap->SetColor(CellAt(wordPos), color); }
+void FishScalesTilemap::SetColor(glm::vec2 wordPos, Color color) {
+    tilemap->SetColor(CellAt(wordPos), color);
+}
 
 void FishScalesTilemap::HideTitle(glm::vec2 wordPos) { tilemap->SwapTile(CellAt(wordPos), nullptr); }
 

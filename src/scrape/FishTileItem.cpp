@@ -27,7 +27,8 @@ void FishTileItem::Reflect(Reflector& r) {
 
 void FishTileItem::Awake() {
     if (!myCollider) myCollider = node()->GetComponent<Collider2D>();
-    if (!spriteRenderer && fishType == FishType::Urchin) spriteRenderer = node()->GetComponent<SpriteRenderer>();
+    if (!spriteRenderer && fishType == FishType::Urchin)
+        spriteRenderer = node()->GetComponent<SpriteRenderer>();
 }
 
 void FishTileItem::Start() {
@@ -51,7 +52,8 @@ Routine FishTileItem::WaitDo() {
 }
 
 ScrapeHost* FishTileItem::Host() const {
-    return ScrapeHost::For(fishType == FishType::Barnacle ? ScrapeHost::Kind::Barnacle : ScrapeHost::Kind::Scale);
+    return ScrapeHost::For(fishType == FishType::Barnacle ? ScrapeHost::Kind::Barnacle
+                                                          : ScrapeHost::Kind::Scale);
 }
 
 void FishTileItem::OnTriggerEnter2D(Collider2D* other) {

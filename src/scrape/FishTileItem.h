@@ -20,8 +20,8 @@ class FishTileItem : public Component {
     TL_COMPONENT_TYPE(FishTileItem)
 public:
     enum class FishType { Scale = 0, Urchin = 1, Barnacle = 2 };
-    static constexpr float kArmTime = 0.6f;     // contacts before this are ignored
-    static constexpr float kArmStep = 0.2f;     // durability after one step, the collider after two
+    static constexpr float kArmTime = 0.6f;  // contacts before this are ignored
+    static constexpr float kArmStep = 0.2f;  // durability after one step, the collider after two
     static constexpr float kSpineLife = 3.0f;
 
     FishType fishType = FishType::Scale;

@@ -87,8 +87,8 @@ void KnifeMove::SetBlade(glm::vec2 from) {
     auto& p = blade->points;
     p.clear();
     for (glm::vec2 base : {c, c + from})
-        for (glm::vec2 corner : {glm::vec2{-h.x, -h.y}, glm::vec2{h.x, -h.y}, glm::vec2{h.x, h.y},
-                                 glm::vec2{-h.x, h.y}})
+        for (glm::vec2 corner :
+             {glm::vec2{-h.x, -h.y}, glm::vec2{h.x, -h.y}, glm::vec2{h.x, h.y}, glm::vec2{-h.x, h.y}})
             p.push_back(base + corner);
     // Without a move the second box repeats the first: keep one box.
     if (glm::dot(from, from) < 1e-12f) p.resize(4);

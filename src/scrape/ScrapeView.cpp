@@ -16,7 +16,6 @@
 #include "engine/render/Graphics.h"
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
-#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
@@ -108,8 +107,8 @@ std::string ScrapeView::ModelPath(int area, int fishId) {
 // ---------------------------------------------------------------- opening and closing
 
 void ScrapeView::Show() {
-    screenBv = static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width())) *
-               1.7777778f;
+    screenBv =
+        static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width())) * 1.7777778f;
     ShowWithoutAnim();
     if (nextBtn) nextBtn->SetActive(false);
     DestroyScene();
@@ -190,15 +189,12 @@ void ScrapeView::Init() {
             else
                 self->ClickFishItem(ref.get(), false);
         });
-        if (auto* button = copy->GetComponent<Button>())
-            button->onClick.AddListener([ref] {
-                if (ref) ref->OnClickItem();
-            });
         fishItems.emplace_back(entry);
     }
     if (!knifeMove && config && scrapeWord && scrapeWord->knifeParent) {
         if (auto row = config->GetKnifeConfigData(GameData::Single().SelectKnifeLevel())) {
-            if (Node* tmpl = ResourceManager::Single().LoadObject("prefab/knife/knife_" + std::to_string(row->id))) {
+            if (Node* tmpl =
+                    ResourceManager::Single().LoadObject("prefab/knife/knife_" + std::to_string(row->id))) {
                 Node* knife = Instantiate(tmpl, scrapeWord->knifeParent.get());
                 knifeMove = knife->GetComponent<KnifeMove>();
                 if (knifeMove) knifeMove->config = *row;
@@ -299,10 +295,13 @@ void ScrapeView::CreateFish() {
         self->waiting = false;
     };
     if (scrapeWord->scrapeCamera)
-        tween::OrthoSize(scrapeWord->scrapeCamera.get(), cameraSize, kZoomTime).SetUnscaled().OnComplete(zoomed);
+        tween::OrthoSize(scrapeWord->scrapeCamera.get(), cameraSize, kZoomTime)
+            .SetUnscaled()
+            .OnComplete(zoomed);
     else
         zoomed();
-    if (LongLinActive() && activityLongLinScrape) activityLongLinScrape->Init(nowFishObj.get(), nowFish->fishConfig);
+    if (LongLinActive() && activityLongLinScrape)
+        activityLongLinScrape->Init(nowFishObj.get(), nowFish->fishConfig);
 }
 
 void ScrapeView::ClickNext() {
@@ -357,7 +356,8 @@ void ScrapeView::RefreshUI() {
     if (shown != maxScaleCount) return;
     PlayPerfect();
     if (nowFish && nowFish->fishConfig &&
-        nowFish->fishConfig->type == static_cast<int>(GameConfig::FishType::ActivityFish) && activityDuanWuScrape)
+        nowFish->fishConfig->type == static_cast<int>(GameConfig::FishType::ActivityFish) &&
+        activityDuanWuScrape)
         activityDuanWuScrape->AddItemId();
     if (LongLinActive() && activityLongLinScrape) activityLongLinScrape->GetLin();
 }
@@ -387,7 +387,8 @@ void ScrapeView::PlayPerfect() {
 
 void ScrapeView::BrokenTip() {
     if (nowFish && nowFish->fishConfig &&
-        nowFish->fishConfig->type == static_cast<int>(GameConfig::FishType::ActivityFish) && activityDuanWuScrape)
+        nowFish->fishConfig->type == static_cast<int>(GameConfig::FishType::ActivityFish) &&
+        activityDuanWuScrape)
         activityDuanWuScrape->BrokenTip();
 }
 

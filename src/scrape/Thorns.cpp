@@ -36,7 +36,8 @@ Thorns::Placement Thorns::SpinePlacement(int i, int n) const {
 
 void Thorns::Layout() {
     if (!parent || !ci) return;
-    while (static_cast<int>(parent->childCount()) < count) Instantiate(ci.get(), parent.get())->SetActive(true);
+    while (static_cast<int>(parent->childCount()) < count)
+        Instantiate(ci.get(), parent.get())->SetActive(true);
     // Spines beyond the count go at the end of the frame; only the first `count` are placed.
     for (size_t i = count; i < parent->childCount(); ++i) tl::Destroy(parent->GetChild(i));
     if (childCount == count && _scale == scale && _radius == radius && _centeroffset == centerOffset) return;
