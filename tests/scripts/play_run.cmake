@@ -26,7 +26,12 @@ if(NAME STREQUAL "area_fallback")
   endif()
   return()
 endif()
-execute_process(COMMAND ${TIDELORN} --headless --debug-ui --assets ${assets} --data-dir ${WORK}/data --script ${SCRIPT}
+# Fishing runs depend on where the fish swim: a fixed seed keeps them repeatable.
+set(seed_args)
+if(NAME MATCHES "cast|fishing")
+  set(seed_args --seed 3)
+endif()
+execute_process(COMMAND ${TIDELORN} --headless --debug-ui ${seed_args} --assets ${assets} --data-dir ${WORK}/data --script ${SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 if(NOT rc EQUAL 0)
