@@ -78,6 +78,10 @@ def main():
                 w.put(f"scrape/{area}/scrape_{k['id']}", resized(text, 1000), "scrape")
         for c in D.customers(area):
             put(f"customer/{area}/customer_{c['id']}", items.customer, "customers", c["creature"])
+            # The frames of the feeding spot: eating (a help customer never eats) and pleased once served.
+            if c["type"] != 2:
+                put(f"customer/{area}/customer_{c['id']}_eat", items.customer, "customers", c["creature"], False, "eat")
+            put(f"customer/{area}/customer_{c['id']}_happy", items.customer, "customers", c["creature"], False, "happy")
             if c["type"] == 2:
                 put(f"customer/{area}/customer_{c['id']}_barnacle", items.customer, "customers", c["creature"], True)
                 # The barnacle screen shows the customer eight units tall under its barnacle grid.
@@ -184,6 +188,8 @@ def main():
     for area in range(D.AREAS):
         for c in D.customers(area):
             w.meta(f"customer/{area}/customer_{c['id']}", pivot=[0.5, 0.02])
+            for mood in (("eat", "happy") if c["type"] != 2 else ("happy",)):
+                w.meta(f"customer/{area}/customer_{c['id']}_{mood}", pivot=[0.5, 0.02])
             if c["type"] == 2:
                 w.meta(f"customer/{area}/customer_{c['id']}_barnacle", pivot=[0.5, 0.02])
         w.meta(f"world/customer_rock_{area}", pivot=[0.5, 0.8])  # the customer stands on its top

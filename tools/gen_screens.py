@@ -138,7 +138,7 @@ main_panel = node("MainPanel", STRETCH, None, [
     hold("WalkLeft", "Image/ui/arrow_left", (40, 40), "bottom-left", (0, 0), "PressPlayerLeft"),
     hold("WalkRight", "Image/ui/arrow_right", (220, 40), "bottom-left", (0, 0), "PressPlayerRight"),
     node("Action", R("bottom-right", (-330, 190), (230, 230), (0.5, 0.5)), [img("Image/ui/action_fish"), btn(MV + "ClickGoFishing")], [
-        node("FeedWithAd", R("top-left", (10, -10), (110, 60), (0.5, 0.5)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
+        node("FeedWithAd", R("top", (0, 36), (110, 60), (0.5, 0)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
     ], scale=0),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
 ])
