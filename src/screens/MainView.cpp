@@ -1,5 +1,7 @@
 #include "screens/MainView.h"
 
+#include "screens/UnlockView.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -143,7 +145,8 @@ void MainView::Start() {
     EventManager::Single().InvokeEvent(EventKeys::change_role);
     EventManager::Single().InvokeEvent(EventKeys::change_ship);
     if (loading) loading->Hide();
-    // The unlock check of the sea map joins here once the map screen exists.
+    // The first check only records the depths; later ones (after a run) announce what they unlocked.
+    if (auto* unlock = ViewBase::Get<UnlockView>()) unlock->CheckUnlock();
 }
 
 void MainView::SetArea(IArea* panel) {
