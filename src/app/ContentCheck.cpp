@@ -282,6 +282,7 @@ private:
     void CheckTables(ConfigInit& config) {
         // The map table decides which areas exist.
         LogCapture log;
+        AreaManager::SetCurrentArea(0);
         config.LoadNow(0);
         int last = config.MapCount();
         std::set<int> areas;
@@ -307,6 +308,8 @@ private:
 
         for (int area : areas) {
             log.Clear();
+            // Picture paths of an area's records are those of the current area.
+            AreaManager::SetCurrentArea(area);
             config.LoadNow(area);
             for (auto& line : log.lines())
                 if (line.level >= LogLevel::Warning) Problem(Area(area) + ": " + line.text);

@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "config/ConfigInit.h"
-#include "core/AreaManager.h"
 #include "data/CloudUpload.h"
 #include "data/DataCenter.h"
 #include "data/SaveFiles.h"
@@ -131,7 +130,7 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
 
 void GameData::LoadDataMap(const std::string& serverStr) {
     const std::string& openId = ServerAsk::Single().OpenId();
-    dataPath = SaveFiles::AreaFile(openId, AreaManager::CurrentArea());
+    dataPath = SaveFiles::AreaFile(openId, area_);
     std::string local = ReadLocal(dataPath);
     LogInfo("本地地图数据：" + local);
     LogInfo("服务地图器数据：" + serverStr);
@@ -251,7 +250,7 @@ void GameData::CheckUnionData() {
         SaveUnion();
         SaveData();
     }
-    AddMap(AreaManager::CurrentArea()).maxDepth = dataMap.maxDepth;
+    AddMap(area_).maxDepth = dataMap.maxDepth;
 }
 
 void GameData::SaveUnion() {
@@ -264,7 +263,7 @@ void GameData::SaveUnion() {
     LogInfo("保存互通数据……");
     DataCenter::Instance().SaveFileData(dataUnionPath, json, true);
     DataCenter::Instance().PrefsSave();
-    CloudUpload::Saved(json, AreaManager::CurrentArea(), true);
+    CloudUpload::Saved(json, area_, true);
 }
 
 void GameData::SaveData() {
@@ -277,7 +276,7 @@ void GameData::SaveData() {
     LogInfo("保存海域数据……");
     DataCenter::Instance().SaveFileData(dataPath, json, true);
     DataCenter::Instance().PrefsSave();
-    CloudUpload::Saved(json, AreaManager::CurrentArea(), false);
+    CloudUpload::Saved(json, area_, false);
 }
 
 void GameData::DeleteData() {
@@ -368,7 +367,7 @@ int GameData::SelectKnifeLevel() {
 void GameData::SetMaxDepth(int depth) {
     if (depth <= dataMap.maxDepth) return;
     dataMap.maxDepth = depth;
-    if (auto* map = GetMap(AreaManager::CurrentArea())) map->maxDepth = depth;
+    if (auto* map = GetMap(area_)) map->maxDepth = depth;
 }
 
 bool GameData::AddZiKa(int zikaId) {

@@ -1,5 +1,7 @@
 #include "screens/MainView.h"
 
+#include "screens/UnlockView.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -19,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
+#include "fishing/FishingLogic.h"
 #include "fishing/PlayerMove.h"
 #include "frame/EventKeys.h"
 #include "frame/EventManager.h"
@@ -142,7 +145,8 @@ void MainView::Start() {
     EventManager::Single().InvokeEvent(EventKeys::change_role);
     EventManager::Single().InvokeEvent(EventKeys::change_ship);
     if (loading) loading->Hide();
-    // The unlock check of the sea map joins here once the map screen exists.
+    // The first check only records the depths; later ones (after a run) announce what they unlocked.
+    if (auto* unlock = ViewBase::Get<UnlockView>()) unlock->CheckUnlock();
 }
 
 void MainView::SetArea(IArea* panel) {
@@ -160,7 +164,9 @@ void MainView::Show() {
     SetShown(sinkerTip, false);
     RefreshUI();
     AdDisplayManager::ShowMainCustomAd(true);
-    // Scrape holders left by the scraping and barnacle screens go with their screens' own issue.
+    // A scrape scene the scraping or barnacle screen left behind goes with its holder.
+    for (const char* holder : {"ScrapeHolder", "HelpHolder"})
+        if (Node* n = Node::FindInScenes(holder); n && !n->destroyRequested()) Destroy(n);
 }
 
 void MainView::Hide() {
@@ -248,7 +254,10 @@ void MainView::ClickGoFishing() {
     switch (actionIndex) {
         case Fish:
             LogInfo("点击了钓鱼");
-            ViewBase::Unavailable("FishingLogic", "StartFishing");
+            if (FishingLogic::Instance)
+                FishingLogic::Instance->StartFishing();
+            else
+                ViewBase::Unavailable("FishingLogic", "StartFishing");
             break;
         case Scrape:
             LogInfo("点击了刮鱼鳞");
@@ -256,10 +265,10 @@ void MainView::ClickGoFishing() {
                 Tips::Show(LocalInit::Text("nofish"));
             } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
                 Tips::Show(LocalInit::Text("meatreached"));
-            } else {
+            } else if (ViewBase::ShowScreen("ScrapeView")) {
+                // Only once the scraping screen is up: without it the player would be left with nothing.
                 HideWithoutAnim();
                 AdDisplayManager::ShowMainCustomAd(false);
-                ViewBase::ShowScreen("ScrapeView");
             }
             break;
         case Feed:
@@ -316,12 +325,12 @@ void MainView::SetArrow(const Ref<Image>& arrow, bool down) {
 }
 
 void MainView::PressLeft(bool down) {
-    ViewBase::Unavailable("FishingLogic", down ? "ToLeftDown" : "ToLeftUp");
+    if (FishingLogic::Instance) FishingLogic::Instance->ToLeft(down);
     SetArrow(leftArrow, down);
 }
 
 void MainView::PressRight(bool down) {
-    ViewBase::Unavailable("FishingLogic", down ? "ToRightDown" : "ToRightUp");
+    if (FishingLogic::Instance) FishingLogic::Instance->ToRight(down);
     SetArrow(rightArrow, down);
 }
 
@@ -333,7 +342,9 @@ void MainView::PressPlayerRight(bool down) {
     if (PlayerMove::Instance) PlayerMove::Instance->MoveRight(down);
 }
 
-void MainView::ClickStopFish() { ViewBase::Unavailable("FishingLogic", "StopFishing"); }
+void MainView::ClickStopFish() {
+    if (FishingLogic::Instance) FishingLogic::Instance->StopFishing();
+}
 
 void MainView::ClickFeedWithAd() {
     if (CustomerManager::Instance) CustomerManager::Instance->ClickFeedWithAd();

@@ -99,7 +99,7 @@ bool Preferences::Save() {
 std::string Preferences::DumpJson() {
     EnsureLoaded();
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [k, v] : values_) std::visit([&](auto& x) { doc[k] = x; }, v);
+    for (auto& entry : values_) std::visit([&](auto& x) { doc[entry.first] = x; }, entry.second);
     return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
