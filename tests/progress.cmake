@@ -3,7 +3,7 @@
 set(tl_progress_dir ${CMAKE_CURRENT_BINARY_DIR}/progress-runs)
 file(MAKE_DIRECTORY ${tl_progress_dir})
 set(tl_saves ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves)
-foreach(entry "shop|rich_game.json||--ads complete")
+foreach(entry "shop|rich_game.json||--ads complete" "skins|rich_game.json||")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 game)

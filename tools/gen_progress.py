@@ -50,8 +50,8 @@ def shop(h):
             h.node("Knife40m", h.R("center", (0, 0), (170, 170)), [h.img("Image/knife/dao_3", ray=False, preserveAspect=True, color="#FFE08A")],
                    active=False, scale=1.5),
         ]),
-        text(h, "Name", h.R("top", (130, -30), (620, 70), (0.5, 1)), "Wooden scraper", 48, "#FFE08A", bold=True, bestFit=True, minSize=24),
-        text(h, "Att", h.R("top", (130, -110), (620, 120), (0.5, 1)), "Scraping power\n1", 36, "#FFFFFF"),
+        text(h, "Name", h.R("top", (130, -30), (620, 70), (0.5, 1)), "Wooden scraper", 48, "#8A3D12", bold=True, bestFit=True, minSize=24),
+        text(h, "Att", h.R("top", (130, -110), (620, 120), (0.5, 1)), "Scraping power\n1", 36, "#2B3A55"),
         h.node("Pips", h.R("top", (130, -250), (5 * 64 - 12, 52), (0.5, 1)), None, pips),
         h.node("Switch", h.R("top-right", (-30, -24), (180, 80), (1, 1)), None, [
             h.node("On", h.STRETCH, [h.img("Image/ui/switch_on"), h.btn("@ShopView:ShopController.ClickOnOff", 0)],
@@ -93,5 +93,115 @@ def shop(h):
     return "prefab/ui/ShopView"
 
 
+# ---------------------------------------------------------------- skins
+ROLES = range(10)
+SHIPS = range(8)
+
+
+def skin_models(h):
+    for i in ROLES:
+        frames = ["Image/role/role_%d_walk1" % i, "Image/role/role_%d_walk2" % i]
+        h.write("prefab/skin/skin_%d.json" % i, {"name": "skin_%d" % i, "components": [
+            {"type": "SpriteRenderer", "sprite": "Image/role/role_%d_idle" % i, "sortingOrder": 10},
+            # The walker plays these frames; the sequences only carry them.
+            {"type": "SpriteAnim", "nowName": "idle", "anims": [
+                {"name": "idle", "speed": 0, "sprites": ["Image/role/role_%d_idle" % i]},
+                {"name": "walk", "speed": 0.15, "sprites": frames}]}]})
+        h.write("prefab/skinUI/skinUI_%d.json" % i, h.node("skinUI_%d" % i, h.STRETCH,
+                [h.img("Image/role/role_%d_idle" % i, ray=False, preserveAspect=True)]))
+    for i in SHIPS:
+        h.write("prefab/ship/ship_%d.json" % i, {"name": "ship_%d" % i, "components": [
+            {"type": "SpriteRenderer", "sprite": "Image/ship/ship_%d" % i, "sortingOrder": 4}]})
+        h.write("prefab/shipUI/shipUI_%d.json" % i, h.node("shipUI_%d" % i, h.STRETCH,
+                [h.img("Image/ship/ship_%d" % i, ray=False, preserveAspect=True)]))
+
+
+def skin_actions(h, call_prefix, y0):
+    """Name, bonus, and the claim / advertisement / in-use / lock states of a role or ship, stacked."""
+    return [
+        text(h, "Name", h.R("top", (0, y0), (560, 64), (0.5, 1)), "Fisher boy", 46, "#8A3D12", bold=True, bestFit=True, minSize=24),
+        text(h, "Buff", h.R("top", (0, y0 - 66), (560, 50), (0.5, 1)), "", 34, "#2C7A35", bold=True),
+        h.node("Actions", h.R("bottom", (0, 24), (560, 120), (0.5, 0)), None, [
+            button(h, "Get", h.R("center", (0, 0), (340, 110)), "Image/ui/btn_green", call_prefix + ".ClickGet", "Claim", size=42),
+            button(h, "Ads", h.R("center", (0, 0), (340, 110)), "Image/ui/btn_blue", call_prefix + ".ClickAds", "Watch ad", key="watchad", size=38,
+                   children=[h.node("Badge", h.R("top-right", (26, 26), (100, 54), (1, 1)), [h.img("Image/ui/badge_ad", ray=False)])]),
+            h.node("InUse", h.R("center", (0, 0), (340, 100)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                h.node("Mark", h.R("left", (20, 0), (70, 70), (0, 0.5)), [h.img("Image/ui/badge_inuse", ray=False)]),
+                text(h, "Text", h.R("stretch", (40, 0), (-100, 0)), "In use", 40, "#9BE58B", bold=True, key="inuse")], active=False),
+            text(h, "Lock", h.STRETCH, "", 34, "#2B3A55", bold=True, bestFit=True, minSize=20, active=False),
+        ]),
+    ]
+
+
+def skins(h):
+    V = "SkinView"
+    P = "@SkinView/Content/Panel/"
+    B = P + "Body/"
+    tabs = [h.node("Tab" + n, h.R("top-left", (40 + i * 240, -116), (230, 96), (0, 1)),
+                   [h.img("Image/ui/tab_off", sliced=True), h.btn("@SkinView:SkinView.OnClickTable", i)],
+                   [text(h, "Text", h.STRETCH, n, 34, bold=True, key=k)])
+            for i, (n, k) in enumerate([("Role", "tab_role"), ("Ship", "tab_ship"), ("Knife", "tab_knife")])]
+    R_ = B + "Role/"
+    item = h.node("Item", h.R("top-left", (0, 0), (170, 170), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True),
+        {"type": "RoleItemUI", "head": R_ + "Grid/Item/Head:Image", "selectObj": R_ + "Grid/Item/Select", "lockObj": R_ + "Grid/Item/Lock"},
+        h.btn(R_ + "Grid/Item:RoleItemUI.ClickItem")], [
+        h.node("Select", h.pad(-6), [h.img("Image/ui/panel", sliced=True, ray=False, color="#FFD34E")], active=False),
+        h.node("Head", h.pad(14), [h.img("Image/head/head_0", ray=False, preserveAspect=True)]),
+        h.node("Lock", h.R("bottom-right", (-6, 6), (56, 56), (1, 0)), [h.img("Image/ui/badge_lock", ray=False)]),
+    ], active=False)
+    role = h.node("Role", h.STRETCH, [{"type": "SkinRole", "skinItem": R_ + "Grid/Item:RoleItemUI",
+        "btnGet": R_ + "Side/Actions/Get", "btnAds": R_ + "Side/Actions/Ads", "usedNow": R_ + "Side/Actions/InUse",
+        "roleParent": R_ + "Side/Preview", "tName": R_ + "Side/Name:Label", "getLable": R_ + "Side/Actions/Get/Text:Label",
+        "tLock": R_ + "Side/Actions/Lock:Label", "tBuff": R_ + "Side/Buff:Label"}], [
+        h.node("Grid", h.R("left", (30, 0), (560, 560), (0, 0.5)),
+               [{"type": "GridLayoutGroup", "cellSize": [170, 170], "spacing": [18, 18], "padding": [6, 6, 6, 6]}], [item]),
+        h.node("Side", h.R("right", (-20, 0), (580, 580), (1, 0.5)), None, [
+            h.node("Preview", h.R("top", (0, -150), (260, 260), (0.5, 1)), None),
+        ] + skin_actions(h, R_[:-1] + ":SkinRole", -10)),
+    ])
+    S_ = B + "Ship/"
+    ship = h.node("Ship", h.STRETCH, [{"type": "SkinShip", "btnGet": S_ + "Actions/Get", "btnAds": S_ + "Actions/Ads",
+        "usedNow": S_ + "Actions/InUse", "btnLeft": S_ + "Left", "btnRight": S_ + "Right", "shipParent": S_ + "Window/Holder",
+        "tName": S_ + "Name:Label", "getLable": S_ + "Actions/Get/Text:Label", "tLock": S_ + "Actions/Lock:Label", "tBuff": S_ + "Buff:Label"}], [
+        h.node("Window", h.R("center", (0, 40), (760, 300)), [h.img(color="#FFFFFF01"), {"type": "Mask", "showMaskGraphic": False}], [
+            h.node("Holder", h.STRETCH, None)]),
+        h.node("Left", h.R("left", (30, 40), (110, 110), (0, 0.5)), [h.img("Image/ui/arrow_left"), h.btn(S_[:-1] + ":SkinShip.ClickLeft")]),
+        h.node("Right", h.R("right", (-30, 40), (110, 110), (1, 0.5)), [h.img("Image/ui/arrow_right"), h.btn(S_[:-1] + ":SkinShip.ClickRight")]),
+    ] + skin_actions(h, S_[:-1] + ":SkinShip", -10))
+    K_ = B + "Knife/"
+    def slot(name, x, size):
+        return h.node(name, h.R("center", (x, 100), (size, size + 60)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+            h.node("Picture", h.R("top", (0, -14), (size - 50, size - 50), (0.5, 1)), [h.img("Image/knife/dao_1", ray=False, preserveAspect=True)]),
+            text(h, "tName", h.R("bottom", (0, 10), (size, 54), (0.5, 0)), "???", 32, bold=True, bestFit=True, minSize=18),
+        ])
+    knife = h.node("Knife", h.STRETCH, [{"type": "SkinKnife", "btnUse": K_ + "Use", "usedNow": K_ + "InUse",
+        "btnLeft": K_ + "Left", "btnRight": K_ + "Right", "knifeNow": K_ + "Now/Picture:Image",
+        "KnifeLeft": K_ + "Prev/Picture:Image", "KnifeRight": K_ + "Next/Picture:Image",
+        "tValue": K_ + "Value:Label", "tLock": K_ + "Lock:Label"}], [
+        slot("Prev", -350, 200), slot("Next", 350, 200), slot("Now", 0, 280),
+        h.node("Left", h.R("left", (20, 100), (100, 100), (0, 0.5)), [h.img("Image/ui/arrow_left"), h.btn(K_[:-1] + ":SkinKnife.ClickLeft")]),
+        h.node("Right", h.R("right", (-20, 100), (100, 100), (1, 0.5)), [h.img("Image/ui/arrow_right"), h.btn(K_[:-1] + ":SkinKnife.ClickRight")]),
+        text(h, "Value", h.R("bottom", (0, 150), (600, 50), (0.5, 0)), "Scraping power +1", 36, "#2B3A55", bold=True),
+        button(h, "Use", h.R("bottom", (0, 24), (340, 110), (0.5, 0)), "Image/ui/btn_green", K_[:-1] + ":SkinKnife.ClickUse", "Use", key="use", size=42),
+        h.node("InUse", h.R("bottom", (0, 30), (340, 100), (0.5, 0)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+            h.node("Mark", h.R("left", (20, 0), (70, 70), (0, 0.5)), [h.img("Image/ui/badge_inuse", ray=False)]),
+            text(h, "Text", h.R("stretch", (40, 0), (-100, 0)), "In use", 40, "#9BE58B", bold=True, key="inuse")], active=False),
+        text(h, "Lock", h.R("bottom", (0, 40), (500, 80), (0.5, 0)), "Locked", 40, "#2B3A55", bold=True, key="locked", active=False),
+    ], active=False)
+    body = h.node("Body", h.R("stretch", (0, -70), (-80, -260)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF44")],
+                  [role, ship, knife])
+    ship["active"] = False
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 20},
+        {"type": V, "content": "@SkinView/Content", "anim": "@SkinView/Content/Panel",
+         "skinRole": B + "Role:SkinRole", "skinShip": B + "Ship:SkinShip", "skinKnife": B + "Knife:SkinKnife",
+         "btnSprite": ["Image/ui/tab_off", "Image/ui/tab_on"], "btnImage": [P + "Tab%s:Image" % n for n in ("Role", "Ship", "Knife")]},
+    ], [panel_frame(h, V, "skintitle", "Skins", (1300, 860), tabs + [body])])
+    # The dimmed backdrop and the close button close through ClickClose.
+    h.write("prefab/ui/SkinView.json", view)
+    skin_models(h)
+    return "prefab/ui/SkinView"
+
+
 def build(h):
-    return [shop(h)]
+    return [shop(h), skins(h)]

@@ -267,7 +267,8 @@ walk = ["Image/role/role_0_walk1", "Image/role/role_0_walk2"]
 dock = {"name": "Dock", "children": [
     sprite("Deck", "Image/world/dock", (0.8, 1.0, 0), 5, 0.75),
     *[sprite("Wave%d" % i, "Image/world/wave", (-15.36 + 10.24 * i, -0.12, 0), 8) for i in range(4)],
-    sprite("Boat", "Image/ship/ship_0", (-7.2, 0.0, 0), 4, 0.8),
+    # The skin manager swaps the models under Boat and Player for the ship and role in use.
+    {"name": "Boat", "position": [-7.2, 0.0, 0], "scale": 0.8, "children": [{"prefab": "prefab/ship/ship_0"}]},
     *spots,
     {"name": "Player", "position": [-4.6, 1.0, 0], "components": [
         {"type": "BoxCollider2D", "isTrigger": True, "size": [0.3, 1.4], "offset": [0, 0.7]},
@@ -275,7 +276,8 @@ dock = {"name": "Dock", "children": [
          "colliderFishing": "@Dock/colliderFishing", "colliderScrape": "@Dock/colliderScrape", "colliderFeed": "@Dock/colliderFeed",
          "roleIcon": "@Dock/Player/Figure:SpriteRenderer", "idleFrame": "Image/role/role_0_idle", "walkFrames": walk}],
      "children": [sprite("Figure", "Image/role/role_0_idle", (0, 0, 0), 10)]},
-]}
+], "components": [{"type": "SkinManager", "shipParent": "@Dock/Boat", "roleParent": "@Dock/Player",
+                   "playerMove": "@Dock/Player:PlayerMove", "currentShip": "@Dock/Boat/ship_0", "currentRole": "@Dock/Player/Figure"}]}
 write("prefab/dock/Dock.json", dock)
 
 # ---------------------------------------------------------------- area scene objects

@@ -24,3 +24,13 @@ message("${out}")
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "${NAME} failed (${rc}):\n${err}")
 endif()
+# A second script, when there is one, plays the next start of the game on the same data folder.
+string(REPLACE ".txt" "_restart.txt" again ${SCRIPT})
+if(EXISTS ${again})
+  execute_process(COMMAND ${TIDELORN} --headless --seed 7 --assets ${ASSETS} --data-dir ${WORK}/data ${extra} --script ${again}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "${NAME} after the restart failed (${rc}):\n${err}")
+  endif()
+endif()
