@@ -1,6 +1,7 @@
 # Thin wrapper over CMake presets. `make run` and `make test` are all a newcomer needs.
 JOBS ?= $(shell nproc)
-WERROR ?= $(if $(CI),ON,OFF)
+# Warnings fail the build everywhere, as they do in CI, so a local green means a green CI.
+WERROR ?= ON
 CONFIGURE = cmake --preset $(1) -DTL_WERROR=$(WERROR) >/dev/null
 
 .PHONY: deps build release run test test-asan fuzz bench format clean

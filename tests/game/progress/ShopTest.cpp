@@ -96,9 +96,10 @@ TEST_F(ShopTest, SinkerAndLightLockedBelowTheirDepthWithTheUnlockText) {
         Open(c.tab);
         EXPECT_EQ(Body("Locked")->activeSelf(), c.locked) << c.depth;
         EXPECT_EQ(Body("Unlocked")->activeSelf(), !c.locked) << c.depth;
-        if (c.locked)
+        if (c.locked) {
             EXPECT_EQ(view->shopContent->lockLabel->text,
                       "Unlocks at " + std::to_string(c.tab == Type::Sinker ? sinker : light) + " m");
+        }
     }
 }
 
