@@ -172,6 +172,9 @@ def add_bait_clock(main_view, h):
     panel = next(c for c in main_view["children"][0]["children"] if c["name"] == "MainPanel")
     counters = next(c for c in panel["children"] if c["name"] == "Counters")
     bait = next(c for c in counters["children"] if c["name"] == "Bait")
+    # "Unlimited" on an unlimited day: one line, shrunk to fit, rather than broken over two.
+    value = next(c for c in bait["children"] if c["name"] == "Value")
+    value["components"][0].update(wrap=False, minSize=16)
     bait["children"].append(node("Recover", R("bottom", (0, -6), (200, 44), (0.5, 1)),
                                  [img("Image/ui/panel_dark", sliced=True, ray=False)],
                                  [node("Text", STRETCH, [lab("30分00秒", 28, "#BFE6FF", bold=True)])], active=False))

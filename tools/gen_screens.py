@@ -4,6 +4,7 @@ import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_customers as GC
+import gen_fishing
 import gen_progress
 
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -137,7 +138,7 @@ main_panel = node("MainPanel", STRETCH, None, [
     hold("WalkLeft", "Image/ui/arrow_left", (40, 40), "bottom-left", (0, 0), "PressPlayerLeft"),
     hold("WalkRight", "Image/ui/arrow_right", (220, 40), "bottom-left", (0, 0), "PressPlayerRight"),
     node("Action", R("bottom-right", (-330, 190), (230, 230), (0.5, 0.5)), [img("Image/ui/action_fish"), btn(MV + "ClickGoFishing")], [
-        node("FeedWithAd", R("top-left", (10, -10), (110, 60), (0.5, 0.5)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
+        node("FeedWithAd", R("top", (0, 36), (110, 60), (0.5, 0)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
     ], scale=0),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
 ])
@@ -277,7 +278,9 @@ dock = {"name": "Dock", "children": [
          "roleIcon": "@Dock/Player/Figure:SpriteRenderer", "idleFrame": "Image/role/role_0_idle", "walkFrames": walk}],
      "children": [sprite("Figure", "Image/role/role_0_idle", (0, 0, 0), 10)]},
 ], "components": [{"type": "SkinManager", "shipParent": "@Dock/Boat", "roleParent": "@Dock/Player",
-                   "playerMove": "@Dock/Player:PlayerMove", "currentShip": "@Dock/Boat/ship_0", "currentRole": "@Dock/Player/Figure"}]}
+                   "playerMove": "@Dock/Player:PlayerMove", "currentShip": "@Dock/Boat/ship_0", "currentRole": "@Dock/Player/Figure"},
+                  # The surface waves drift along the dock.
+                  {"type": "WaveAnim", "speed": 0.2, "wrapWidth": 10.24, "items": ["@Dock/Wave%d" % i for i in range(4)]}]}
 write("prefab/dock/Dock.json", dock)
 
 # ---------------------------------------------------------------- area scene objects
@@ -292,13 +295,13 @@ for a in range(4):
         comp["mapBtnGo"] = A + "MapGo"
     world = [
         {"name": "Sky", "position": [-0.8, 3.6, 0], "scale": [50, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
-        {"name": "Sea", "position": [-0.8, -7.0, 0], "scale": [50, 1.4, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sea_%d" % a, "sortingOrder": -80}]},
+        gen_fishing.water(a),
         sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 5.2, 0), -90, 1.0),
         sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 5.8, 0), -90, 0.7),
         sprite("Rock1", "Image/world/rock_%d_1" % a, (-3.0, -3.6, 0), -70, 0.9),
         sprite("Coral1", "Image/world/coral_%d_2" % a, (3.5, -3.5, 0), -70, 0.9),
     ]
-    doc = {"name": "Scene_%d" % a, "components": [comp], "children": world + [
+    doc = {"name": "Scene_%d" % a, "components": [comp], "children": world + [gen_fishing.sea(a)] + [
         node("AreaPanel", None, [{"type": "Canvas", "sortingOrder": 11}], panel_children)]}
     write("areas/Scene_%d.json" % a, doc)
 
@@ -312,7 +315,9 @@ ratios = {"Walk": 0.6, "Thunder": 0.9, "UIClick": 0.8}
 scene = {"roots": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [-0.8, 1.2, -10],
      "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#8FD3F4"}, {"type": "AudioListener"},
-                    {"type": "DockCameraFit", "baseSize": 5.4, "minWidth": 15.8, "uiMargin": 340}]},
+                    {"type": "DockCameraFit", "baseSize": 5.4, "minWidth": 15.8, "uiMargin": 340, "easeSpeed": 3},
+                    gen_fishing.camera_parts()[0]],
+     "children": [gen_fishing.camera_parts()[1]]},
     {"name": "EventSystem", "components": []},
     {"name": "GameSystems", "components": [
         {"type": "GameCheck"}, {"type": "GameStatus"},
@@ -326,7 +331,10 @@ scene = {"roots": [
     GC.customers_root(),
     {"prefab": "prefab/ui/CoinRewardView"},
     {"prefab": "prefab/ui/BaitView"},
+    {"prefab": "prefab/ui/ResultView"},
+    *gen_fishing.scene_roots(),
 ] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 write("scenes/VavivudAzori.json", scene)
+gen_fishing.write_all(write, (node, R, img, lab, btn, STRETCH, None))
 print("written")

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StopSignal.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
@@ -74,7 +76,12 @@ int RunHeadless(const HostOptions& o) {
     if (!o.script.empty()) {
         rc = RunScript(o.script);
     } else {
-        World::RunFrames(o.frames < 0 ? 1 : o.frames);
+        for (int i = 0, n = o.frames < 0 ? 1 : o.frames; i < n && !StopSignal::Requested(); ++i)
+            World::Step(1.f / 60.f);
+    }
+    if (int sig = StopSignal::Received()) {
+        std::fprintf(stderr, "tidelorn: stopped by %s\n", sig == SIGINT ? "SIGINT" : "SIGTERM");
+        return 128 + sig;
     }
     if (!o.screenshot.empty() && !Graphics::SaveScreenshot(o.screenshot)) rc = rc ? rc : 1;
     return rc;
@@ -97,6 +104,7 @@ int RunHost(const HostOptions& o) {
     if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        StopSignal::Catch();  // before SDL starts, which then keeps these handlers
     }
     if (!SceneManager::LoadBuildListFromAssets() || SceneManager::BuildList().empty()) {
         std::fprintf(stderr, "tidelorn: no scene list (assets/scenes/build.json) in the resource store\n");

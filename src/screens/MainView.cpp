@@ -19,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
+#include "fishing/FishingLogic.h"
 #include "fishing/PlayerMove.h"
 #include "frame/EventKeys.h"
 #include "frame/EventManager.h"
@@ -248,7 +249,10 @@ void MainView::ClickGoFishing() {
     switch (actionIndex) {
         case Fish:
             LogInfo("点击了钓鱼");
-            ViewBase::Unavailable("FishingLogic", "StartFishing");
+            if (FishingLogic::Instance)
+                FishingLogic::Instance->StartFishing();
+            else
+                ViewBase::Unavailable("FishingLogic", "StartFishing");
             break;
         case Scrape:
             LogInfo("点击了刮鱼鳞");
@@ -316,12 +320,12 @@ void MainView::SetArrow(const Ref<Image>& arrow, bool down) {
 }
 
 void MainView::PressLeft(bool down) {
-    ViewBase::Unavailable("FishingLogic", down ? "ToLeftDown" : "ToLeftUp");
+    if (FishingLogic::Instance) FishingLogic::Instance->ToLeft(down);
     SetArrow(leftArrow, down);
 }
 
 void MainView::PressRight(bool down) {
-    ViewBase::Unavailable("FishingLogic", down ? "ToRightDown" : "ToRightUp");
+    if (FishingLogic::Instance) FishingLogic::Instance->ToRight(down);
     SetArrow(rightArrow, down);
 }
 
@@ -333,7 +337,9 @@ void MainView::PressPlayerRight(bool down) {
     if (PlayerMove::Instance) PlayerMove::Instance->MoveRight(down);
 }
 
-void MainView::ClickStopFish() { ViewBase::Unavailable("FishingLogic", "StopFishing"); }
+void MainView::ClickStopFish() {
+    if (FishingLogic::Instance) FishingLogic::Instance->StopFishing();
+}
 
 void MainView::ClickFeedWithAd() {
     if (CustomerManager::Instance) CustomerManager::Instance->ClickFeedWithAd();
