@@ -265,10 +265,10 @@ void MainView::ClickGoFishing() {
                 Tips::Show(LocalInit::Text("nofish"));
             } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
                 Tips::Show(LocalInit::Text("meatreached"));
-            } else {
+            } else if (ViewBase::ShowScreen("ScrapeView")) {
+                // Only once the scraping screen is up: without it the player would be left with nothing.
                 HideWithoutAnim();
                 AdDisplayManager::ShowMainCustomAd(false);
-                ViewBase::ShowScreen("ScrapeView");
             }
             break;
         case Feed:
