@@ -262,6 +262,17 @@ TEST_F(CloudTest, UploadsAreCoalescedAndTheLatestTextWins) {
     EXPECT_FALSE(CloudUpload::Busy());
 }
 
+TEST_F(CloudTest, QuitSendsWhatIsNotUploadedYetAndWaitsForIt) {
+    CloudServiceRunner service("quit");
+    CloudUpload::FlushOnQuit(0);  // nothing saved: returns at once
+    ask().ApiUrl = service.Url("/api");
+    CloudUpload::Saved(R"({"money":11})", 1, false);
+    CloudUpload::FlushOnQuit();
+    EXPECT_FALSE(CloudUpload::Busy());
+    ASSERT_TRUE(service.store.Get("tidelorn+abc+1"));
+    EXPECT_EQ(service.store.Get("tidelorn+abc+1")->data, R"({"money":11})");
+}
+
 TEST_F(CloudTest, ACloudRecordThatReplacesADifferentLocalFileKeepsItAside) {
     LoadTables(0);
     ask().SetOpenId("local");
