@@ -60,6 +60,8 @@ bool CloudService::Bind(std::string* error) {
 
 void CloudService::Run() { server_->listen_after_bind(); }
 
+bool CloudService::IsRunning() const { return server_ && server_->is_running(); }
+
 void CloudService::Stop() {
     if (server_) server_->stop();
 }

@@ -52,7 +52,9 @@ public:
     bool Bind(std::string* error);
     int port() const { return port_; }
     void Run();  // serves until Stop
+    // Stop reaches only a service whose Run has begun: a caller on another thread waits for IsRunning.
     void Stop();
+    bool IsRunning() const;
 
     // One command without HTTP.
     RspUserData Handle(const std::string& cmd, const std::string& body);

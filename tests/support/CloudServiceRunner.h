@@ -3,6 +3,7 @@
 // thread for the life of the object.
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -28,6 +29,7 @@ public:
         service = std::make_unique<cloud::CloudService>(store, o);
         if (!service->Bind(&error)) throw std::runtime_error(error);
         thread_ = std::thread([this] { service->Run(); });
+        while (!service->IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     ~CloudServiceRunner() {
         service->Stop();
