@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import design as D  # noqa: E402
-from art import creatures, items, scenery, sheet, svg  # noqa: E402
+from art import creatures, items, scenery, scrape_art, sheet, svg  # noqa: E402
 
 
 class Writer:
@@ -137,6 +137,10 @@ def main():
     put("world/depthline", scenery.depthline, "world")
     put("world/bubble", scenery.bubble, "world")
     put("world/scale_tile", scenery.scale_tile, "world")
+    put("scrape/table", scrape_art.table, "scrape")
+    put("scrape/board", scrape_art.board, "scrape")
+    w.meta("scrape/table", pixelsPerUnit=50)
+    w.meta("scrape/board", pixelsPerUnit=50)
     put("world/barnacle", scenery.barnacle, "world")
     put("world/barnacle_broken", scenery.barnacle, "world", True)
     put("world/urchin_spine", scenery.urchin_spine, "world")

@@ -164,7 +164,9 @@ void MainView::Show() {
     SetShown(sinkerTip, false);
     RefreshUI();
     AdDisplayManager::ShowMainCustomAd(true);
-    // Scrape holders left by the scraping and barnacle screens go with their screens' own issue.
+    // A scrape scene the scraping or barnacle screen left behind goes with its holder.
+    for (const char* holder : {"ScrapeHolder", "HelpHolder"})
+        if (Node* n = Node::FindInScenes(holder); n && !n->destroyRequested()) Destroy(n);
 }
 
 void MainView::Hide() {
@@ -263,10 +265,10 @@ void MainView::ClickGoFishing() {
                 Tips::Show(LocalInit::Text("nofish"));
             } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
                 Tips::Show(LocalInit::Text("meatreached"));
-            } else {
+            } else if (ViewBase::ShowScreen("ScrapeView")) {
+                // Only once the scraping screen is up: without it the player would be left with nothing.
                 HideWithoutAnim();
                 AdDisplayManager::ShowMainCustomAd(false);
-                ViewBase::ShowScreen("ScrapeView");
             }
             break;
         case Feed:

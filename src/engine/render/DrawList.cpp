@@ -2,6 +2,9 @@
 
 #include "engine/render/Graphics.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace tl {
 
 DrawList& DrawList::Single() {
@@ -21,6 +24,39 @@ void DrawList::Add(SDL_Texture* t, const SDL_Vertex* v, int n, const int* idx, i
 }
 
 void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c) {
+    // SDL's software triangle filler overflows on large textured triangles (about 950 pixels across
+    // with a picture of 1000): it shows the picture wrapped or reads past it. Big quads go as pieces.
+    if (t && software_) {
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
+            y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
+        }
+        int nx = static_cast<int>(std::ceil((x1 - x0) / kMaxSoftwarePiece));
+        int ny = static_cast<int>(std::ceil((y1 - y0) / kMaxSoftwarePiece));
+        if (nx > 1 || ny > 1) {
+            nx = std::clamp(nx, 1, 16);
+            ny = std::clamp(ny, 1, 16);
+            auto at = [](const SDL_FPoint q[4], float s, float u) {
+                float a = (1 - s) * (1 - u), b = s * (1 - u), d = s * u, e = (1 - s) * u;
+                return SDL_FPoint{a * q[0].x + b * q[1].x + d * q[2].x + e * q[3].x,
+                                  a * q[0].y + b * q[1].y + d * q[2].y + e * q[3].y};
+            };
+            for (int i = 0; i < nx; ++i)
+                for (int j = 0; j < ny; ++j) {
+                    float s0 = float(i) / nx, s1 = float(i + 1) / nx, u0 = float(j) / ny,
+                          u1 = float(j + 1) / ny;
+                    SDL_FPoint pp[4] = {at(p, s0, u0), at(p, s1, u0), at(p, s1, u1), at(p, s0, u1)};
+                    SDL_FPoint uu[4] = {at(uv, s0, u0), at(uv, s1, u0), at(uv, s1, u1), at(uv, s0, u1)};
+                    QuadPiece(t, pp, uu, c);
+                }
+            return;
+        }
+    }
+    QuadPiece(t, p, uv, c);
+}
+
+void DrawList::QuadPiece(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c) {
     if (t != texture_) {
         Flush();
         texture_ = t;

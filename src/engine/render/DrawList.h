@@ -24,6 +24,9 @@ public:
     void SetSoftware(bool software) { software_ = software; }
 
 private:
+    // Widest piece, in pixels, of a textured quad on the software renderer.
+    static constexpr float kMaxSoftwarePiece = 480;
+    void QuadPiece(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c);
     SDL_Texture* texture_ = nullptr;
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
