@@ -63,7 +63,9 @@ TEST_F(FishTest, EachRowRollsOnceAndPlacesItsKindInItsBand) {
         glm::vec3 p = f->node()->localPosition();
         EXPECT_GE(p.x, -25.f);
         EXPECT_LE(p.x, 25.f);
-        if (f->fishConfig->id == 1003) EXPECT_FLOAT_EQ(p.y, -75.f);
+        if (f->fishConfig->id == 1003) {
+            EXPECT_FLOAT_EQ(p.y, -75.f);
+        }
         if (f->fishConfig->id == 1004) {
             EXPECT_LE(p.y, -0.7f * 10 - 5 + 1e-4f);
             EXPECT_GT(p.y, -0.7f * 20 - 5);
