@@ -16,8 +16,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
-#include "engine/platform/DesktopAdActivity.h"
 #include "engine/render/Graphics.h"
+#include "platform/DesktopAdActivity.h"
 #include "screens/MainView.h"
 
 namespace tl::app {

@@ -46,8 +46,11 @@ public:
     static bool fullscreen();
     static bool minimized();
 
-    // Cameras then painter passes; called by the Render phase.
+    // Cameras then painter passes.
     static void RenderFrame();
+    // The frame's drawing (a Render system): RenderFrame, or only marking the picture stale when
+    // drawing on demand.
+    static void RenderStep();
     // Headless runs nobody watches: skip drawing until a picture is captured, which then draws the
     // current state. Layout and every other system still run each frame.
     static void SetDrawOnDemand(bool on);
