@@ -1,5 +1,8 @@
 """Screens of the progression loop (shop, skins, sea map, album, unlock announcements) and the skin
-models they show. Called from gen_screens.py with its helpers; returns the prefabs the game scene holds."""
+models they show. Called from gen_screens.py with its helpers; returns the prefabs the game scene holds.
+
+Sections: shared pieces (pop-up frame, texts, buttons) · upgrade shop · skins (screen, dock and preview
+models) · sea map and unlock announcements · album."""
 
 
 def panel_frame(h, view, title_key, title, size, extra):
