@@ -125,7 +125,7 @@ def mix(a, b, t):
 
 
 def camera_size(height):
-    return round(max(5.0, (height + 0.6) / (2 * LIST_BAND)), 2)
+    return round(max(3.8, (height + 0.6) / (2 * LIST_BAND)), 2)
 
 
 # ---------------------------------------------------------------- models
@@ -198,7 +198,7 @@ def knife(kid):
     s = 1.6
     return {"name": f"knife_{kid}", "tag": "Knife", "layer": "Knife", "components": [
         {"type": "PolygonCollider2D", "isTrigger": True},
-        {"type": "KnifeMove", "bladeSize": [0.24, 0.7]}],
+        {"type": "KnifeMove", "bladeSize": [0.24, 0.7], "picture": "@Picture:SpriteRenderer"}],
         "children": [{"name": "Picture", "position": [round(0.45 * s, 3), round(-0.15 * s, 3), -0.5], "scale": s,
                       "components": [{"type": "SpriteRenderer", "sprite": f"Image/knife/dao_{kid}", "sortingOrder": 20}]}]}
 
