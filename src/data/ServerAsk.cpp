@@ -9,6 +9,7 @@
 #include "data/SaveJson.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "frame/Tips.h"
 
@@ -86,8 +87,22 @@ void ServerAsk::ShowRetry(const std::string& message, std::function<void()> retr
         LogError("无法显示重试对话框：" + message);
         return;
     }
-    Tips::single->ShowDialog(
-        message, std::move(retry), [] {}, "提示", "重试", "", false);
+    // Tips has one dialog. A failure while a retry dialog is open joins it, so one "重试" repeats both:
+    // otherwise the first failure's retry would be lost (and its upload stuck for the whole run).
+    Tips* tips = Tips::single.get();
+    static std::vector<std::function<void()>> waiting;
+    bool open = tips->dialogObj && tips->dialogObj->activeSelf() && !waiting.empty();
+    if (!open) waiting.clear();
+    waiting.push_back(std::move(retry));
+    tips->ShowDialog(
+        message,
+        [] {
+            auto all = std::move(waiting);
+            waiting.clear();
+            for (auto& r : all)
+                if (r) r();
+        },
+        [] {}, "提示", "重试", "", false);
 }
 
 void ServerAsk::GetConfigUrl(std::function<void()> success, std::function<void(const std::string&)> fail) {

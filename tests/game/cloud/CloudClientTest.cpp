@@ -9,6 +9,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "frame/Tips.h"
 #include "game/core/GameFixture.h"
 #include "platform/DesktopLogin.h"
 #include "support/CloudServiceRunner.h"
@@ -260,6 +261,32 @@ TEST_F(CloudTest, UploadsAreCoalescedAndTheLatestTextWins) {
     // The same text again is not sent again.
     CloudUpload::Saved(R"({"money":5})", 0, false);
     EXPECT_FALSE(CloudUpload::Busy());
+}
+
+// Two uploads fail while the network is down: one dialog, and its one retry repeats both.
+TEST_F(CloudTest, FailuresWhileTheRetryDialogIsOpenShareIt) {
+    ServerAsk::showRetry = nullptr;
+    Node* root = Node::Create("Tips");
+    Node* dialog = Node::Create("Dialog", root);
+    dialog->SetActive(false);
+    auto* tips = root->AddComponent<Tips>();
+    tips->dialogObj = dialog;
+    test::LoopbackServer closed;
+    closed.Start();
+    ask().ApiUrl = closed.Url("/api");
+    closed.Stop();
+    CloudUpload::Saved(R"({"money":1})", 0, false);
+    CloudUpload::Saved(R"({"roles":[0]})", 0, true);
+    Settle();
+    EXPECT_TRUE(dialog->activeSelf());
+
+    CloudServiceRunner service("shared-dialog");
+    ask().ApiUrl = service.Url("/api");
+    tips->OnClickOk();
+    Settle();
+    EXPECT_FALSE(CloudUpload::Busy());
+    EXPECT_EQ(service.store.Get("tidelorn+abc")->data, R"({"money":1})");
+    EXPECT_EQ(service.store.Get("tidelorn+abc+union")->data, R"({"roles":[0]})");
 }
 
 TEST_F(CloudTest, QuitSendsWhatIsNotUploadedYetAndWaitsForIt) {
