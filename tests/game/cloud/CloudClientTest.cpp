@@ -170,6 +170,39 @@ TEST_F(CloudTest, AConfigurationThatDoesNotParseFailsOnlyWhenNoneWasReadBefore) 
     EXPECT_EQ(ask().configData->modnum, 10u);
 }
 
+TEST_F(CloudTest, HttpManagerStartsOneQueuedRequestAFrameAndEndsEachInOneCallback) {
+    test::LoopbackServer server;
+    server.server.Post("/echo", [](const httplib::Request& q, httplib::Response& r) {
+        r.set_content(q.get_header_value("X-Kind") + ":" + q.body, "text/plain");
+    });
+    server.server.Get("/fail", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+    server.Start();
+    std::vector<std::string> ends;
+    auto make = [&](const std::string& path, HttpManager::HttpType type, const std::string& body) {
+        auto http = std::make_shared<HttpManager::HttpBase>();
+        http->url = server.Url(path);
+        http->httpType = type;
+        http->data = body;
+        http->headers["X-Kind"] = "fish";
+        http->onComplete = [&ends](const std::string& text) { ends.push_back("ok " + text); };
+        http->onError = [&ends](const std::string& error) { ends.push_back("error " + error); };
+        HttpManager::Request(http);
+    };
+    make("/echo", HttpManager::POST, "鱼");
+    make("/fail", HttpManager::GET, "ignored");
+    make("/echo", HttpManager::POST, "");
+    EXPECT_EQ(HttpManager::Queued(), 3u);
+    Frames(1);
+    EXPECT_EQ(HttpManager::Queued(), 2u);
+    Frames(1);
+    EXPECT_EQ(HttpManager::Queued(), 1u);
+    Settle();
+    std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(ends,
+              (std::vector<std::string>{"error " + server.Url("/fail") + " answered with HTTP status 500",
+                                        "ok fish:", "ok fish:鱼"}));
+}
+
 TEST_F(CloudTest, RecordsGoToTheServiceAndComeBack) {
     CloudServiceRunner service("roundtrip");
     ask().ApiUrl = service.Url("/api");
