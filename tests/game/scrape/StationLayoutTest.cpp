@@ -90,8 +90,8 @@ TEST_P(StationLayoutTest, ControlsAndTheFishStayOnScreenAndApart) {
         EXPECT_LE(hi.x, width) << fish << " at width " << width;
         EXPECT_GE(lo.y, list.y + list.w - 40) << fish << " lies on the list at width " << width;
         EXPECT_LE(hi.y, top.y + 40) << fish << " lies under the top bar at width " << width;
-        EXPECT_TRUE(Graphics::SaveScreenshot("layout_scrape_" + std::to_string(fish) + "_" + std::to_string(width) +
-                                             ".png"));
+        EXPECT_TRUE(Graphics::SaveScreenshot("layout_scrape_" + std::to_string(fish) + "_" +
+                                             std::to_string(width) + ".png"));
     }
 }
 
