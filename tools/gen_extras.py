@@ -1,8 +1,18 @@
 """Settings, redeem codes and the small pop-ups of the game scene. Called from gen_screens.py with its
 helpers; returns the prefabs the game scene holds.
 
+The game scene holds these screens inline rather than as prefab references: the scene entry warms up
+one referenced prefab per frame, and pop-ups that open later need no warming. The prefab files are
+written as well, for the content check and the tests.
+
 Sections: settings · redeem codes · small pop-ups."""
 import gen_progress as GP
+
+
+def emit(h, view):
+    """Writes the screen's prefab and gives its node for the game scene."""
+    h.write("prefab/ui/%s.json" % view["name"], view)
+    return view
 
 # Redeem codes shipped with the game: (name, reward type 1 role / 2 ship / 0 coins, SHA-256 of the code,
 # skin id). Make a digest with `tidelorn codes hash CODE`; the codes themselves never go in here.
@@ -48,8 +58,7 @@ def settings(h):
          "musicSwitchs": music_refs, "soundSwitchs": sound_refs,
          "btnKefu": P + "Extras/Kefu", "btnClear": P + "Extras/Clear", "btnExchange": P + "Extras/Exchange", "btnLanguage": P + "Extras/Language"},
     ], [GP.panel_frame(h, V, "settings", "Settings", (900, 460), [music, sound, buttons])])
-    h.write("prefab/ui/SettingView.json", view)
-    return "prefab/ui/SettingView"
+    return emit(h, view)
 
 
 # ---------------------------------------------------------------- redeem codes
@@ -78,8 +87,7 @@ def exchange(h):
         GP.button(h, "Sure", h.R("bottom", (0, 40), (360, 110), (0.5, 0)), "Image/ui/btn_green", call + "Hide", "OK", key="sure"),
     ])])
     view["children"][0]["children"][0]["children"][-1]["active"] = False
-    h.write("prefab/ui/ExchangeView.json", view)
-    return "prefab/ui/ExchangeView"
+    return emit(h, view)
 
 
 # ---------------------------------------------------------------- small pop-ups
@@ -91,8 +99,7 @@ def popup(h, V, title_key, title, text_key, body, extra=(), fields=None, close="
         GP.button(h, "Ok", h.R("bottom", (0, 36), (320, 100), (0.5, 0)), "Image/ui/btn_green", "@%s:%s.%s" % (V, V, close), caption[0], key=caption[1]),
     ] + list(extra))
     view = h.node(V, None, [{"type": "Canvas", "sortingOrder": order}, comp], [frame])
-    h.write("prefab/ui/%s.json" % V, view)
-    return "prefab/ui/" + V
+    return emit(h, view)
 
 
 def small_popups(h):

@@ -338,7 +338,7 @@ scene = {"roots": [
     {"prefab": "prefab/ui/ResultView"},
     *gen_fishing.scene_roots(),
 ] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]
-  + [{"prefab": p} for p in gen_extras.build(sys.modules[__name__])]}
+  + gen_extras.build(sys.modules[__name__])}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 scene["roots"].insert(3, {"name": "PoolManager", "components": [{"type": "PoolManager"}]})
 write("scenes/VavivudAzori.json", scene)

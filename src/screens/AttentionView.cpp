@@ -1,8 +1,8 @@
 #include "screens/AttentionView.h"
 
 #include "engine/core/Registry.h"
-#include "screens/EscClose.h"
 #include "engine/ui/MethodRegistry.h"
+#include "screens/EscClose.h"
 
 namespace tl {
 

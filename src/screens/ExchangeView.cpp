@@ -8,13 +8,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
-#include "screens/EscClose.h"
 #include "engine/crypto/Hash.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/MethodRegistry.h"
 #include "frame/Common.h"
 #include "frame/ResourceManager.h"
 #include "frame/Tips.h"
+#include "screens/EscClose.h"
 #include "screens/ScreenText.h"
 
 namespace tl {
@@ -27,7 +27,8 @@ Ref<ExchangeView> ExchangeView::Instance;
 
 void FieldIO<ExchangeView::IReward>::Read(const Json& j, ExchangeView::IReward& v, LoadContext& ctx) {
     if (!j.is_object())
-        return ctx.Error("a redeem entry is {\"name\", \"rewardType\", \"code\" (SHA-256 hex), \"rewardId\"}");
+        return ctx.Error(
+            "a redeem entry is {\"name\", \"rewardType\", \"code\" (SHA-256 hex), \"rewardId\"}");
     for (auto& [key, value] : j.items()) {
         if (key == "name") {
             FieldIO<std::string>::Read(value, v.name, ctx);
@@ -35,8 +36,11 @@ void FieldIO<ExchangeView::IReward>::Read(const Json& j, ExchangeView::IReward& 
             FieldIO<ExchangeView::RewardType>::Read(value, v.rewardType, ctx);
         } else if (key == "code") {
             FieldIO<std::string>::Read(value, v.code, ctx);
-            bool hex = v.code.size() == 64 && v.code.find_first_not_of("0123456789abcdef") == std::string::npos;
-            if (!hex) return ctx.Error("code: expected a SHA-256 digest in lower-case hex (tidelorn codes hash CODE)");
+            bool hex =
+                v.code.size() == 64 && v.code.find_first_not_of("0123456789abcdef") == std::string::npos;
+            if (!hex)
+                return ctx.Error(
+                    "code: expected a SHA-256 digest in lower-case hex (tidelorn codes hash CODE)");
         } else if (key == "rewardId") {
             FieldIO<int>::Read(value, v.rewardId, ctx);
         } else {
@@ -46,7 +50,10 @@ void FieldIO<ExchangeView::IReward>::Read(const Json& j, ExchangeView::IReward& 
 }
 
 void FieldIO<ExchangeView::IReward>::Write(Json& j, const ExchangeView::IReward& v) {
-    j = Json{{"name", v.name}, {"rewardType", static_cast<int>(v.rewardType)}, {"code", v.code}, {"rewardId", v.rewardId}};
+    j = Json{{"name", v.name},
+             {"rewardType", static_cast<int>(v.rewardType)},
+             {"code", v.code},
+             {"rewardId", v.rewardId}};
 }
 
 void ExchangeView::Reflect(Reflector& r) {
@@ -132,7 +139,8 @@ void ExchangeView::Exchange() {
         }
         data.Ships().push_back(reward->rewardId);
         data.SaveUnion();
-        model = ResourceManager::Single().LoadObject("prefab/shipUI/shipUI_" + std::to_string(reward->rewardId));
+        model =
+            ResourceManager::Single().LoadObject("prefab/shipUI/shipUI_" + std::to_string(reward->rewardId));
         if (model && getObjParent) Instantiate(model, getObjParent.get())->SetLocalScale({0.5f, 0.5f, 0.5f});
     } else if (reward->rewardType == RewardType::role) {
         if (Owns(data.Roles(), reward->rewardId)) {
@@ -142,7 +150,8 @@ void ExchangeView::Exchange() {
         }
         data.Roles().push_back(reward->rewardId);
         data.SaveUnion();
-        model = ResourceManager::Single().LoadObject("prefab/skinUI/skinUI_" + std::to_string(reward->rewardId));
+        model =
+            ResourceManager::Single().LoadObject("prefab/skinUI/skinUI_" + std::to_string(reward->rewardId));
         if (model && getObjParent) Instantiate(model, getObjParent.get())->SetLocalPosition({0, -40, 0});
     }
     LogInfo("兑换码兑换: " + reward->name);

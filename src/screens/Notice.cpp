@@ -2,10 +2,10 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
-#include "screens/EscClose.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
 #include "engine/ui/Toggle.h"
+#include "screens/EscClose.h"
 
 namespace tl {
 

@@ -12,10 +12,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
-#include "screens/EscClose.h"
 #include "engine/ui/MethodRegistry.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
+#include "screens/EscClose.h"
 #include "screens/ExchangeView.h"
 #include "screens/ScreenText.h"
 
