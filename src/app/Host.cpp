@@ -21,6 +21,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Text.h"
+#include "platform/AdsBridge.h"
 #include "platform/DesktopAdActivity.h"
 #include "screens/MainView.h"
 
@@ -102,6 +103,13 @@ int RunHost(const HostOptions& o) {
     if (!o.ads.empty() && !DesktopAdActivity::SetMode(o.ads)) {
         std::fprintf(stderr, "tidelorn: --ads '%s' is not complete, close, instant or watch\n",
                      o.ads.c_str());
+        return 2;
+    }
+    if (!o.adsBridge.empty() && !AdsBridge::SetBridgeName(o.adsBridge)) {
+        std::fprintf(stderr,
+                     "tidelorn: --ads-bridge '%s' is not WeChatAds, BiliBiliAds, KuaiShouAds, TikTokAds or "
+                     "TikTokAds_QX\n",
+                     o.adsBridge.c_str());
         return 2;
     }
     if (!CheckSaveKey()) return 2;
