@@ -1,9 +1,10 @@
 # Thin wrapper over CMake presets. `make run` and `make test` are all a newcomer needs.
 JOBS ?= $(shell nproc)
-WERROR ?= $(if $(CI),ON,OFF)
+# Warnings fail the build everywhere, as they do in CI, so a local green means a green CI.
+WERROR ?= ON
 CONFIGURE = cmake --preset $(1) -DTL_WERROR=$(WERROR) >/dev/null
 
-.PHONY: deps build release run test test-asan bench format clean
+.PHONY: deps build release run test test-asan fuzz bench format clean
 
 deps:
 	@scripts/install-deps
@@ -26,6 +27,14 @@ test-asan: deps
 	@$(call CONFIGURE,asan)
 	@cmake --build build/asan -j $(JOBS)
 	@ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j $(JOBS)
+
+# Fuzz targets (tests/fuzz): clang, libFuzzer, ASan and UBSan over every module; see README.
+FUZZ_TIME ?= 600
+FUZZ_TARGETS ?= TableFuzz LanguageFuzz SaveFuzz PrefabFuzz PrefsFuzz SaveFileFuzz ScriptFuzz
+fuzz: deps
+	@$(call CONFIGURE,fuzz)
+	@cmake --build build/fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
+	@scripts/run-fuzz $(FUZZ_TIME) $(FUZZ_TARGETS)
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

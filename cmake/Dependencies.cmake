@@ -11,6 +11,8 @@ find_package(CURL REQUIRED)
 # libzip ships a CMake config that requires its command-line tools; pkg-config needs nothing extra.
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
+# Debian builds cpp-httplib as a library with TLS and compression; its flags must match that build.
+pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 find_package(fmt REQUIRED CONFIG)
 find_package(spdlog REQUIRED CONFIG)
 find_package(CLI11 REQUIRED CONFIG)

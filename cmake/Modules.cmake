@@ -9,6 +9,12 @@ if(TL_SANITIZE)
     -fno-sanitize-recover=undefined)
   target_link_options(tl_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(TL_FUZZ)
+  # Every module carries the fuzzer's coverage counters, so a target sees the code it reaches, not
+  # only its own file; the fuzz targets add the libFuzzer runtime at link time.
+  target_compile_options(tl_options INTERFACE -fsanitize=fuzzer-no-link)
+  target_link_options(tl_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()
 
 set(TL_ALL_MODULES "" CACHE INTERNAL "")
 

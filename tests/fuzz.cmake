@@ -1,16 +1,39 @@
-# libFuzzer targets for the parsers of outside input (clang only):
-#   cmake --preset debug -B build/fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_C_COMPILER=clang
-#   cmake --build build/fuzz --target fuzz_TableFuzz && build/fuzz/tests/fuzz_TableFuzz -max_total_time=60
-# Seeds: tests/fixtures/data. Each target also runs once over the seeds as a CTest entry.
-if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
-  foreach(name TableFuzz LanguageFuzz SaveFuzz)
-    add_executable(fuzz_${name} ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${name}.cpp)
-    tl_link_all(fuzz_${name})
-    target_compile_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+# Fuzz targets for the readers of outside input (tests/fuzz/*Fuzz.cpp).
+# `make fuzz` builds them with clang, libFuzzer, ASan and UBSan, every module instrumented (build/fuzz),
+# and runs each; see README. In every build each target also runs once over its saved inputs as a
+# CTest entry: tests/fuzz/seeds/<Target> (starting points) and tests/fuzz/found/<Target> (inputs that
+# once crashed). Without libFuzzer, SeedMain.cpp feeds those files to the target.
+set(TL_FUZZ_TARGETS TableFuzz LanguageFuzz SaveFuzz PrefabFuzz PrefsFuzz SaveFileFuzz ScriptFuzz)
+# The table and language targets start from the test fixtures.
+set(seeds_TableFuzz ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/data/csv/1)
+set(seeds_LanguageFuzz ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/data/LocalizationOrvo)
+file(GLOB tl_app_srcs CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/app/*.cpp)
+list(FILTER tl_app_srcs EXCLUDE REGEX "/main\\.cpp$")
+foreach(name ${TL_FUZZ_TARGETS})
+  set(srcs ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${name}.cpp)
+  if(name STREQUAL "ScriptFuzz")
+    # The script driver and its commands live with the program.
+    list(APPEND srcs ${tl_app_srcs})
+  endif()
+  if(NOT TL_FUZZ)
+    list(APPEND srcs ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/SeedMain.cpp)
+  endif()
+  add_executable(fuzz_${name} ${srcs})
+  tl_link_all(fuzz_${name})
+  target_include_directories(fuzz_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  if(name STREQUAL "ScriptFuzz")
+    target_link_libraries(fuzz_${name} PRIVATE CLI11::CLI11)
+  endif()
+  if(TL_FUZZ)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)
+  endif()
+  set(inputs ${seeds_${name}})
+  foreach(kind seeds found)
+    if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${kind}/${name})
+      list(APPEND inputs ${CMAKE_CURRENT_SOURCE_DIR}/fuzz/${kind}/${name})
+    endif()
   endforeach()
-  add_test(NAME fuzz_TableFuzz_seeds COMMAND fuzz_TableFuzz -runs=0 ${PROJECT_SOURCE_DIR}/tests/fixtures/data/csv/1)
-  add_test(NAME fuzz_LanguageFuzz_seeds
-           COMMAND fuzz_LanguageFuzz -runs=0 ${PROJECT_SOURCE_DIR}/tests/fixtures/data/LocalizationOrvo)
-  add_test(NAME fuzz_SaveFuzz_seeds COMMAND fuzz_SaveFuzz -runs=2000 -seed=1)
-endif()
+  add_test(NAME fuzz_${name}_inputs COMMAND fuzz_${name} -runs=0 ${inputs})
+  set_tests_properties(fuzz_${name}_inputs PROPERTIES ENVIRONMENT
+    "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TL_ASSETS=${PROJECT_SOURCE_DIR}/assets")
+endforeach()

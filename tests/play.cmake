@@ -3,7 +3,7 @@
 set(tl_play_dir ${CMAKE_CURRENT_BINARY_DIR}/play-runs)
 file(MAKE_DIRECTORY ${tl_play_dir})
 set(tl_play_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
-foreach(name first_launch walk inventory area2 area_fallback)
+foreach(name first_launch walk inventory area2 area_fallback first_cast)
   add_test(NAME play_${name}
     COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
       -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_${name}.txt -DWORK=${tl_play_dir}/${name} -DNAME=${name}

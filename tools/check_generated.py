@@ -13,7 +13,7 @@ import sys
 import tempfile
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-GENERATORS = ["gen_tables.py", "gen_lang.py", "gen_art.py", "gen_sounds.py"]
+GENERATORS = ["gen_tables.py", "gen_lang.py", "gen_art.py", "gen_sounds.py", "gen_screens.py"]
 
 
 def main():

@@ -2,6 +2,11 @@
 """Writes the game scene, the dock, the area scene objects and the main screens as prefab JSON."""
 import json, os, sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import gen_customers as GC
+import gen_fishing
+import gen_progress
+
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
 
 def rebase(v, root):
@@ -133,7 +138,7 @@ main_panel = node("MainPanel", STRETCH, None, [
     hold("WalkLeft", "Image/ui/arrow_left", (40, 40), "bottom-left", (0, 0), "PressPlayerLeft"),
     hold("WalkRight", "Image/ui/arrow_right", (220, 40), "bottom-left", (0, 0), "PressPlayerRight"),
     node("Action", R("bottom-right", (-330, 190), (230, 230), (0.5, 0.5)), [img("Image/ui/action_fish"), btn(MV + "ClickGoFishing")], [
-        node("FeedWithAd", R("left", (-20, -60), (110, 60), (1, 0.5)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
+        node("FeedWithAd", R("top", (0, 36), (110, 60), (0.5, 0)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
     ], scale=0),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
 ])
@@ -181,6 +186,7 @@ main_view = node("MainView", None, [
      "rightGroups": [P + "FishPanel/Gauge/Mark%d:CanvasGroup" % i for i in range(3)],
      "debugButtons": [P + "MainPanel/Debug"]},
 ], [node("Content", STRETCH, None, [main_panel, fish_panel])])
+GC.add_bait_clock(main_view, globals())
 write("prefab/ui/MainView.json", main_view)
 
 # ---------------------------------------------------------------- inventory
@@ -262,7 +268,8 @@ walk = ["Image/role/role_0_walk1", "Image/role/role_0_walk2"]
 dock = {"name": "Dock", "children": [
     sprite("Deck", "Image/world/dock", (0.8, 1.0, 0), 5, 0.75),
     *[sprite("Wave%d" % i, "Image/world/wave", (-15.36 + 10.24 * i, -0.12, 0), 8) for i in range(4)],
-    sprite("Boat", "Image/ship/ship_0", (-7.2, 0.0, 0), 4, 0.8),
+    # The skin manager swaps the models under Boat and Player for the ship and role in use.
+    {"name": "Boat", "position": [-7.2, 0.0, 0], "scale": 0.8, "children": [{"prefab": "prefab/ship/ship_0"}]},
     *spots,
     {"name": "Player", "position": [-4.6, 1.0, 0], "components": [
         {"type": "BoxCollider2D", "isTrigger": True, "size": [0.3, 1.4], "offset": [0, 0.7]},
@@ -270,7 +277,10 @@ dock = {"name": "Dock", "children": [
          "colliderFishing": "@Dock/colliderFishing", "colliderScrape": "@Dock/colliderScrape", "colliderFeed": "@Dock/colliderFeed",
          "roleIcon": "@Dock/Player/Figure:SpriteRenderer", "idleFrame": "Image/role/role_0_idle", "walkFrames": walk}],
      "children": [sprite("Figure", "Image/role/role_0_idle", (0, 0, 0), 10)]},
-]}
+], "components": [{"type": "SkinManager", "shipParent": "@Dock/Boat", "roleParent": "@Dock/Player",
+                   "playerMove": "@Dock/Player:PlayerMove", "currentShip": "@Dock/Boat/ship_0", "currentRole": "@Dock/Player/Figure"},
+                  # The surface waves drift along the dock.
+                  {"type": "WaveAnim", "speed": 0.2, "wrapWidth": 10.24, "items": ["@Dock/Wave%d" % i for i in range(4)]}]}
 write("prefab/dock/Dock.json", dock)
 
 # ---------------------------------------------------------------- area scene objects
@@ -285,15 +295,17 @@ for a in range(4):
         comp["mapBtnGo"] = A + "MapGo"
     world = [
         {"name": "Sky", "position": [-0.8, 3.6, 0], "scale": [50, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
-        {"name": "Sea", "position": [-0.8, -7.0, 0], "scale": [50, 1.4, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sea_%d" % a, "sortingOrder": -80}]},
+        gen_fishing.water(a),
         sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 5.2, 0), -90, 1.0),
         sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 5.8, 0), -90, 0.7),
         sprite("Rock1", "Image/world/rock_%d_1" % a, (-3.0, -3.6, 0), -70, 0.9),
         sprite("Coral1", "Image/world/coral_%d_2" % a, (3.5, -3.5, 0), -70, 0.9),
     ]
-    doc = {"name": "Scene_%d" % a, "components": [comp], "children": world + [
+    doc = {"name": "Scene_%d" % a, "components": [comp], "children": world + [gen_fishing.sea(a)] + [
         node("AreaPanel", None, [{"type": "Canvas", "sortingOrder": 11}], panel_children)]}
     write("areas/Scene_%d.json" % a, doc)
+
+GC.write_prefabs(globals())
 
 # ---------------------------------------------------------------- the game scene
 sounds = ["HookSplashIn", "HookSplashOut", "FishHit", "ReelingDrop", "Walk", "Bell", "Meat", "Coin", "Perfect", "PopOff", "Crack",
@@ -303,7 +315,9 @@ ratios = {"Walk": 0.6, "Thunder": 0.9, "UIClick": 0.8}
 scene = {"roots": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [-0.8, 1.2, -10],
      "components": [{"type": "Camera", "orthographicSize": 5.4, "backgroundColor": "#8FD3F4"}, {"type": "AudioListener"},
-                    {"type": "DockCameraFit", "baseSize": 5.4, "minWidth": 15.8, "uiMargin": 340}]},
+                    {"type": "DockCameraFit", "baseSize": 5.4, "minWidth": 15.8, "uiMargin": 340, "easeSpeed": 3},
+                    gen_fishing.camera_parts()[0]],
+     "children": [gen_fishing.camera_parts()[1]]},
     {"name": "EventSystem", "components": []},
     {"name": "GameSystems", "components": [
         {"type": "GameCheck"}, {"type": "GameStatus"},
@@ -314,7 +328,13 @@ scene = {"roots": [
     {"prefab": "prefab/ui/MainView"},
     {"prefab": "prefab/ui/InventoryView"},
     {"prefab": "prefab/ui/LoadingView"},
-]}
+    GC.customers_root(),
+    {"prefab": "prefab/ui/CoinRewardView"},
+    {"prefab": "prefab/ui/BaitView"},
+    {"prefab": "prefab/ui/ResultView"},
+    *gen_fishing.scene_roots(),
+] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 write("scenes/VavivudAzori.json", scene)
+gen_fishing.write_all(write, (node, R, img, lab, btn, STRETCH, None))
 print("written")

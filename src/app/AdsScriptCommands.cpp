@@ -34,11 +34,10 @@ std::string CmdClose(const std::vector<std::string>& a) {
 }
 
 std::string CmdExpectAds(const std::vector<std::string>& a) {
-    double n;
+    int want;
     if (a.size() != 2 || (a[0] != "granted" && a[0] != "failed" && a[0] != "open") ||
-        !script::Number(a[1], n))
+        !script::Integer(a[1], want, 0))
         return "usage: expect ads granted|failed|open N";
-    int want = static_cast<int>(n);
     int have = a[0] == "open"      ? (DesktopAdActivity::CurrentVideo() ? 1 : 0)
                : a[0] == "granted" ? granted
                                    : failed;

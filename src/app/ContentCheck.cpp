@@ -28,6 +28,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
+#include "engine/ui/Button.h"
 #include "localization/LocalInit.h"
 
 namespace tl {
@@ -105,6 +106,47 @@ const char* const kSounds[] = {
     "HookSplashIn", "HookSplashOut", "FishHit",     "Walk",        "Bell",        "Meat",          "Coin",
     "Perfect",      "PopOff",        "Crack",       "scrape_1",    "knife_1",     "ShopOpen",      "UIClick",
     "Worldmap",     "Thunder",       "ReelingDrop", "cutomerCome", "customerEat", "WalkAwaySplash"};
+
+// Every object some component field of the tree points at (Refs and wired event targets alike).
+class ReferenceCollector : public Reflector, public RemapContext {
+public:
+    std::set<const Object*> seen;
+    void Collect(Node* node) {
+        for (auto& c : node->components()) c->Reflect(*this);
+        for (size_t i = 0; i < node->childCount(); ++i) Collect(node->GetChild(i));
+    }
+    void Field(const char*, void* field, const FieldOps& ops) override {
+        if (ops.remap) ops.remap(field, *this);
+    }
+    Object* Map(Object* original) const override {
+        const_cast<ReferenceCollector*>(this)->seen.insert(original);
+        return original;
+    }
+};
+
+// Buttons a player can press that nothing answers: no call wired in the file and no component
+// holding the button or its node (a component that holds it adds its listener in code).
+void FindDeadButtons(Node* node, const ReferenceCollector& refs, const std::string& path,
+                     std::vector<std::string>& out) {
+    for (auto& c : node->components()) {
+        auto* button = dynamic_cast<Button*>(c.get());
+        if (button && button->onClick.calls.empty() && button->onClick.listenerCount() == 0 &&
+            !refs.seen.count(button) && !refs.seen.count(node))
+            out.push_back(path);
+    }
+    for (size_t i = 0; i < node->childCount(); ++i) {
+        Node* child = node->GetChild(i);
+        FindDeadButtons(child, refs, path + "/" + child->name, out);
+    }
+}
+
+std::vector<std::string> DeadButtons(Node* root) {
+    ReferenceCollector refs;
+    refs.Collect(root);
+    std::vector<std::string> out;
+    FindDeadButtons(root, refs, root->name, out);
+    return out;
+}
 
 class Checker {
 public:
@@ -240,6 +282,7 @@ private:
     void CheckTables(ConfigInit& config) {
         // The map table decides which areas exist.
         LogCapture log;
+        AreaManager::SetCurrentArea(0);
         config.LoadNow(0);
         int last = config.MapCount();
         std::set<int> areas;
@@ -265,6 +308,8 @@ private:
 
         for (int area : areas) {
             log.Clear();
+            // Picture paths of an area's records are those of the current area.
+            AreaManager::SetCurrentArea(area);
             config.LoadNow(area);
             for (auto& line : log.lines())
                 if (line.level >= LogLevel::Warning) Problem(Area(area) + ": " + line.text);
@@ -498,7 +543,11 @@ private:
                 std::string rel =
                     fs::relative(e.path(), AssetStore::Root()).replace_extension().generic_string();
                 LogCapture log;
-                if (!AssetStore::LoadTemplate(rel)) Problem("object " + rel + " does not load");
+                Node* tmpl = AssetStore::LoadTemplate(rel);
+                if (!tmpl) Problem("object " + rel + " does not load");
+                if (tmpl)
+                    for (auto& b : DeadButtons(tmpl))
+                        Problem("object " + rel + ": button " + b + " has no handler");
                 for (auto& line : log.lines())
                     if (line.level >= LogLevel::Error) Problem("object " + rel + ": " + line.text);
             }
@@ -519,6 +568,9 @@ private:
             PrefabErrors errors;
             auto roots = LoadSceneTree(*text, "scenes/" + name + ".json", errors);
             for (auto& e : errors) Problem("scene " + name + ": " + e);
+            for (auto& root : roots)
+                for (auto& b : DeadButtons(root.get()))
+                    Problem("scene " + name + ": button " + b + " has no handler");
             for (auto& line : log.lines())
                 if (line.level >= LogLevel::Error) Problem("scene " + name + ": " + line.text);
         }

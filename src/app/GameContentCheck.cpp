@@ -9,6 +9,10 @@
 #include "core/GameStatus.h"
 #include "core/IArea.h"
 #include "core/StartLoading.h"
+#include "customers/BaitRecover.h"
+#include "customers/BaitView.h"
+#include "customers/CoinRewardView.h"
+#include "customers/CustomerManager.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/Prefab.h"
@@ -112,6 +116,16 @@ void CheckGame(std::vector<std::string>& p) {
     } else {
         p.push_back(g + "no InventoryView");
     }
+    if (auto* customers = s.Find<CustomerManager>()) {
+        if (!customers->customerParent || !customers->startFeed || !customers->moneyTemplate)
+            p.push_back(g + "CustomerManager needs customerParent, startFeed and moneyTemplate");
+    } else {
+        p.push_back(g + "no CustomerManager");
+    }
+    if (!s.Find<CoinRewardView>()) p.push_back(g + "no CoinRewardView");
+    if (!s.Find<BaitView>()) p.push_back(g + "no BaitView");
+    if (auto* clock = s.Find<BaitRecover>(); !clock || !clock->tRecover)
+        p.push_back(g + "the main screen needs a BaitRecover with its countdown label");
     if (auto* loading = s.Find<LoadingView>()) {
         if (!loading->canvasGroup || !loading->image)
             p.push_back(g + "LoadingView needs its fade group and image");

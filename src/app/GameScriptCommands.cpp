@@ -54,12 +54,7 @@ std::string DumpSceneTree(const std::vector<std::string>& a) {
     return "";
 }
 
-bool Int(const std::string& w, int& out) {
-    double d;
-    if (!script::Number(w, d)) return false;
-    out = static_cast<int>(d);
-    return true;
-}
+bool Int(const std::string& w, int& out) { return script::Integer(w, out); }
 
 std::string ExpectArea(const std::vector<std::string>& a) {
     int want;

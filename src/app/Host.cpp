@@ -3,15 +3,18 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/ScriptCommands.h"
+#include "app/StartChecks.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StopSignal.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
@@ -94,7 +97,12 @@ int RunHeadless(const HostOptions& o) {
     if (!o.script.empty()) {
         rc = RunScript(o.script);
     } else {
-        World::RunFrames(o.frames < 0 ? 1 : o.frames);
+        for (int i = 0, n = o.frames < 0 ? 1 : o.frames; i < n && !StopSignal::Requested(); ++i)
+            World::Step(1.f / 60.f);
+    }
+    if (int sig = StopSignal::Received()) {
+        std::fprintf(stderr, "tidelorn: stopped by %s\n", sig == SIGINT ? "SIGINT" : "SIGTERM");
+        return 128 + sig;
     }
     if (!o.screenshot.empty() && !Graphics::SaveScreenshot(o.screenshot)) rc = rc ? rc : 1;
     return rc;
@@ -110,11 +118,14 @@ int RunHost(const HostOptions& o) {
                      o.ads.c_str());
         return 2;
     }
+    if (!CheckSaveKey()) return 2;
+    if (int rc = PrepareDataFolder()) return rc;
     // A script always runs headless: nothing may need a display or a sound card.
     bool headless = o.headless || !o.script.empty();
     if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
+        StopSignal::Catch();  // before SDL starts, which then keeps these handlers
     }
     if (!SceneManager::LoadBuildListFromAssets() || SceneManager::BuildList().empty()) {
         std::fprintf(stderr, "tidelorn: no scene list (assets/scenes/build.json) in the resource store\n");

@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
@@ -7,9 +8,11 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/StopSignal.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NodeQuery.h"
 #include "engine/render/Text.h"
@@ -35,7 +38,7 @@ void OnLog(LogLevel level, std::string_view text) {
 
 bool Point(const std::vector<std::string>& a, size_t i, glm::vec2& p) {
     double x, y;
-    if (a.size() < i + 2 || !script::Number(a[i], x) || !script::Number(a[i + 1], y)) return false;
+    if (a.size() < i + 2 || !script::Coordinate(a[i], x) || !script::Coordinate(a[i + 1], y)) return false;
     p = {float(x), float(y)};
     return true;
 }
@@ -51,15 +54,16 @@ void Tap(glm::vec2 p) {
 
 std::string CmdWait(const std::vector<std::string>& a) {
     double s;
-    if (a.size() != 1 || !script::Number(a[0], s) || s < 0) return "usage: wait SECONDS";
+    if (a.size() != 1 || !script::Seconds(a[0], s)) return "usage: wait SECONDS" + script::kSecondsRange;
     if (!script::WaitSeconds(s)) return "game time stands still (time scale 0)";
     return "";
 }
 
 std::string CmdFrames(const std::vector<std::string>& a) {
-    double n;
-    if (a.size() != 1 || !script::Number(a[0], n) || n < 0) return "usage: frames N";
-    script::Frames(static_cast<int>(n));
+    int n;
+    if (a.size() != 1 || !script::Integer(a[0], n, 0))
+        return "usage: frames N (a whole number from 0 to 2147483647)";
+    script::Frames(n);
     return "";
 }
 
@@ -100,18 +104,18 @@ std::string CmdMove(const std::vector<std::string>& a) {
 std::string CmdDrag(const std::vector<std::string>& a) {
     glm::vec2 p0, p1;
     double secs;
-    if (a.size() != 5 || !Point(a, 0, p0) || !Point(a, 2, p1) || !script::Number(a[4], secs) || secs < 0)
-        return "usage: drag X1 Y1 X2 Y2 SECONDS";
+    if (a.size() != 5 || !Point(a, 0, p0) || !Point(a, 2, p1) || !script::Seconds(a[4], secs))
+        return "usage: drag X1 Y1 X2 Y2 SECONDS" + script::kSecondsRange;
     int steps = std::max(1, static_cast<int>(std::lround(secs / kStep)));
     script::Drag(p0, p1, steps);
     return "";
 }
 
 std::string CmdKey(const std::vector<std::string>& a) {
-    double code;
-    if (a.size() != 2 || (a[0] != "down" && a[0] != "up") || !script::Number(a[1], code))
-        return "usage: key down|up CODE";
-    Input::QueueKey(static_cast<KeyCode>(static_cast<int>(code)), a[0] == "down");
+    int code;
+    if (a.size() != 2 || (a[0] != "down" && a[0] != "up") || !script::Integer(a[1], code, 0))
+        return "usage: key down|up CODE (a key code from 0 to 2147483647)";
+    Input::QueueKey(static_cast<KeyCode>(code), a[0] == "down");
     script::Frames(1);
     return "";
 }
@@ -184,13 +188,15 @@ const std::vector<const ScriptCommand*>& ScriptCommands() { return List(); }
 
 namespace script {
 
-void Frames(int n) { World::RunFrames(n, kStep); }
+void Frames(int n) {
+    for (int i = 0; i < n && !StopSignal::Requested(); ++i) World::Step(kStep);
+}
 
 bool WaitSeconds(double s) {
     double end = Time::time() + s - 1e-9;
     // Enough frames for the wait at any time scale above a twentieth, then give up.
     long long limit = static_cast<long long>(std::ceil(s / kStep)) * 20 + 10;
-    for (long long i = 0; Time::time() < end; ++i) {
+    for (long long i = 0; Time::time() < end && !StopSignal::Requested(); ++i) {
         if (i >= limit) return false;
         World::Step(kStep);
     }
@@ -235,6 +241,22 @@ bool Number(const std::string& w, double& out) {
     return end && *end == 0 && std::isfinite(out);
 }
 
+bool Integer(const std::string& w, int& out, long long lo, long long hi) {
+    if (w.empty() || std::isspace(static_cast<unsigned char>(w[0]))) return false;
+    errno = 0;
+    char* end = nullptr;
+    long long v = std::strtoll(w.c_str(), &end, 10);
+    if (errno == ERANGE || !end || *end != 0 || v < lo || v > hi) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool Seconds(const std::string& w, double& out) { return Number(w, out) && out >= 0 && out <= kMaxSeconds; }
+
+bool Coordinate(const std::string& w, double& out) {
+    return Number(w, out) && std::fabs(out) <= kMaxCoordinate;
+}
+
 }  // namespace script
 
 std::vector<std::string> SplitScriptLine(const std::string& line, std::string& error) {
@@ -274,7 +296,8 @@ void WatchErrorLog() { SetLogListener(&OnLog); }
 
 int RunScript(const std::string& file) {
     std::ifstream in(file);
-    if (!in) {
+    // A folder opens as a stream that reads nothing, and would pass having run nothing.
+    if (!Files::Exists(file) || !in) {
         std::fprintf(stderr, "%s: cannot read the script\n", file.c_str());
         return 1;
     }
@@ -289,6 +312,7 @@ int RunScript(const std::string& file) {
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
+        if (StopSignal::Requested()) break;  // the host reports it and shuts down
         if (!line.empty() && line.back() == '\r') line.pop_back();
         std::string err;
         auto words = SplitScriptLine(line, err);

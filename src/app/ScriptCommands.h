@@ -8,6 +8,7 @@
 //     static tl::app::ScriptCommand dumpData("dump gamedata", "dump gamedata", &DumpGameData);
 // The function gets the words after the name (quotes removed) and returns "" on success or the failure
 // message; the driver stops with that message and the script line.
+#include <climits>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +46,15 @@ Node* FindNode(const std::string& path);
 void Drag(glm::vec2 p0, glm::vec2 p1, int steps);
 // Parses a number; false when the word is not one.
 bool Number(const std::string& word, double& out);
+// A whole number (no fraction, no exponent) from lo to hi; false otherwise.
+bool Integer(const std::string& word, int& out, long long lo = INT_MIN, long long hi = INT_MAX);
+// Game seconds from 0 to kMaxSeconds (eleven days: far longer than any script plays).
+constexpr double kMaxSeconds = 1e6;
+inline const std::string kSecondsRange = " (SECONDS from 0 to 1000000)";
+bool Seconds(const std::string& word, double& out);
+// A screen coordinate, at most kMaxCoordinate from the origin either way.
+constexpr double kMaxCoordinate = 1e6;
+bool Coordinate(const std::string& word, double& out);
 }  // namespace script
 
 // Starts counting error lines of the log (the host calls it before loading the first scene).

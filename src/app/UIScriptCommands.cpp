@@ -21,9 +21,9 @@ std::string CmdType(const std::vector<std::string>& a) {
 
 std::string CmdSwipe(const std::vector<std::string>& a) {
     double dx, dy, secs;
-    if (a.size() != 4 || !script::Number(a[1], dx) || !script::Number(a[2], dy) ||
-        !script::Number(a[3], secs) || secs < 0)
-        return "usage: swipe NODEPATH DX DY SECONDS";
+    if (a.size() != 4 || !script::Coordinate(a[1], dx) || !script::Coordinate(a[2], dy) ||
+        !script::Seconds(a[3], secs))
+        return "usage: swipe NODEPATH DX DY SECONDS" + script::kSecondsRange;
     Node* n = script::FindNode(a[0]);
     if (!n) return "no node " + a[0];
     auto start = NodeQuery::ScreenPoint(n);

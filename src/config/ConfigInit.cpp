@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "config/TableText.h"
-#include "core/AreaManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
@@ -104,13 +103,13 @@ std::string ConfigInit::TablePath(const std::string& name, int area) const {
 }
 
 std::optional<std::string> ConfigInit::LoadAssets(const std::string& name) const {
-    std::string path = TablePath(name, AreaManager::CurrentArea());
+    std::string path = TablePath(name, area);
     if (textSource) return textSource(path);
     return ResourceText(path);
 }
 
 void ConfigInit::ParseTable(const std::string& name, const std::optional<std::string>& text) {
-    if (!text) LogError("没有找到配置表：" + TablePath(name, AreaManager::CurrentArea()));
+    if (!text) LogError("没有找到配置表：" + TablePath(name, area));
     auto rows = TableText::Rows(text.value_or(std::string()));
     if (name == "Config") {
         // Settings are applied over what is there; the record is never emptied.
@@ -171,7 +170,7 @@ void ConfigInit::LoadOne(const std::string& name) { ParseTable(name, LoadAssets(
 
 void ConfigInit::Init(int area, std::function<void()> call) {
     LogInfo("开始加载配置文件");
-    AreaManager::SetCurrentArea(area);
+    this->area = area;
     callback = std::move(call);
     StartRoutine(LoadCfg());
 }
@@ -190,7 +189,7 @@ Routine ConfigInit::LoadCfg() {
 }
 
 void ConfigInit::LoadNow(int area) {
-    AreaManager::SetCurrentArea(area);
+    this->area = area;
     for (auto& name : TableNames()) LoadOne(name);
 }
 

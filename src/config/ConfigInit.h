@@ -57,7 +57,11 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    // Sets the current sea area and loads its tables over 14 frames, then calls `call`.
+    // The sea area whose tables were loaded last (Init or LoadNow).
+    int area = 0;
+
+    // Loads the tables of sea area `area` over 14 frames, then calls `call`. The current area of the
+    // game is the caller's to set (AreaManager).
     void Init(int area, std::function<void()> call);
     Routine LoadCfg();
     // Every table at once, for tools and tests: the same result as a finished LoadCfg.

@@ -2,7 +2,7 @@
 
 #include "config/ConfigInit.h"
 #include "config/TableText.h"
-#include "core/AreaManager.h"
+#include "data/GameData.h"
 #include "frame/ResourceManager.h"
 #include "localization/LocalInit.h"
 
@@ -33,8 +33,7 @@ void IFishConfig::Read(const TableRow& row) {
 std::string IFishConfig::FishName() const { return LocalInit::Text(name); }
 
 std::string IFishConfig::FishIconPath() const {
-    return "Image/fish/" + std::to_string(AreaManager::CurrentArea()) + "/" + std::to_string(type) + "/" +
-           icon;
+    return "Image/fish/" + std::to_string(GameData::Area()) + "/" + std::to_string(type) + "/" + icon;
 }
 
 std::shared_ptr<Sprite> IFishConfig::FishIcon() const {

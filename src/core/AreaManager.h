@@ -1,11 +1,12 @@
 #pragma once
 // AreaManager: which sea area is current, and the entry into it (save the choice, load the game scene,
 // place the area's scene object). One persistent instance, made on first use as a node "AreaManager".
-// The current area itself is plain static state, so table loading and saving can read it before any
-// scene exists.
+// The current area itself is the save layer's (GameData::Area), so saving can read it before any
+// scene exists and without reaching up into the area flow.
 #include <string>
 #include <vector>
 
+#include "data/GameData.h"
 #include "engine/core/Component.h"
 
 namespace tl {
@@ -24,8 +25,8 @@ public:
     static AreaManager& Single();
     static bool Exists();
 
-    static int CurrentArea() { return currentArea_; }
-    static void SetCurrentArea(int area) { currentArea_ = area; }
+    static int CurrentArea() { return GameData::Area(); }
+    static void SetCurrentArea(int area) { GameData::SetArea(area); }
     void SetArea(int area) { SetCurrentArea(area); }
 
     // Enters the current area: "AreaIndex" is written at once, the game scene follows 0.3 s later.
@@ -46,7 +47,6 @@ public:
 
 private:
     Routine WaitGoinGame();
-    static inline int currentArea_ = 0;
     bool entering_ = false;
 };
 

@@ -52,6 +52,7 @@ void StartLoading::LoadConfig() {
         LogError("没有找到配置组件");
         return;
     }
+    AreaManager::SetCurrentArea(requestedArea_);
     Ref<StartLoading> self(this);
     config->Init(requestedArea_, [self] {
         if (self) self->OnConfigLoaded();

@@ -54,7 +54,12 @@ void MoneyItem::OnDisable() {
 
 void MoneyItem::RefreshUI(const std::any&) {
     if (mType == MoneyType::Bait && GameData::Single().IsBaitUnlimited) {
-        if (numLabel) numLabel->SetText(LocalInit::Text("Unlimited"));
+        // A count still running from before would end on its number and hide the text.
+        sequence_.Kill();
+        if (numLabel) {
+            numLabel->node()->SetLocalScale(glm::vec3(1));
+            numLabel->SetText(LocalInit::Text("Unlimited"));
+        }
         return;
     }
     int value = ValueOf(mType);

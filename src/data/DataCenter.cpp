@@ -85,7 +85,14 @@ std::string DataCenter::LoadFileData(const std::string& fileName, bool isEncrypt
 }
 
 bool DataCenter::SaveFileData(const std::string& fileName, std::string data, bool isEncrypt) {
-    if (isEncrypt) data = Encryption::AESEncryption(data, enKey);
+    if (isEncrypt && !data.empty()) {
+        data = Encryption::AESEncryption(data, enKey);
+        if (data.empty()) {
+            // An empty file would replace the player's progress with nothing.
+            LogError("保存文件失败：无法加密，保留原文件 " + fileName);
+            return false;
+        }
+    }
     if (preferencesMode) {
         SetString(fileName, data);
         return true;

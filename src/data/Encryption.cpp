@@ -6,22 +6,28 @@
 namespace tl {
 
 std::string Encryption::GetAesKey(std::string_view key) {
-    // Count characters, not bytes, so that a UTF-8 character is never cut in half.
+    // Measured in bytes, as AES-128 needs exactly 16; a UTF-8 character that would cross the 16th byte
+    // is left out whole rather than cut in half.
     std::string out;
-    size_t chars = 0;
-    for (size_t i = 0; i < key.size() && chars < 16;) {
+    for (size_t i = 0; i < key.size();) {
         auto lead = static_cast<unsigned char>(key[i]);
         size_t len = lead < 0x80         ? 1
                      : (lead >> 5) == 6  ? 2
                      : (lead >> 4) == 14 ? 3
                      : (lead >> 3) == 30 ? 4
                                          : 1;
+        if (out.size() + len > kKeyBytes) break;
         out.append(key.substr(i, len));
         i += len;
-        ++chars;
     }
-    out.append(16 - chars, '0');
+    out.append(kKeyBytes - out.size(), '0');
     return out;
+}
+
+bool Encryption::KeyWorks(std::string_view key) {
+    static constexpr std::string_view probe = "{\"probe\":1}";
+    std::string cipher = AESEncryption(probe, key);
+    return !cipher.empty() && AESDecryption(cipher, key) == probe;
 }
 
 std::string Encryption::AESEncryption(std::string_view source, std::string_view key) {

@@ -7,9 +7,12 @@ namespace tl {
 
 class Encryption {
 public:
-    // The key text padded on the right with "0" (or cut) to 16 characters, as UTF-8. A key with
-    // characters outside ASCII may come out longer than 16 bytes; such a key encrypts nothing.
+    static constexpr size_t kKeyBytes = 16;
+    // The key text padded on the right with "0" (or cut) to 16 bytes of UTF-8; an ASCII key thus to
+    // 16 characters. A character that does not fit whole is left out.
     static std::string GetAesKey(std::string_view key);
+    // Whether a text encrypted with this key decrypts again (checked once at start).
+    static bool KeyWorks(std::string_view key);
     // Empty when `source` or `key` is empty.
     static std::string AESEncryption(std::string_view source, std::string_view key);
     // Empty when `source` or `key` is empty, and when the text does not decrypt.

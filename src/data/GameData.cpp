@@ -6,7 +6,6 @@
 #include <limits>
 
 #include "config/ConfigInit.h"
-#include "core/AreaManager.h"
 #include "data/DataCenter.h"
 #include "data/SaveFiles.h"
 #include "data/SaveJson.h"
@@ -41,7 +40,11 @@ Record Choose(const std::string& local, const std::string& server, Reader read, 
     if (!server.empty()) order.push_back(&server);
     if (!local.empty()) order.push_back(&local);
     for (auto* text : order) {
-        if (auto record = read(*text)) return std::move(*record);
+        try {
+            if (auto record = read(*text)) return std::move(*record);
+        } catch (const std::exception& e) {
+            LogError(std::string(what) + "读取出错：" + e.what());
+        }
         LogError(std::string(what) + (text == &server ? "云端数据无法解析" : "本地数据无法解析"));
     }
     return Record{};
@@ -115,7 +118,7 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
 
 void GameData::LoadDataMap(const std::string& serverStr) {
     const std::string& openId = ServerAsk::Single().OpenId();
-    dataPath = SaveFiles::AreaFile(openId, AreaManager::CurrentArea());
+    dataPath = SaveFiles::AreaFile(openId, area_);
     std::string local = ReadLocal(dataPath);
     LogInfo("本地地图数据：" + local);
     LogInfo("服务地图器数据：" + serverStr);
@@ -148,6 +151,9 @@ void GameData::Compatibility() {
     if (!dataMap.duanWu) dataMap.duanWu.emplace();
     if (dataMap.duanWu->counts.size() <= 11) dataMap.duanWu->counts.resize(12, 0);
     if (!dataMap.longMen) dataMap.longMen.emplace();
+    // An edited or damaged save may hold values no play can reach; later sums would overflow on them.
+    if (dataMap.money < 0) dataMap.money = 0;
+    if (dataMap.bagCapacity < DataMap{}.bagCapacity) dataMap.bagCapacity = DataMap{}.bagCapacity;
 }
 
 void GameData::CheckDate() {
@@ -231,7 +237,7 @@ void GameData::CheckUnionData() {
         SaveUnion();
         SaveData();
     }
-    AddMap(AreaManager::CurrentArea()).maxDepth = dataMap.maxDepth;
+    AddMap(area_).maxDepth = dataMap.maxDepth;
 }
 
 void GameData::SaveUnion() {
@@ -346,7 +352,7 @@ int GameData::SelectKnifeLevel() {
 void GameData::SetMaxDepth(int depth) {
     if (depth <= dataMap.maxDepth) return;
     dataMap.maxDepth = depth;
-    if (auto* map = GetMap(AreaManager::CurrentArea())) map->maxDepth = depth;
+    if (auto* map = GetMap(area_)) map->maxDepth = depth;
 }
 
 bool GameData::AddZiKa(int zikaId) {

@@ -25,6 +25,10 @@ public:
     bool IsBagDouble = false;
     bool IsBaitUnlimited = false;
 
+    // The sea area the area record belongs to; the area flow sets it before loading (AreaManager).
+    static int Area() { return area_; }
+    static void SetArea(int area) { area_ = area; }
+
     // ---- loading and saving. serverStr is the record's JSON from the cloud, or empty.
     void LoadDataUnion(const std::string& serverStr);
     void LoadDataMap(const std::string& serverStr);
@@ -123,6 +127,7 @@ private:
     std::string ReadLocal(const std::string& fileName);
     void RaiseRefresh();
     int DefBait() const;
+    static inline int area_ = 0;
 };
 
 }  // namespace tl

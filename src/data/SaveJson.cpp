@@ -160,9 +160,13 @@ void GetFish(const Json& o, const char* key, tl::FishList& out) {
 }
 
 std::optional<Json> ParseObject(std::string_view text) {
-    Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
-    return doc;
+    try {
+        Json doc = Json::parse(text.begin(), text.end(), nullptr, false);
+        if (doc.is_discarded() || !doc.is_object()) return std::nullopt;
+        return doc;
+    } catch (const Json::exception&) {
+        return std::nullopt;
+    }
 }
 
 }  // namespace
@@ -298,7 +302,8 @@ bool SaveJson::IsJsonObject(std::string_view text, std::string* error) {
             return false;
         }
         return true;
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {
+        // Not only syntax: a number beyond a double ("1e400") is an out_of_range error.
         if (error) *error = std::string("JSON does not parse: ") + e.what();
         return false;
     }

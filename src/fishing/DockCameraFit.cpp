@@ -1,9 +1,13 @@
 #include "fishing/DockCameraFit.h"
 
 #include <algorithm>
+#include <cmath>
+
+#include "core/GameStatus.h"
 
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 
 namespace tl {
@@ -20,8 +24,14 @@ float DockCameraFit::SizeFor(float base, float width, float aspect, float uiMarg
 }
 
 void DockCameraFit::LateUpdate() {
-    if (auto* cam = GetComponent<Camera>())
-        cam->orthographicSize = SizeFor(baseSize, minWidth, cam->aspect(), uiMargin);
+    // During a cast the camera follower sizes the view.
+    if (GameStatus::Fishing()) return;
+    auto* cam = GetComponent<Camera>();
+    if (!cam) return;
+    float want = SizeFor(baseSize, minWidth, cam->aspect(), uiMargin);
+    float k = easeSpeed > 0 ? std::clamp(Time::deltaTime() * easeSpeed, 0.f, 1.f) : 1.f;
+    cam->orthographicSize += (want - cam->orthographicSize) * k;
+    if (std::abs(want - cam->orthographicSize) < 0.001f) cam->orthographicSize = want;
 }
 
 }  // namespace tl

@@ -13,12 +13,15 @@ public:
     float baseSize = 5.4f;
     float minWidth = 19.2f;
     float uiMargin = 0;
+    // Back from a cast the view eases to the dock's size at this rate per second (0: at once).
+    float easeSpeed = 0;
 
     void LateUpdate() override;
     void Reflect(Reflector& r) override {
         r("baseSize", baseSize);
         r("minWidth", minWidth);
         r("uiMargin", uiMargin);
+        r("easeSpeed", easeSpeed);
     }
     static float SizeFor(float baseSize, float minWidth, float aspect, float uiMargin = 0);
 };

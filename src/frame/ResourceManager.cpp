@@ -26,7 +26,7 @@ ResourceManager& ResourceManager::Single() {
 
 Node* ResourceManager::LoadObject(const std::string& key) {
     if (auto it = objs.find(key); it != objs.end()) {
-        if (it->second) return it->second.get();
+        if (it->second && !it->second->destroyRequested()) return it->second.get();
         objs.erase(it);
     }
     Node* t = AssetStore::LoadTemplate(key);

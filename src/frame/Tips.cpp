@@ -5,8 +5,10 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
+#include "frame/SoundManager.h"
 
 namespace tl {
 
@@ -89,7 +91,7 @@ void Tips::ShowDialog(const std::string& mes, std::function<void()> okBack, std:
     SetText(content, mes);
     SetText(btnOkTxt, okTxt);
     SetText(btnNoTxt, noTxt);
-    if (btnNo) btnNo->SetActive(showNo);
+    if (btnNo) btnNo->node()->SetActive(showNo);
     okAction = std::move(okBack);
     noAction = std::move(noBack);
     if (dialogObj) dialogObj->SetActive(true);
@@ -100,6 +102,7 @@ void Tips::HideDialog() {
 }
 
 void Tips::OnClickOk() {
+    SoundManager::Play("UIClick");
     HideDialog();
     // Taken out before the call, so a dialog opened from inside the callback keeps its own callback.
     auto call = std::move(okAction);
@@ -108,6 +111,7 @@ void Tips::OnClickOk() {
 }
 
 void Tips::OnClickNo() {
+    SoundManager::Play("UIClick");
     HideDialog();
     auto call = std::move(noAction);
     noAction = nullptr;

@@ -11,6 +11,7 @@ namespace tl {
 
 class Node;
 class Label;
+class Button;
 
 class Tips : public Component {
     TL_COMPONENT_TYPE(Tips)
@@ -22,7 +23,8 @@ public:
 
     Ref<Node> dialogObj;
     Ref<Label> titleTxt, content, btnOkTxt, btnNoTxt;
-    Ref<Node> btnOk, btnNo;  // the buttons call OnClickOk / OnClickNo
+    // Their onClick calls OnClickOk / OnClickNo; a node without a Button does not load here.
+    Ref<Button> btnOk, btnNo;
     Ref<Node> tipObj;
     Ref<Label> tipTxt;
     Ref<Node> tipActivityObj;

@@ -8,6 +8,7 @@
 #include "core/AreaManager.h"
 #include "core/GameStatus.h"
 #include "core/IArea.h"
+#include "customers/CustomerManager.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -18,6 +19,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
+#include "fishing/FishingLogic.h"
 #include "fishing/PlayerMove.h"
 #include "frame/EventKeys.h"
 #include "frame/EventManager.h"
@@ -168,7 +170,8 @@ void MainView::Hide() {
 }
 
 std::string MainView::CapAdText(int bagCapacity) {
-    return Pair((bagCapacity - kBagBase) / kBagStep, kBagEnlargements);
+    int64_t done = (static_cast<int64_t>(bagCapacity) - kBagBase) / kBagStep;
+    return Pair(static_cast<int>(std::clamp<int64_t>(done, 0, kBagEnlargements)), kBagEnlargements);
 }
 
 std::string MainView::MaxDepthText(const std::string& caption, int depth) {
@@ -246,7 +249,10 @@ void MainView::ClickGoFishing() {
     switch (actionIndex) {
         case Fish:
             LogInfo("点击了钓鱼");
-            ViewBase::Unavailable("FishingLogic", "StartFishing");
+            if (FishingLogic::Instance)
+                FishingLogic::Instance->StartFishing();
+            else
+                ViewBase::Unavailable("FishingLogic", "StartFishing");
             break;
         case Scrape:
             LogInfo("点击了刮鱼鳞");
@@ -262,11 +268,11 @@ void MainView::ClickGoFishing() {
             break;
         case Feed:
             LogInfo("点击了喂鱼");
-            ViewBase::Unavailable("CustomerManager", "ClickFeed");
+            if (CustomerManager::Instance) CustomerManager::Instance->ClickFeed();
             break;
         case Help:
             LogInfo("点击了帮助");
-            ViewBase::Unavailable("CustomerManager", "ClickHelp");
+            if (CustomerManager::Instance) CustomerManager::Instance->ClickHelp();
             break;
         default:
             break;
@@ -314,12 +320,12 @@ void MainView::SetArrow(const Ref<Image>& arrow, bool down) {
 }
 
 void MainView::PressLeft(bool down) {
-    ViewBase::Unavailable("FishingLogic", down ? "ToLeftDown" : "ToLeftUp");
+    if (FishingLogic::Instance) FishingLogic::Instance->ToLeft(down);
     SetArrow(leftArrow, down);
 }
 
 void MainView::PressRight(bool down) {
-    ViewBase::Unavailable("FishingLogic", down ? "ToRightDown" : "ToRightUp");
+    if (FishingLogic::Instance) FishingLogic::Instance->ToRight(down);
     SetArrow(rightArrow, down);
 }
 
@@ -331,9 +337,13 @@ void MainView::PressPlayerRight(bool down) {
     if (PlayerMove::Instance) PlayerMove::Instance->MoveRight(down);
 }
 
-void MainView::ClickStopFish() { ViewBase::Unavailable("FishingLogic", "StopFishing"); }
+void MainView::ClickStopFish() {
+    if (FishingLogic::Instance) FishingLogic::Instance->StopFishing();
+}
 
-void MainView::ClickFeedWithAd() { ViewBase::Unavailable("CustomerManager", "ClickFeedWithAd"); }
+void MainView::ClickFeedWithAd() {
+    if (CustomerManager::Instance) CustomerManager::Instance->ClickFeedWithAd();
+}
 
 void MainView::ClickDoubleBag() {
     Ref<MainView> self(this);
@@ -361,7 +371,13 @@ void MainView::ClickInventory(int type) {
         ViewBase::ShowScreen("InventoryView");
 }
 
-void MainView::ClickNextCustomer() { ViewBase::Unavailable("CustomerManager", "GetNextCustomer"); }
+void MainView::ClickNextCustomer() {
+    auto* customers = CustomerManager::Instance.get();
+    if (!customers) return;
+    if (customers->isBusy) return customers->ShowBusyTip();
+    customers->GetNextCustomer();
+    Tips::Show("更换顾客");
+}
 
 void MainView::ClickClearFish() {
     GameData::Single().ClearFish();

@@ -1,4 +1,4 @@
-# Breaks a copy of the assets in seven ways and expects "tidelorn content check" to name each fault
+# Breaks a copy of the assets in several ways and expects "tidelorn content check" to name each fault
 # and to fail. Run with -DTIDELORN=<program> -DASSETS=<assets folder> -DWORK=<scratch folder>.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
@@ -26,6 +26,12 @@ file(READ ${WORK}/LocalizationOrvo/languageData.txt lang)
 string(REGEX REPLACE "\nnomeat,[^\n]*" "" lang "${lang}")
 file(WRITE ${WORK}/LocalizationOrvo/languageData.txt "${lang}")
 file(REMOVE ${WORK}/sound/sfx/Bell.wav)
+# A dialog button without its Button, and a button that nothing answers.
+file(READ ${WORK}/prefab/ui/Tips.json tips)
+string(REPLACE "{\"type\": \"Button\", \"onClick\": \"@:Tips.OnClickOk\"}" "{\"type\": \"Label\"}" tips "${tips}")
+file(WRITE ${WORK}/prefab/ui/Tips.json "${tips}")
+file(WRITE ${WORK}/prefab/ui/Dead.json
+  "{\"name\": \"Dead\", \"children\": [{\"name\": \"Press\", \"components\": [{\"type\": \"Button\"}]}]}\n")
 
 execute_process(COMMAND ${TIDELORN} content check --assets ${WORK}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -40,7 +46,9 @@ foreach(expect
     "csv/0/RodConfig_0: level 7 is missing"
     "csv/1/FishConfig_1: key 2001 appears 2 times"
     "no text for key \"nomeat\""
-    "sound Bell is missing")
+    "sound Bell is missing"
+    "Tips.btnOk: reference \"@Dialog/Panel/BtnOk\" names no object of the field's type"
+    "object prefab/ui/Dead: button Dead/Press has no handler")
   string(FIND "${out}" "${expect}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "content check did not report '${expect}':\n${out}")

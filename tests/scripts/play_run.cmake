@@ -1,4 +1,7 @@
-# Runs one play script on a fresh data folder. Some runs need a save or content of their own first:
+# Runs one play script on a fresh data folder. SAVE (optional) is an area record in JSON packed into the
+# folder first as gamedata_local.dt; ARGS (optional, ;-separated) go on the command line; a script
+# play_NAME_restart.txt beside the script runs afterwards on the same folder, as a restarted game.
+# Some runs need a save or content of their own first:
 #   area2          the preferences hold "AreaIndex" 2;
 #   area_fallback  "AreaIndex" 3 and a copy of the content whose map table lacks row 3.
 file(REMOVE_RECURSE ${WORK})
@@ -26,9 +29,27 @@ if(NAME STREQUAL "area_fallback")
   endif()
   return()
 endif()
-execute_process(COMMAND ${TIDELORN} --headless --debug-ui --assets ${assets} --data-dir ${WORK}/data --script ${SCRIPT}
-                RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
-message("${out}")
-if(NOT rc EQUAL 0)
-  message(FATAL_ERROR "play_${NAME} failed (${rc}):\n${err}")
+if(SAVE)
+  execute_process(COMMAND ${TIDELORN} save pack ${SAVE} ${WORK}/data/gamedata_local.dt RESULT_VARIABLE rc ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "play_${NAME}: the crafted save did not pack (${rc}):\n${err}")
+  endif()
 endif()
+# Fishing runs depend on where the fish swim: a fixed seed keeps them repeatable.
+set(seed_args)
+if(NAME MATCHES "cast|fishing")
+  set(seed_args --seed 3)
+endif()
+get_filename_component(dir ${SCRIPT} DIRECTORY)
+set(scripts ${SCRIPT})
+if(EXISTS ${dir}/play_${NAME}_restart.txt)
+  list(APPEND scripts ${dir}/play_${NAME}_restart.txt)
+endif()
+foreach(script ${scripts})
+  execute_process(COMMAND ${TIDELORN} --headless --debug-ui ${seed_args} ${ARGS} --assets ${assets} --data-dir ${WORK}/data --script ${script}
+                  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  message("${out}")
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "play_${NAME} failed (${rc}) in ${script}:\n${err}")
+  endif()
+endforeach()

@@ -24,8 +24,9 @@ std::filesystem::path& RootRef() {
     return root;
 }
 
-std::unordered_map<std::string, Node*>& Templates() {
-    static std::unordered_map<std::string, Node*> t;
+// Held by handle: a template the engine destroyed (Dispose, a scene change) reads as gone here.
+std::unordered_map<std::string, Ref<Node>>& Templates() {
+    static std::unordered_map<std::string, Ref<Node>> t;
     return t;
 }
 
@@ -88,7 +89,8 @@ std::optional<std::vector<unsigned char>> AssetStore::ReadBytes(
 Node* AssetStore::LoadTemplate(std::string_view path) {
     std::string key(path);
     if (auto it = Templates().find(key); it != Templates().end()) {
-        if (Object::Resolve(it->second->handle())) return it->second;
+        // One marked for destruction is freed at the end of the frame: load a fresh one.
+        if (it->second && !it->second->destroyRequested()) return it->second.get();
         Templates().erase(it);
     }
     auto file = Find(path, {".json"});

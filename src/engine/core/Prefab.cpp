@@ -163,9 +163,14 @@ void ApplyNodeKeys(Node* n, const Json& j, FileContext& ctx) {
         else
             ctx.Error("\"name\" must be a text");
     }
-    if (auto it = j.find("tag"); it != j.end() && it->is_string()) n->tag = it->get<std::string>();
+    if (auto it = j.find("tag"); it != j.end()) {
+        if (it->is_string())
+            n->tag = it->get<std::string>();
+        else
+            ctx.Error("\"tag\" must be a text");
+    }
     if (auto it = j.find("layer"); it != j.end()) {
-        if (it->is_number_integer()) {
+        if (it->is_number_integer() && it->get<int64_t>() >= 0 && it->get<int64_t>() < 32) {
             n->layer = it->get<int>();
         } else if (it->is_string()) {
             int l = Layers::NameToLayer(it->get<std::string>());
@@ -270,7 +275,8 @@ std::unique_ptr<Node> BuildNode(const Json& j, FileContext& ctx, const std::stri
         return nullptr;
     }
     if (j.contains("prefab")) return BuildPrefabInstance(j, ctx, parentPath);
-    auto n = std::make_unique<Node>(j.value("name", std::string("Node")));
+    auto name = j.find("name");
+    auto n = std::make_unique<Node>(name != j.end() && name->is_string() ? name->get<std::string>() : "Node");
     ctx.nodePath_ = parentPath.empty() ? n->name : parentPath + "/" + n->name;
     std::string myPath = ctx.nodePath_;
     ApplyNodeKeys(n.get(), j, ctx);
@@ -328,8 +334,20 @@ std::unique_ptr<Node> BuildNode(const Json& j, FileContext& ctx, const std::stri
 Json Parse(std::string_view text, const std::string& file, PrefabErrors& errors) {
     try {
         return Json::parse(text.begin(), text.end(), nullptr, true, true);
-    } catch (const Json::parse_error& e) {
+    } catch (const Json::exception& e) {  // also numbers beyond a double ("1e400")
         errors.push_back(file + ": not valid JSON: " + e.what());
+        return nullptr;
+    }
+}
+
+// Every reader checks its types; this turns anything that still throws into a load error at the node.
+std::unique_ptr<Node> BuildNodeChecked(const Json& j, FileContext& ctx) {
+    try {
+        return BuildNode(j, ctx, "");
+    } catch (const std::exception& e) {
+        ctx.component_.clear();
+        ctx.field_.clear();
+        ctx.Error(std::string("cannot be read: ") + e.what());
         return nullptr;
     }
 }
@@ -343,7 +361,7 @@ std::unique_ptr<Node> LoadPrefabTree(std::string_view text, const std::string& f
     // References resolve from the prefab root; the root itself is "@".
     auto holder = Node::MakeContainer("prefab", false);
     ctx.base_ = holder.get();
-    auto root = BuildNode(j, ctx, "");
+    auto root = BuildNodeChecked(j, ctx);
     if (!root) return nullptr;
     Node* r = holder->AttachChild(std::move(root));
     for (auto& p : ctx.pending_) p.base = r;
@@ -365,7 +383,7 @@ std::vector<std::unique_ptr<Node>> LoadSceneTree(std::string_view text, const st
     auto holder = Node::MakeContainer("scene", false);
     ctx.base_ = holder.get();
     for (auto& rj : *roots) {
-        auto n = BuildNode(rj, ctx, "");
+        auto n = BuildNodeChecked(rj, ctx);
         if (n) holder->AttachChild(std::move(n));
     }
     ctx.ResolveAll();

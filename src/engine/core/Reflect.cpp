@@ -1,5 +1,8 @@
 #include "engine/core/Reflect.h"
 
+#include <cstdint>
+#include <limits>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Node.h"
@@ -55,11 +58,16 @@ void FieldIO<bool>::Write(Json& j, const bool& v) { j = v; }
 
 void FieldIO<int>::Read(const Json& j, int& v, LoadContext& ctx) {
     if (!j.is_number_integer()) return ctx.Error(std::string("expected an integer, got ") + j.type_name());
+    if (j.is_number_unsigned() ? j.get<uint64_t>() > uint64_t(std::numeric_limits<int>::max())
+                               : j.get<int64_t>() < std::numeric_limits<int>::min())
+        return ctx.Error("integer " + j.dump() + " is out of range");
     v = j.get<int>();
 }
 void FieldIO<int>::Write(Json& j, const int& v) { j = v; }
 void FieldIO<unsigned>::Read(const Json& j, unsigned& v, LoadContext& ctx) {
     if (!j.is_number_integer()) return ctx.Error(std::string("expected an integer, got ") + j.type_name());
+    if (!j.is_number_unsigned() || j.get<uint64_t>() > std::numeric_limits<unsigned>::max())
+        return ctx.Error("integer " + j.dump() + " is out of range");
     v = j.get<unsigned>();
 }
 void FieldIO<unsigned>::Write(Json& j, const unsigned& v) { j = v; }

@@ -1,6 +1,12 @@
 #include "engine/io/DataFolder.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -31,5 +37,44 @@ bool DataFolder::Ensure() {
 }
 
 void DataFolder::SetOverride(const std::string& path) { Override() = path; }
+
+namespace {
+int lockFd = -1;
+bool lockedByOther = false;
+}  // namespace
+
+bool DataFolder::Lock(std::string* error) {
+    lockedByOther = false;
+    if (lockFd >= 0) return true;
+    if (!Ensure()) {
+        if (error) *error = Path() + ": the folder cannot be created";
+        return false;
+    }
+    std::string path = FilePath("tidelorn.lock");
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (error) *error = path + ": " + std::strerror(errno);
+        return false;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        int e = errno;
+        ::close(fd);
+        lockedByOther = e == EWOULDBLOCK;
+        if (error)
+            *error = lockedByOther ? Path() + " is in use by another copy of the game"
+                                   : path + ": " + std::strerror(e);
+        return false;
+    }
+    lockFd = fd;
+    return true;
+}
+
+bool DataFolder::LockedByOther() { return lockedByOther; }
+
+void DataFolder::Unlock() {
+    if (lockFd < 0) return;
+    ::close(lockFd);
+    lockFd = -1;
+}
 
 }  // namespace tl

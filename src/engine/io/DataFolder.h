@@ -16,6 +16,15 @@ public:
     static void SetOverride(const std::string& path);
     // The path of a file inside the folder.
     static std::string FilePath(const std::string& fileName) { return Path() + "/" + fileName; }
+
+    // Takes an exclusive lock on the folder (flock on "tidelorn.lock" inside it) for the rest of the
+    // process, so two copies of the game never write the same saves. False, with the reason, when
+    // another process holds it or the folder cannot be used.
+    static bool Lock(std::string* error = nullptr);
+    // Whether Lock failed because another process holds the lock (not for lack of a folder).
+    static bool LockedByOther();
+    // Drops the lock (tests; a process's lock also ends with it).
+    static void Unlock();
 };
 
 }  // namespace tl

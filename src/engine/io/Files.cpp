@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <system_error>
 
 namespace fs = std::filesystem;
@@ -57,12 +58,28 @@ static bool WriteAll(int fd, const std::string& bytes) {
     return true;
 }
 
-bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+// The file a write to `path` must replace: the final target when `path` is a symbolic link (also a
+// dangling one), else `path` itself.
+static fs::path WriteTarget(const std::string& path) {
     fs::path target(path);
+    std::error_code ec;
+    for (int hops = 0; hops < 40 && fs::is_symlink(fs::symlink_status(target, ec)); ++hops) {
+        fs::path next = fs::read_symlink(target, ec);
+        if (ec) break;
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target.lexically_normal();
+}
+
+static constexpr std::string_view kTempMark = ".tmp-";
+
+bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+    fs::path target = WriteTarget(path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
     static std::atomic<unsigned> counter{0};
-    std::string tmp = path + ".tmp-" + std::to_string(::getpid()) + "-" + std::to_string(counter++);
+    std::string tmp = target.string() + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
+                      std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
         SetError(error, path + ": " + std::strerror(errno));
@@ -76,7 +93,7 @@ bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::
         SetError(error, path + ": " + std::strerror(savedErrno ? savedErrno : errno));
         return false;
     }
-    if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    if (::rename(tmp.c_str(), target.c_str()) != 0) {
         SetError(error, path + ": " + std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
@@ -89,6 +106,28 @@ bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::
         ::close(dfd);
     }
     return true;
+}
+
+int Files::RemoveStaleTemporaries(const std::string& folder) {
+    const std::string mine = std::string(kTempMark) + std::to_string(::getpid()) + "-";
+    int removed = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        size_t at = name.rfind(kTempMark);
+        if (at == std::string::npos || at == 0 || name.compare(at, mine.size(), mine) == 0) continue;
+        // NAME.tmp-PID-N with decimal PID and N
+        std::string_view rest = std::string_view(name).substr(at + kTempMark.size());
+        size_t dash = rest.find('-');
+        auto digits = [](std::string_view t) {
+            return !t.empty() && t.find_first_not_of("0123456789") == std::string_view::npos;
+        };
+        if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1)))
+            continue;
+        if (!fs::is_regular_file(it->symlink_status(ec))) continue;
+        if (fs::remove(it->path(), ec)) ++removed;
+    }
+    return removed;
 }
 
 bool Files::Remove(const std::string& path, std::string* error) {

@@ -12,8 +12,12 @@ public:
     static bool IsFolder(const std::string& path);
     // Nothing when the file is missing or cannot be read.
     static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
-    // Creates the parent folders when missing.
+    // Creates the parent folders when missing. A path that is a symbolic link is written through:
+    // the link stays and its target is replaced atomically (the temporary file sits beside the target).
     static bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // Removes temporary files that interrupted atomic writes of other processes left in `folder`
+    // ("NAME.tmp-PID-N"); the caller makes sure no other process writes there. Returns how many.
+    static int RemoveStaleTemporaries(const std::string& folder);
     // True when the file is gone afterwards (also when it never existed).
     static bool Remove(const std::string& path, std::string* error = nullptr);
     // Replaces `to` when it exists.

@@ -3,6 +3,9 @@
 #include <nlohmann/json.hpp>
 
 #include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 
 #include "engine/core/Log.h"
 #include "engine/io/DataFolder.h"
@@ -29,7 +32,12 @@ void Preferences::Load() {
     loadedFrom_ = FilePath();
     if (!Files::Exists(loadedFrom_)) return;
     auto text = Files::Read(loadedFrom_);
-    nlohmann::json doc = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    nlohmann::json doc;
+    try {
+        if (text) doc = nlohmann::json::parse(*text, nullptr, false);
+    } catch (const nlohmann::json::exception&) {
+        doc = nlohmann::json();
+    }
     if (!doc.is_object()) {
         // Keep the broken file for inspection rather than overwriting it on the next save.
         auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
@@ -41,12 +49,25 @@ void Preferences::Load() {
                  "; starting with empty preferences");
         return;
     }
+    // Values outside the range of their kind are dropped like values of the wrong kind.
     if (auto it = doc.find("int"); it != doc.end() && it->is_object())
-        for (auto& [k, v] : it->items())
-            if (v.is_number_integer()) values_[k] = v.get<int>();
+        for (auto& [k, v] : it->items()) {
+            if (v.is_number_unsigned()) {
+                if (auto u = v.get<uint64_t>(); u <= uint64_t(std::numeric_limits<int>::max()))
+                    values_[k] = static_cast<int>(u);
+            } else if (v.is_number_integer()) {
+                auto i = v.get<int64_t>();
+                if (i >= std::numeric_limits<int>::min() && i <= std::numeric_limits<int>::max())
+                    values_[k] = static_cast<int>(i);
+            }
+        }
     if (auto it = doc.find("float"); it != doc.end() && it->is_object())
-        for (auto& [k, v] : it->items())
-            if (v.is_number()) values_[k] = v.get<float>();
+        for (auto& [k, v] : it->items()) {
+            if (!v.is_number()) continue;
+            double d = v.get<double>();
+            if (std::isfinite(d) && std::fabs(d) <= std::numeric_limits<float>::max())
+                values_[k] = static_cast<float>(d);
+        }
     if (auto it = doc.find("string"); it != doc.end() && it->is_object())
         for (auto& [k, v] : it->items())
             if (v.is_string()) values_[k] = v.get<std::string>();
@@ -78,7 +99,7 @@ bool Preferences::Save() {
 std::string Preferences::DumpJson() {
     EnsureLoaded();
     nlohmann::json doc = nlohmann::json::object();
-    for (auto& [k, v] : values_) std::visit([&](auto& x) { doc[k] = x; }, v);
+    for (auto& entry : values_) std::visit([&](auto& x) { doc[entry.first] = x; }, entry.second);
     return doc.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PictureSize.h"
 
 namespace tl {
 namespace {
@@ -66,6 +67,17 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* s, std::string name) 
 }
 
 std::shared_ptr<Texture> Texture::FromImageBytes(const void* data, size_t size, std::string name) {
+    auto dims = PictureSize::Read(data, size);
+    if (!dims) {
+        LogError("picture is not PNG, JPEG or SVG: " + name);
+        return nullptr;
+    }
+    if (dims->TooLarge()) {
+        LogError("picture is too large: " + name + " is " + std::to_string(dims->width) + "x" +
+                 std::to_string(dims->height) + " (at most " + std::to_string(PictureSize::kMaxSide) +
+                 " on a side)");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) {

@@ -41,6 +41,9 @@ struct State {
     std::vector<glm::vec4> clips;
     uint64_t layoutWork = 0;
     Canvas* walking = nullptr;
+    // The draw list holds raw pointers: once the frame's destroys have run it may point at freed
+    // graphics, so a paint after the frame (a headless capture) lays out again first.
+    bool stale = false;
 };
 
 State& St() {
@@ -164,6 +167,8 @@ const int kTextQuery = NodeQuery::AddTextProvider([](const Node* n) -> std::opti
 const int kPass = Painter::AddPass(100, [] { CanvasSystem::Paint(); });
 const int kSystem = World::AddSystem(
     World::Phase::Render, [] { CanvasSystem::Update(); }, -10, "ui layout");
+const int kStale = World::AddSystem(
+    World::Phase::EndOfFrame, [] { St().stale = true; }, 0, "ui draw list ends");
 
 }  // namespace
 
@@ -182,9 +187,11 @@ glm::vec2 CanvasSystem::screenSize() { return {float(Screen::width()), float(Scr
 void CanvasSystem::Update() {
     (void)kPass;
     (void)kSystem;
+    (void)kStale;
     (void)kRectQuery;
     (void)kTextQuery;
     auto& s = St();
+    s.stale = false;
     std::erase_if(s.canvases, [](const Ref<Canvas>& r) { return !r; });
     s.draws.clear();
     s.hits.clear();
@@ -210,6 +217,7 @@ void CanvasSystem::Update() {
 
 void CanvasSystem::Paint() {
     auto& s = St();
+    if (s.stale) Update();
     int current = -1;
     for (auto& d : s.draws) {
         if (d.clip != current) {

@@ -1,6 +1,7 @@
 // Prefab and scene files: loading, references, nested prefabs with overrides, copies and their errors.
 #include <gtest/gtest.h>
 
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Prefab.h"
@@ -23,6 +24,7 @@ public:
     void Awake() override { awokeWithRef = static_cast<bool>(rayPoint); }
     void Reflect(Reflector& r) override {
         r("speed", speed);
+        r("hits", hits);
         r("label", label);
         r("rayPoint", rayPoint);
         r("partner", partner);
@@ -104,6 +106,14 @@ TEST_F(PrefabTest, ErrorsNameTheFileAndNodePath) {
         {R"({"name": "A", "children": [{"prefab": "prefab/none"}]})",
          "prefab \"prefab/none\" does not exist"},
         {R"({"name": "A",)", "bad.json: not valid JSON"},
+        // Wrong kinds and ranges: load errors naming the node, never an abort.
+        {R"({"name": 5})", "bad.json: node 'Node': \"name\" must be a text"},
+        {R"({"name": "A", "children": [{"name": ["B"]}]})", "node 'A/Node': \"name\" must be a text"},
+        {R"({"name": "A", "tag": 3})", "node 'A': \"tag\" must be a text"},
+        {R"({"name": "A", "layer": 99})", "node 'A': \"layer\" must be"},
+        {R"({"name": "A", "components": [{"type": "Hook", "hits": 99999999999}]})",
+         "node 'A', Hook.hits: integer 99999999999 is out of range"},
+        {R"({"name": "A", "components": [{"type": "Hook", "speed": 1e400}]})", "bad.json: not valid JSON"},
     };
     for (auto& c : cases) {
         PrefabErrors errors;
@@ -119,6 +129,25 @@ TEST_F(PrefabTest, TemplateLoadFailureLogsAndReturnsNull) {
     EXPECT_EQ(AssetStore::LoadTemplate("prefab/broken"), nullptr);
     EXPECT_TRUE(logs.Contains("unknown component type", LogLevel::Error));
     EXPECT_EQ(AssetStore::LoadTemplate("prefab/absent"), nullptr);
+}
+
+// A template the engine destroyed is loaded afresh, never handed out from the freed cache entry.
+TEST_F(PrefabTest, DestroyedTemplatesLoadAgain) {
+    WriteAsset("prefab/t.json", R"({"name": "T", "components": [{"type": "Hook", "speed": 2}]})");
+    Node* first = AssetStore::LoadTemplate("prefab/t");
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(AssetStore::LoadTemplate("prefab/t"), first) << "cached";
+    Destroy(first);
+    Node* again = AssetStore::LoadTemplate("prefab/t");  // same frame: the old one is about to go
+    ASSERT_NE(again, nullptr);
+    EXPECT_NE(again, first);
+    EXPECT_FALSE(again->destroyRequested());
+    Frames(1);
+    Destroy(again);
+    Frames(1);  // freed now
+    Node* third = AssetStore::LoadTemplate("prefab/t");
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->GetComponent<Hook>()->speed, 2.f);
 }
 
 TEST_F(PrefabTest, DumpShowsActiveStatesAndFields) {

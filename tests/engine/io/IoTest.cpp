@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -106,6 +109,56 @@ TEST_F(IoTest, DamagedPreferencesAreKeptAside) {
     for (auto& e : fs::directory_iterator(dir_))
         kept |= e.path().filename().string().starts_with("prefs.json.damaged-");
     EXPECT_TRUE(kept);
+}
+
+TEST_F(IoTest, PreferenceValuesOutsideTheirKindAreDropped) {
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/prefs.json",
+                                   R"({"int":{"big":99999999999,"low":-2147483649,"ok":-7},)"
+                                   R"("float":{"huge":1e300,"fine":0.5},"string":{}})"));
+    auto& p = Preferences::Single();
+    p.Reload();
+    EXPECT_EQ(p.GetInt("big", 1), 1);
+    EXPECT_EQ(p.GetInt("low", 1), 1);
+    EXPECT_EQ(p.GetInt("ok", 1), -7);
+    EXPECT_EQ(p.GetFloat("huge", 1), 1.f);
+    EXPECT_EQ(p.GetFloat("fine", 1), 0.5f);
+    // A number beyond a double is a damaged file, not a crash.
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/prefs.json", R"({"float":{"x":1e400}})"));
+    LogCapture logs;
+    p.Reload();
+    EXPECT_TRUE(logs.Contains("damaged", LogLevel::Error));
+    EXPECT_FALSE(Files::Exists(dir_ + "/prefs.json"));
+}
+
+TEST_F(IoTest, WritesGoThroughASymbolicLinkToItsTarget) {
+    fs::create_directories(dir_ + "/real");
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/real/save.dt", "old"));
+    fs::create_symlink("real/save.dt", dir_ + "/save.dt");
+    fs::create_symlink(dir_ + "/real/new.dt", dir_ + "/dangling.dt");
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/save.dt", "new"));
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/dangling.dt", "first"));
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/save.dt"));
+    EXPECT_TRUE(fs::is_symlink(dir_ + "/dangling.dt"));
+    EXPECT_EQ(Files::Read(dir_ + "/real/save.dt"), "new");
+    EXPECT_EQ(Files::Read(dir_ + "/real/new.dt"), "first");
+}
+
+TEST_F(IoTest, TheDataFolderLockShutsOutOtherHolders) {
+    ASSERT_TRUE(DataFolder::Lock());
+    int fd = ::open((dir_ + "/tidelorn.lock").c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    EXPECT_NE(::flock(fd, LOCK_EX | LOCK_NB), 0) << "a second holder is refused";
+    DataFolder::Unlock();
+    EXPECT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    ::close(fd);
+    // Held elsewhere: the game's own attempt says so.
+    fd = ::open((dir_ + "/tidelorn.lock").c_str(), O_RDWR);
+    ASSERT_EQ(::flock(fd, LOCK_EX | LOCK_NB), 0);
+    std::string error;
+    EXPECT_FALSE(DataFolder::Lock(&error));
+    EXPECT_TRUE(DataFolder::LockedByOther());
+    EXPECT_NE(error.find("another copy"), std::string::npos) << error;
+    ::close(fd);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "config/ConfigInit.h"
+#include "core/AreaManager.h"
 #include "data/DataCenter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
@@ -38,6 +39,7 @@ protected:
         Preferences::Single().DeleteAll();
         ConfigInit::textSource = FixtureText;
         LocalInit::textSource = FixtureText;
+        AreaManager::SetCurrentArea(1);
         config = Node::Create("ConfigInit")->AddComponent<ConfigInit>();
         config->LoadNow(1);
         local = Node::Create("LocalInit")->AddComponent<LocalInit>();

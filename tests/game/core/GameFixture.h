@@ -63,6 +63,7 @@ protected:
     }
     // Table loader and language table as the start scene has them, loaded at once for `area`.
     void LoadTables(int area) {
+        AreaManager::SetCurrentArea(area);
         config = Node::Create("ConfigInit")->AddComponent<ConfigInit>();
         config->LoadNow(area);
         local = Node::Create("LocalInit")->AddComponent<LocalInit>();

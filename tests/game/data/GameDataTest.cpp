@@ -275,6 +275,31 @@ TEST_F(GameDataTest, ADamagedSaveIsKeptAsideAndTheLoadGoesOn) {
     EXPECT_TRUE(SaveJson::ReadMap(ReadSave("gamedata_local_1.dt")));
 }
 
+TEST_F(GameDataTest, ValuesOutOfRangeNeverReachPlay) {
+    struct Case {
+        const char* json;
+        bool damaged;
+        int money, bagCapacity;
+    } cases[] = {
+        {R"({"money":1e400})", true, 0, 10},  // beyond a double: the save is set aside
+        {R"({"money":9999999999,"bagCapacity":-2147483648})", false, 0, 10},
+        {R"({"money":-5,"bagCapacity":3})", false, 0, 10},
+        {R"({"money":700,"bagCapacity":40})", false, 700, 40},
+    };
+    for (auto& c : cases) {
+        gd() = GameData{};
+        WriteSave("uniondata_local.dt", "{}");
+        WriteSave("gamedata_local_1.dt", c.json);
+        LogCapture logs;
+        LoadBoth();
+        EXPECT_EQ(logs.Contains("gamedata_local_1.dt.damaged-", LogLevel::Error), c.damaged) << c.json;
+        EXPECT_EQ(gd().Money(), c.money) << c.json;
+        EXPECT_EQ(gd().MaxBagCapacity(), c.bagCapacity) << c.json;
+        gd().AddBagCapacity();
+        EXPECT_EQ(gd().MaxBagCapacity(), c.bagCapacity + 10) << c.json;
+    }
+}
+
 TEST_F(GameDataTest, BagMeatAndAlbum) {
     LoadBoth();
     refreshes = 0;

@@ -92,5 +92,18 @@ TEST(SaveFilesTest, Names) {
     EXPECT_EQ(SaveFiles::AreaFile("local", 2), "gamedata_local_2.dt");
 }
 
+// Ids from platforms and the cloud never name a path outside the data folder, nor another id's file.
+TEST(SaveFilesTest, PlayerIdsAreSafeFileNameParts) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"oAb-9_x.y", "oAb-9_x.y"}, {"../x", "%2E.%2Fx"},           {"a/b", "a%2Fb"},        {"..", "%2E."},
+        {"50%2F", "50%252F"},       {"玩家", "%E7%8E%A9%E5%AE%B6"}, {"a\\b c", "a%5Cb%20c"},
+    };
+    for (auto& [id, part] : cases) {
+        EXPECT_EQ(SaveFiles::FilePart(id), part) << id;
+        EXPECT_EQ(SaveFiles::UnionFile(id).find('/'), std::string::npos) << id;
+    }
+    EXPECT_NE(SaveFiles::FilePart("a/b"), SaveFiles::FilePart("a%2Fb"));
+}
+
 }  // namespace
 }  // namespace tl

@@ -10,6 +10,7 @@
 #include "data/DataCenter.h"
 #include "data/Encryption.h"
 #include "data/SaveTool.h"
+#include "engine/core/Log.h"
 #include "engine/crypto/Hash.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
@@ -55,7 +56,34 @@ TEST_F(StorageTest, AesKeyIsPaddedWithZerosOrCut) {
     EXPECT_EQ(Encryption::GetAesKey("mqtv-58!wex"), "mqtv-58!wex00000");
     EXPECT_EQ(Encryption::GetAesKey("abc"), "abc0000000000000");
     EXPECT_EQ(Encryption::GetAesKey("0123456789abcdefghij"), "0123456789abcdef");
-    EXPECT_EQ(Encryption::GetAesKey("钥匙"), "钥匙00000000000000") << "characters are counted, not bytes";
+}
+
+// A save made under a deployment's own key opens again after a restart, whatever the key's script.
+TEST_F(StorageTest, SavesSurviveAReloadUnderOtherKeys) {
+    const char* keys[] = {"deployment-key-1", "abc", "0123456789abcdefghij", "钥匙", "深海钓鱼的钥匙十六字"};
+    for (const char* key : keys) {
+        setenv("TL_SAVE_KEY", key, 1);
+        DataCenter::Instance().ReloadKey();
+        EXPECT_EQ(Encryption::GetAesKey(key).size(), 16u) << key;
+        EXPECT_TRUE(Encryption::KeyWorks(key)) << key;
+        ASSERT_TRUE(DataCenter::Instance().SaveFileData("k.dt", "{\"money\":42}", true)) << key;
+        EXPECT_FALSE(Files::Read(dir_ + "/k.dt").value_or("").empty()) << key;
+        DataCenter::Instance().ReloadKey();  // as after a restart
+        EXPECT_EQ(DataCenter::Instance().LoadFileData("k.dt", true), "{\"money\":42}") << key;
+    }
+    EXPECT_EQ(Encryption::GetAesKey("钥匙"), "钥匙0000000000") << "padded to 16 bytes";
+    EXPECT_EQ(Encryption::GetAesKey("0123456789abcde钥"), "0123456789abcde0") << "no character cut in half";
+}
+
+TEST_F(StorageTest, ASaveThatCannotBeEncryptedKeepsTheOldFile) {
+    auto& dc = DataCenter::Instance();
+    ASSERT_TRUE(dc.SaveFileData("g.dt", "{\"money\":1}", true));
+    auto before = Files::Read(dir_ + "/g.dt");
+    dc.enKey.clear();  // no key: nothing can be encrypted
+    LogCapture logs;
+    EXPECT_FALSE(dc.SaveFileData("g.dt", "{\"money\":2}", true));
+    EXPECT_TRUE(logs.Contains("g.dt", LogLevel::Error));
+    EXPECT_EQ(Files::Read(dir_ + "/g.dt"), before);
 }
 
 TEST_F(StorageTest, CipherLengthsAndEmptyTexts) {
@@ -150,6 +178,9 @@ TEST_F(StorageTest, SaveToolShowsPacksAndNamesTheFault) {
     ASSERT_TRUE(Files::WriteAtomic(dir_ + "/notjson.dt",
                                    Encryption::AESEncryption("{broken", DataCenter::kDefaultSaveKey)));
     ASSERT_TRUE(Files::WriteAtomic(dir_ + "/bad.json", "{\"a\":"));
+    ASSERT_TRUE(Files::WriteAtomic(
+        dir_ + "/huge.dt", Encryption::AESEncryption("{\"money\":1e400}", DataCenter::kDefaultSaveKey)));
+    ASSERT_TRUE(Files::WriteAtomic(dir_ + "/huge.json", "{\"money\":1e400}"));
     struct Case {
         std::function<int(std::ostream&)> run;
         std::string file, reason;
@@ -165,6 +196,10 @@ TEST_F(StorageTest, SaveToolShowsPacksAndNamesTheFault) {
                             dir_ + "/notjson.dt", "JSON"},
                            {[&](std::ostream& e) { return SaveTool::Pack(dir_ + "/bad.json", packed, e); },
                             dir_ + "/bad.json", "JSON"},
+                           {[&](std::ostream& e) { return SaveTool::Show(dir_ + "/huge.dt", out, e); },
+                            dir_ + "/huge.dt", "number overflow"},
+                           {[&](std::ostream& e) { return SaveTool::Pack(dir_ + "/huge.json", packed, e); },
+                            dir_ + "/huge.json", "number overflow"},
                            {[&](std::ostream& e) { return SaveTool::Pack(dir_ + "/none.json", packed, e); },
                             dir_ + "/none.json", "no such file"}}) {
         std::ostringstream e;

@@ -32,6 +32,24 @@ TEST_F(ResourceTest, CachesPerPathAndReloadsWhatTheEngineDropped) {
     EXPECT_EQ(b->name, "food_1");
 }
 
+// Dispose destroys the templates; loading the same path again, at once or a frame later, gives a live one.
+TEST_F(ResourceTest, LoadAfterDisposeGivesALiveTemplate) {
+    WriteAsset("prefab/other/food_2.json", R"({"name": "food_2"})");
+    auto& rm = ResourceManager::Single();
+    for (int framesBetween : {0, 1}) {
+        Node* a = rm.LoadObject("prefab/other/food_2");
+        ASSERT_NE(a, nullptr);
+        rm.Dispose();
+        Frames(framesBetween);
+        Node* b = rm.LoadObject("prefab/other/food_2");
+        ASSERT_NE(b, nullptr);
+        EXPECT_FALSE(b->destroyRequested()) << framesBetween;
+        Frames(1);
+        EXPECT_EQ(rm.LoadObject("prefab/other/food_2"), b) << "still alive a frame later";
+        EXPECT_EQ(b->name, "food_2");
+    }
+}
+
 TEST_F(ResourceTest, MissingPathsLogEveryTimeAndAreNotRemembered) {
     auto& rm = ResourceManager::Single();
     LogCapture logs;

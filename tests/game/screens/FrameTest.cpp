@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/Tips.h"
 #include "frame/ViewBase.h"
 #include "support/EngineFixture.h"
@@ -129,11 +135,12 @@ protected:
         Node* dialog = Node::Create("Dialog", root);
         dialog->SetActive(false);
         Node* no = Node::Create("BtnNo", dialog);
+        auto* noButton = no->AddComponent<Button>();
         tips = root->AddComponent<Tips>();
         tips->tipObj = tmpl;
         tips->tipActivityObj = act;
         tips->dialogObj = dialog;
-        tips->btnNo = no;
+        tips->btnNo = noButton;
         tipsRoot = root;
         btnNoNode = no;
         Frames(60);  // the game clock well past 0
@@ -204,6 +211,41 @@ TEST_F(TipsTest, CallbackMayOpenTheNextDialog) {
     EXPECT_FALSE(btnNoNode->activeSelf());
     tips->OnClickOk();
     EXPECT_EQ(second, 1);
+}
+
+// The shipped dialog: a click on either button closes it and runs that button's callback, so a retry
+// dialog never locks the game behind its full-screen cover.
+TEST(TipsPrefabTest, ClicksOnTheShippedButtonsCloseTheDialog) {
+    auto previous = AssetStore::Root();
+    AssetStore::SetRoot(std::string(TL_SOURCE_DIR) + "/assets");
+    Screen::SetLogicalSize(1920, 1080);
+    Input::Reset();
+    EventSystem::Reset();
+    Node* tmpl = AssetStore::LoadTemplate("prefab/ui/Tips");
+    ASSERT_NE(tmpl, nullptr);
+    Node* copy = Instantiate(tmpl, nullptr);
+    auto* tips = copy->GetComponent<Tips>();
+    ASSERT_NE(tips, nullptr);
+    ASSERT_TRUE(tips->btnOk && tips->btnNo);
+    for (bool ok : {true, false}) {
+        int okCalls = 0, noCalls = 0;
+        tips->ShowDialog(
+            "m", [&] { ++okCalls; }, [&] { ++noCalls; });
+        World::RunFrames(2, 0.1f);
+        glm::vec2 p = (ok ? tips->btnOk : tips->btnNo)->node()->GetComponent<RectTransform>()->ScreenCenter();
+        Input::QueuePointerMove(p);
+        Input::QueuePointerButton(0, true, p);
+        World::RunFrames(2, 0.1f);
+        Input::QueuePointerButton(0, false, p);
+        World::RunFrames(2, 0.1f);
+        EXPECT_FALSE(tips->dialogObj->activeSelf()) << (ok ? "ok" : "no");
+        EXPECT_EQ(okCalls, ok ? 1 : 0);
+        EXPECT_EQ(noCalls, ok ? 0 : 1);
+    }
+    World::Shutdown();
+    Input::Reset();
+    EventSystem::Reset();
+    AssetStore::SetRoot(previous);
 }
 
 TEST_F(TipsTest, SecondTipsDestroysItself) {

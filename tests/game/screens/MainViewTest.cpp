@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "customers/MoneyItem.h"
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
@@ -45,7 +47,11 @@ TEST_F(MainViewTest, BagEnlargementLabelAndButton) {
         int capacity;
         const char* label;
         bool shown;
-    } cases[] = {{10, "0/4", true}, {30, "2/4", true}, {50, "4/4", false}};
+    } cases[] = {{10, "0/4", true},
+                 {30, "2/4", true},
+                 {50, "4/4", false},
+                 {INT_MIN, "0/4", true},
+                 {INT_MAX, "4/4", false}};
     for (auto& c : cases) {
         EXPECT_EQ(MainView::CapAdText(c.capacity), c.label);
         EXPECT_EQ(MainView::DoubleBagShown(c.capacity), c.shown);

@@ -1,0 +1,21 @@
+#pragma once
+// The pixel size a picture will decode to, read from its header without decoding it, so that a
+// picture too large to hold in memory is refused before the decoder allocates (or overflows) for it.
+#include <cstddef>
+#include <optional>
+
+namespace tl {
+
+struct PictureSize {
+    // Pictures above this on either side are refused (8192 × 8192 × 4 bytes is 256 MiB).
+    static constexpr long long kMaxSide = 8192;
+    long long width = 0, height = 0;
+
+    // PNG and JPEG by their headers; SVG by the root element's width and height (or its viewBox),
+    // as the rasteriser sizes it at 96 dpi. Nothing when the bytes are none of these or the header
+    // cannot be read.
+    static std::optional<PictureSize> Read(const void* data, size_t size);
+    bool TooLarge() const { return width > kMaxSide || height > kMaxSide; }
+};
+
+}  // namespace tl

@@ -1,0 +1,106 @@
+#include "fishing/FishBase.h"
+
+#include <algorithm>
+#include <string>
+
+#include "config/IFishConfig.h"
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
+#include "fishing/FishManager.h"
+#include "fishing/FishingLogic.h"
+#include "frame/SoundManager.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(FishBase);
+
+void FishBase::Reflect(Reflector& r) {
+    r("hitColor", hitColor);
+    r("fishType", fishType);
+    r("spriteRenderer", spriteRenderer);
+    r("fishCollider", fishCollider);
+    r("speedAdd", speedAdd);
+}
+
+void FishBase::Awake() {
+    if (spriteRenderer) iconTrans = spriteRenderer->node();
+}
+
+void FishBase::InitData() {
+    if (!fishConfig) return;
+    node()->SetLocalScale(glm::vec3(fishConfig->size));
+    health = fishConfig->hp;
+}
+
+void FishBase::ResetHealth() {
+    if (fishConfig) health = fishConfig->hp;
+}
+
+Routine FishBase::Flash() {
+    if (spriteRenderer) spriteRenderer->color = hitColor;
+    co_await Wait(kFlashTime);
+    if (spriteRenderer) spriteRenderer->color = Color::White();
+}
+
+void FishBase::OnHitFish(int damage) {
+    if (caught_) return;
+    SoundManager::Play("FishHit");
+    if (flash_) StopRoutine(flash_);
+    flash_ = StartRoutine(Flash());
+    health -= damage;
+    if (health <= 0) {
+        OnCaptureFish();
+        return;
+    }
+    if (Random::Range(1, 100) < kBurstChance) speedAdd = static_cast<float>(Random::Range(3, 6));
+}
+
+void FishBase::CountSpecial(const IFishConfig& row, const std::vector<int>& gatekeeperIds) {
+    if (gatekeeperIds.empty()) return;
+    auto& special = GameData::Single().SpecialFish();
+    if (std::find(gatekeeperIds.begin(), gatekeeperIds.end(), row.id) != gatekeeperIds.end()) {
+        special.shgs += 1;
+        LogInfo("深海怪兽" + std::to_string(special.shgs));
+        if (special.shgs >= static_cast<int>(gatekeeperIds.size())) special.dragon = true;
+    } else if (row.rarity == 2) {
+        special.shgs = 0;
+        special.dragon = false;
+    }
+}
+
+void FishBase::OnCaptureFish() {
+    if (caught_) return;
+    caught_ = true;
+    if (fishCollider) fishCollider->SetEnabled(false);
+    inited = false;
+    if (auto* logic = FishingLogic::Instance.get(); logic && fishConfig) {
+        logic->AddFish(fishConfig->id, fishConfig->type);
+        logic->AddOtherItem(fishConfig);
+    }
+    StopAllRoutines();
+    // The flash stops with the routine; the pop shows the fish in its own colours.
+    if (spriteRenderer) spriteRenderer->color = Color::White();
+    Node* self = node();
+    Ref<Node> me(self);
+    glm::vec3 scale = self->localScale();
+    auto seq = Sequence::Create();
+    seq.Append(tween::Scale(self, scale * 1.1f, 0.1f));
+    seq.AppendCallback([] {
+        if (auto* logic = FishingLogic::Instance.get()) logic->DoShakeCamera();
+    });
+    seq.Append(tween::Scale(self, 0.f, 0.3f));
+    seq.OnComplete([me] {
+        if (auto* logic = FishingLogic::Instance.get()) logic->CheckIsFishStop();
+        if (me) Destroy(me.get());
+    });
+    seq.SetTarget(self);
+    if (fishConfig && FishManager::Instance) CountSpecial(*fishConfig, FishManager::Instance->GSLIDS);
+}
+
+}  // namespace tl

@@ -1,0 +1,52 @@
+#pragma once
+// FishBase: every swimmer (fish, drifting object, gatekeeper, festival item, chest). The table row it
+// stands for, health, the red flash when hit, and the catch: reported to the run, a pop and a camera
+// shake, then the swimmer is removed. Movement comes from the derived components.
+#include <memory>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+
+namespace tl {
+
+class Node;
+class SpriteRenderer;
+class Collider2D;
+struct IFishConfig;
+
+class FishBase : public Component {
+    TL_COMPONENT_TYPE(FishBase)
+public:
+    static constexpr float kFlashTime = 0.1f;
+    static constexpr int kBurstChance = 50;  // of 1..99, below this
+
+    std::shared_ptr<const IFishConfig> fishConfig;
+    Color hitColor{1, 0, 0, 1};
+    int fishType = 1;
+    Ref<SpriteRenderer> spriteRenderer;
+    Ref<Collider2D> fishCollider;
+    bool inited = false;
+    float speedAdd = 1;
+    Ref<Node> iconTrans;
+    int health = 0;
+
+    void Awake() override;
+    void Reflect(Reflector& r) override;
+
+    void InitData();
+    void ResetHealth();
+    virtual void OnHitFish(int damage);
+    void OnCaptureFish();
+    // Caught and on its way out (the catch animation runs).
+    bool caught() const { return caught_; }
+
+    // Gatekeeper bookkeeping of a catch of `row` with the placed gatekeeper ids.
+    static void CountSpecial(const IFishConfig& row, const std::vector<int>& gatekeeperIds);
+
+private:
+    Routine Flash();
+    RoutineId flash_ = 0;
+    bool caught_ = false;
+};
+
+}  // namespace tl

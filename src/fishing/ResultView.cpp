@@ -1,0 +1,157 @@
+#include "fishing/ResultView.h"
+
+#include <cmath>
+
+#include "config/ConfigInit.h"
+#include "config/GameConfig.h"
+#include "config/IFishConfig.h"
+#include "core/AreaManager.h"
+#include "data/Buff.h"
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Registry.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/MethodRegistry.h"
+#include "fishing/FishingLogic.h"
+#include "fishing/ResultItem.h"
+#include "frame/EventKeys.h"
+#include "frame/EventManager.h"
+#include "frame/ResourceManager.h"
+#include "localization/LocalInit.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(ResultView);
+TL_REGISTER_METHOD(ResultView, ClickClose);
+
+Ref<ResultView> ResultView::Instance;
+
+void ResultView::Reflect(Reflector& r) {
+    ViewBase::Reflect(r);
+    r("panelGet", panelGet);
+    r("panelNo", panelNo);
+    r("item", item);
+    r("btnOK", btnOK);
+    r("tMaxDepth", tMaxDepth);
+}
+
+void ResultView::Awake() {
+    ViewBase::Awake();
+    Instance = this;
+}
+
+void ResultView::OnDestroy() {
+    if (Instance == this) Instance.Reset();
+    ViewBase::OnDestroy();
+}
+
+int ResultView::WithBonus(int amount, const Buff& buff) {
+    float factor = 1.f + static_cast<float>(buff.roleBf + buff.shipBf) * 0.01f;
+    float value = static_cast<float>(amount) * factor;
+    // lrintf rounds in the current mode, to nearest with halves to even.
+    return static_cast<int>(std::lrintf(value));
+}
+
+int ResultView::ChestScales(const std::vector<std::shared_ptr<const IFishConfig>>& chests) {
+    int sum = 0;
+    auto* config = ConfigInit::Instance.get();
+    for (auto& chest : chests) {
+        if (!chest) continue;
+        auto row = config ? config->GetFishConfigData(chest->id) : chest;
+        if (!row) row = chest;
+        sum += row->linMin * row->linWorth;
+    }
+    return sum;
+}
+
+std::string ResultView::DepthText(const std::string& caption, int depth) {
+    return caption + ": <color=#F5D62E>" + std::to_string(depth) + "</color> m";
+}
+
+void ResultView::Show() {
+    LogInfo("结算");
+    if (item) item->node()->SetActive(false);
+    ShowWithoutAnim();
+    StartRoutine(Fill());
+}
+
+ResultItem* ResultView::NewEntry() {
+    if (!item) return nullptr;
+    Node* copy = Instantiate(item->node(), item->node()->parent());
+    copy->SetActive(true);
+    objs.emplace_back(copy);
+    return copy->GetComponent<ResultItem>();
+}
+
+Routine ResultView::Fill() {
+    filling_ = true;
+    if (btnOK) btnOK->SetActive(false);
+    for (auto& o : objs)
+        if (o) Destroy(o.get());
+    objs.clear();
+    totalReward = 0;
+    scalesPaid = 0;
+    auto* logic = FishingLogic::Instance.get();
+    int depth = logic ? static_cast<int>(logic->maxDepth) : 0;
+    if (tMaxDepth) tMaxDepth->SetText(DepthText(LocalInit::Text("maxdepth"), depth));
+    bool empty =
+        !logic || (logic->captureFishNew.empty() && logic->captureFish.empty() && logic->otherItems.empty());
+    if (empty) {
+        if (panelNo) panelNo->SetActive(true);
+        if (panelGet) panelGet->SetActive(false);
+        co_await WaitRealtime(kEmptyDelay);
+        if (btnOK) btnOK->SetActive(true);
+        filling_ = false;
+        co_return;
+    }
+    if (panelNo) panelNo->SetActive(false);
+    if (panelGet) panelGet->SetActive(true);
+    co_await WaitRealtime(kFirstDelay);
+    // Copies: the next cast may clear the tallies while this runs.
+    CatchTally fresh = logic->captureFishNew, known = logic->captureFish;
+    for (auto* list : {&fresh, &known}) {
+        for (auto [id, n] : *list) {
+            auto row = ConfigInit::Instance ? ConfigInit::Instance->GetFishConfigData(id) : nullptr;
+            ResultItem* entry = NewEntry();
+            if (row && entry) entry->RefreshUI(*row, n, list == &fresh);
+            if (row && row->type == static_cast<int>(GameConfig::FishType::SeaFood))
+                totalReward += n * row->cash;
+            co_await WaitRealtime(kEntryDelay);
+        }
+    }
+    CalculateDragonScaleChest();
+    if (btnOK) btnOK->SetActive(true);
+    filling_ = false;
+}
+
+void ResultView::CalculateDragonScaleChest() {
+    auto* logic = FishingLogic::Instance.get();
+    if (!logic || logic->otherItems.empty() || AreaManager::CurrentArea() == 0) return;
+    auto icon = ResourceManager::Single().LoadSprite(
+        "Image/fish/" + std::to_string(AreaManager::CurrentArea()) + "/5/DragonScaleChest");
+    ResultItem* entry = NewEntry();
+    int scales = ChestScales(logic->otherItems);
+    if (entry) entry->RefreshUI(icon, static_cast<int>(logic->otherItems.size()), scales);
+    auto& data = GameData::Single();
+    if (auto* longMen = data.LongMen()) longMen->cnob += scales;
+    scalesPaid = scales;
+    data.SaveData();
+    EventManager::Single().InvokeEvent(EventKeys::refresh_money);
+}
+
+void ResultView::ClickClose() {
+    int coins = WithBonus(totalReward, GameData::Single().Buff());
+    if (coins != 0) {
+        GameData::Single().AddMoney(coins);
+        // Saved at once: the coins would otherwise wait for the next cast's save.
+        GameData::Single().SaveData();
+    }
+    // Paid once, however often the button is pressed.
+    totalReward = 0;
+    HideWithoutAnim();
+    if (checkUnlock) checkUnlock();
+    if (checkScaleFish) checkScaleFish();
+}
+
+}  // namespace tl

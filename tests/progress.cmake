@@ -1,0 +1,24 @@
+# Progression screens played headless from crafted saves (tests/fixtures/saves). Each entry:
+# name|area record|shared record|extra options. Screenshots land in the build folder (progress_*.png).
+set(tl_progress_dir ${CMAKE_CURRENT_BINARY_DIR}/progress-runs)
+file(MAKE_DIRECTORY ${tl_progress_dir})
+set(tl_saves ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves)
+foreach(entry "shop|rich_game.json||--ads complete" "skins|rich_game.json||")
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 game)
+  list(GET parts 2 union)
+  list(GET parts 3 args)
+  set(defs -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
+           -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/progress_${name}.txt -DWORK=${tl_progress_dir}/${name}
+           -DNAME=progress_${name} "-DARGS=${args}")
+  if(game)
+    list(APPEND defs -DGAME=${tl_saves}/${game})
+  endif()
+  if(union)
+    list(APPEND defs -DUNION=${tl_saves}/${union})
+  endif()
+  add_test(NAME progress_${name} COMMAND ${CMAKE_COMMAND} ${defs} -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/progress_run.cmake
+           WORKING_DIRECTORY ${tl_progress_dir})
+  set_tests_properties(progress_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endforeach()
