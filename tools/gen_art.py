@@ -17,7 +17,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import design as D  # noqa: E402
-from art import creatures, items, scenery, sheet, svg  # noqa: E402
+from art import creatures, items, scenery, scrape_art, sheet, svg  # noqa: E402
 
 
 class Writer:
@@ -78,6 +78,10 @@ def main():
                 w.put(f"scrape/{area}/scrape_{k['id']}", resized(text, 1000), "scrape")
         for c in D.customers(area):
             put(f"customer/{area}/customer_{c['id']}", items.customer, "customers", c["creature"])
+            # The frames of the feeding spot: eating (a help customer never eats) and pleased once served.
+            if c["type"] != 2:
+                put(f"customer/{area}/customer_{c['id']}_eat", items.customer, "customers", c["creature"], False, "eat")
+            put(f"customer/{area}/customer_{c['id']}_happy", items.customer, "customers", c["creature"], False, "happy")
             if c["type"] == 2:
                 put(f"customer/{area}/customer_{c['id']}_barnacle", items.customer, "customers", c["creature"], True)
                 # The barnacle screen shows the customer eight units tall under its barnacle grid.
@@ -133,6 +137,10 @@ def main():
     put("world/depthline", scenery.depthline, "world")
     put("world/bubble", scenery.bubble, "world")
     put("world/scale_tile", scenery.scale_tile, "world")
+    put("scrape/table", scrape_art.table, "scrape")
+    put("scrape/board", scrape_art.board, "scrape")
+    w.meta("scrape/table", pixelsPerUnit=50)
+    w.meta("scrape/board", pixelsPerUnit=50)
     put("world/barnacle", scenery.barnacle, "world")
     put("world/barnacle_broken", scenery.barnacle, "world", True)
     put("world/urchin_spine", scenery.urchin_spine, "world")
@@ -184,6 +192,8 @@ def main():
     for area in range(D.AREAS):
         for c in D.customers(area):
             w.meta(f"customer/{area}/customer_{c['id']}", pivot=[0.5, 0.02])
+            for mood in (("eat", "happy") if c["type"] != 2 else ("happy",)):
+                w.meta(f"customer/{area}/customer_{c['id']}_{mood}", pivot=[0.5, 0.02])
             if c["type"] == 2:
                 w.meta(f"customer/{area}/customer_{c['id']}_barnacle", pivot=[0.5, 0.02])
         w.meta(f"world/customer_rock_{area}", pivot=[0.5, 0.8])  # the customer stands on its top

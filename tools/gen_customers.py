@@ -30,7 +30,7 @@ def customer(area, c):
             "autoLeave": "WalkAwayFly" if sky else "WalkAwaySplash",
             "textName": "@%s/Name:TextMesh" % name, "progress": "@%s/Bar/Fill:SpriteRenderer" % name,
             "effect": "@%s/Body/Effect" % name, "figure": "@%s/Body/Figure:SpriteRenderer" % name,
-            "idleFrame": look, "eatFrame": look, "happyFrame": clean}
+            "idleFrame": look, "eatFrame": clean + "_eat" if c["type"] != 2 else look, "happyFrame": clean + "_happy"}
     return {"name": name, "components": [comp], "children": [
         {"name": "Rock", "components": [{"type": "SpriteRenderer", "sprite": "Image/world/customer_rock_%d" % area,
                                          "sortingOrder": 9}]},

@@ -203,5 +203,75 @@ def skins(h):
     return "prefab/ui/SkinView"
 
 
+# ---------------------------------------------------------------- sea map and unlock announcements
+# Island positions on the chart, left to right as the areas go deeper.
+MAP_ENTRIES = [(-370, -110), (-130, 110), (130, -110), (370, 110)]
+
+
+def sea_map(h):
+    V = "MapView"
+    P = "@MapView/Content/Panel/"
+    C = P + "Chart/"
+    entries = []
+    for i, (x, y) in enumerate(MAP_ENTRIES):
+        E = C + "Area%d/" % i
+        entries.append(h.node("Area%d" % i, h.R("center", (x, y), (240, 240)), [
+            {"type": "MapItem", "selectObj": E + "Select", "grayscaleController": E + "Island:GrayscaleController",
+             "lockObj": E + "Lock", "txtName": E + "Name:Label", "exclamation": E + "New", "tutHand": E + "Hand"}], [
+            h.node("Select", h.R("center", (0, 10), (230, 230)), [h.img("Image/ui/panel", sliced=True, ray=False, color="#FFD34E66")], active=False),
+            h.node("Island", h.R("center", (0, 20), (210, 170)), [h.img("Image/ui/island_%d" % i, preserveAspect=True), h.btn(E + ":MapItem.ClickItem"),
+                {"type": "GrayscaleController", "image": E + "Island:Image", "material": {"shader": "UI/Grey", "floats": {"_GrayScale": 0}}}]),
+            h.node("Name", h.R("bottom", (0, -6), (300, 56), (0.5, 0)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                text(h, "Text", h.pad(6, 2), "Coral Bay", 32, bold=True, bestFit=True, minSize=18)]),
+            h.node("Lock", h.R("center", (0, 30), (80, 80)), [h.img("Image/ui/badge_lock", ray=False)], active=False),
+            h.node("New", h.R("top-right", (-10, -10), (60, 60), (1, 1)), [h.img("Image/ui/badge_exclamation", ray=False)], active=False),
+            h.node("Hand", h.R("center", (60, -30), (100, 100)), [h.img("Image/ui/hand", ray=False)], active=False),
+        ]))
+    # txtName is the label inside the name plate.
+    for i, e in enumerate(entries):
+        e["components"][0]["txtName"] = C + "Area%d/Name/Text:Label" % i
+    chart = h.node("Chart", h.R("top", (0, -110), (1040, 585), (0.5, 1)), [h.img("Image/ui/map_bg", ray=False)],
+                   entries + [h.node("Ship", h.R("center", (0, 0), (120, 90)), [h.img("Image/ui/map_ship", ray=False, preserveAspect=True)])])
+    bar = h.node("Bar", h.R("stretch-bottom", (0, 26), (-80, 130), (0.5, 0)), None, [
+        text(h, "Status", h.R("stretch", (-180, 0), (-420, 0)), "", 38, "#2B3A55", bold=True, bestFit=True, minSize=20),
+        button(h, "Go", h.R("right", (0, 0), (320, 110), (1, 0.5)), "Image/ui/btn_green", "@MapView:MapView.ClickGo", "Set sail", key="go", size=42),
+        button(h, "Ads", h.R("right", (0, 0), (320, 110), (1, 0.5)), "Image/ui/btn_blue", "@MapView:MapView.ClickAds", "Unlock with ad", key="unlockbyad", size=36,
+               children=[h.node("Badge", h.R("top-right", (26, 26), (100, 54), (1, 1)), [h.img("Image/ui/badge_ad", ray=False)])]),
+    ])
+    bar["children"][1]["active"] = False
+    bar["children"][2]["active"] = False
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 20},
+        {"type": V, "content": "@MapView/Content", "anim": "@MapView/Content/Panel",
+         "items": [C + "Area%d:MapItem" % i for i in range(len(MAP_ENTRIES))],
+         "btnAds": P + "Bar/Ads", "btnGo": P + "Bar/Go", "txtLock": P + "Bar/Status:Label", "ship": C + "Ship"},
+    ], [panel_frame(h, V, "maptitle", "Sea map", (1300, 860), [chart, bar])])
+    h.write("prefab/ui/MapView.json", view)
+    return "prefab/ui/MapView"
+
+
+UNLOCKS = [("light", "unlocklight", "Image/light/zhaomin_1", "MainView/Content/MainPanel/RightMenu/Shop"),
+           ("sinker", "unlocksinker", "Image/sinker/yuzhui_1", "MainView/Content/MainPanel/RightMenu/Shop"),
+           ("map", "unlockmap", "Image/ui/menu_map", "Scene_0/AreaPanel/MapGo")]
+
+
+def unlock_view(h):
+    V = "UnlockView"
+    items = []
+    for name, key, icon, target in UNLOCKS:
+        items.append(h.node(name, h.R("center", (0, 0), (300, 300)), [
+            h.img("Image/ui/panel", sliced=True, ray=False),
+            {"type": "UnlockItem", "name": name, "item": "@UnlockView/Content/%s" % name, "targetPath": target}], [
+            h.node("Icon", h.R("top", (0, -20), (180, 180), (0.5, 1)), [h.img(icon, ray=False, preserveAspect=True)]),
+            text(h, "Text", h.R("bottom", (0, 16), (280, 70), (0.5, 0)), name, 34, "#8A3D12", bold=True, key=key, bestFit=True, minSize=18),
+        ], active=False))
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 30},
+        {"type": V, "content": "@UnlockView/Content", "unlocks": ["@UnlockView/Content/%s:UnlockItem" % u[0] for u in UNLOCKS]},
+    ], [h.node("Content", h.STRETCH, None, items, active=False)])
+    h.write("prefab/ui/UnlockView.json", view)
+    return "prefab/ui/UnlockView"
+
+
 def build(h):
-    return [shop(h), skins(h)]
+    return [shop(h), skins(h), sea_map(h), unlock_view(h)]

@@ -327,6 +327,7 @@ scene = {"roots": [
     {"prefab": "prefab/dock/Dock"},
     {"prefab": "prefab/ui/MainView"},
     {"prefab": "prefab/ui/InventoryView"},
+    {"prefab": "prefab/ui/ScrapeView"},
     {"prefab": "prefab/ui/LoadingView"},
     GC.customers_root(),
     {"prefab": "prefab/ui/CoinRewardView"},
@@ -335,6 +336,10 @@ scene = {"roots": [
     *gen_fishing.scene_roots(),
 ] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
+scene["roots"].insert(3, {"name": "PoolManager", "components": [{"type": "PoolManager"}]})
 write("scenes/VavivudAzori.json", scene)
 gen_fishing.write_all(write, (node, R, img, lab, btn, STRETCH, None))
+
+import gen_scrape  # noqa: E402
+gen_scrape.main(sys.modules[__name__], write)
 print("written")

@@ -1,13 +1,18 @@
 // Script commands that check single values of the player's state:
 //   expect gamedata FIELD VALUE   a field of the area record's JSON ("rodLevel", "money", "roles" ...)
 //   expect union FIELD VALUE      a field of the shared record's JSON
-//   expect pref KEY VALUE         a preference (an int, else a string)
+//   expect pref KEY VALUE|none    a preference, or that there is none
+//   logs watch                    starts collecting log lines
+//   expect logged "TEXT" N        N lines collected since "logs watch" contain TEXT
 // VALUE is compared with the field's JSON text: 2, [0,1], "text" is written without quotes.
 #include <nlohmann/json.hpp>
+
+#include <memory>
 
 #include "app/ScriptCommands.h"
 #include "data/GameData.h"
 #include "data/SaveJson.h"
+#include "engine/core/Log.h"
 #include "engine/io/Preferences.h"
 
 namespace tl::app {
@@ -33,15 +38,36 @@ std::string ExpectUnion(const std::vector<std::string>& a) {
 std::string ExpectPref(const std::vector<std::string>& a) {
     if (a.size() != 2) return "usage: expect pref KEY VALUE";
     auto doc = nlohmann::json::parse(Preferences::Single().DumpJson(), nullptr, false);
-    for (const char* kind : {"int", "float", "string"}) {
-        if (!doc.contains(kind) || !doc[kind].contains(a[0])) continue;
-        const auto& v = doc[kind][a[0]];
-        std::string now = v.is_string() ? v.get<std::string>() : v.dump();
-        return now == a[1] ? "" : "preference " + a[0] + " is " + now + ", not " + a[1];
-    }
-    return a[1] == "none" ? "" : "no preference " + a[0];
+    if (!doc.is_object() || !doc.contains(a[0])) return a[1] == "none" ? "" : "no preference " + a[0];
+    const auto& v = doc[a[0]];
+    std::string now = v.is_string() ? v.get<std::string>() : v.dump();
+    return now == a[1] ? "" : "preference " + a[0] + " is " + now + ", not " + a[1];
 }
 
+std::unique_ptr<LogCapture>& Watched() {
+    static std::unique_ptr<LogCapture> capture;
+    return capture;
+}
+
+std::string LogsWatch(const std::vector<std::string>& a) {
+    if (a.size() != 1 || a[0] != "watch") return "usage: logs watch";
+    Watched() = std::make_unique<LogCapture>();
+    return "";
+}
+
+std::string ExpectLogged(const std::vector<std::string>& a) {
+    double want = 0;
+    if (a.size() != 2 || !script::Number(a[1], want)) return "usage: expect logged \"TEXT\" N";
+    if (!Watched()) return "expect logged needs \"logs watch\" first";
+    int count = 0;
+    for (auto& line : Watched()->lines()) count += line.text.find(a[0]) != std::string::npos;
+    return count == static_cast<int>(want)
+               ? ""
+               : std::to_string(count) + " lines contain \"" + a[0] + "\", not " + a[1];
+}
+
+const ScriptCommand kLogsWatch("logs", "logs watch", LogsWatch);
+const ScriptCommand kExpectLogged("expect logged", "expect logged \"TEXT\" N", ExpectLogged);
 const ScriptCommand kExpectGameData("expect gamedata", "expect gamedata FIELD VALUE", ExpectGameData);
 const ScriptCommand kExpectUnion("expect union", "expect union FIELD VALUE", ExpectUnion);
 const ScriptCommand kExpectPref("expect pref", "expect pref KEY VALUE|none", ExpectPref);

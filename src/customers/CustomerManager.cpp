@@ -266,8 +266,8 @@ void CustomerManager::FeedWithAd() {
 }
 
 void CustomerManager::OpenHelp() {
-    if (MainView::Instance) MainView::Instance->Hide();
-    ViewBase::ShowScreen("HelpView");
+    // The main screen goes only once the help screen is up.
+    if (ViewBase::ShowScreen("HelpView") && MainView::Instance) MainView::Instance->Hide();
 }
 
 void CustomerManager::ClickHelp() {

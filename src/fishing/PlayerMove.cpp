@@ -12,6 +12,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
 #include "engine/tween/Tween.h"
+#include "frame/KeyCapture.h"
 #include "frame/SoundManager.h"
 #include "frame/ViewBase.h"
 #include "localization/LocalInit.h"
@@ -96,6 +97,10 @@ void PlayerMove::AnimateFigure() {
 
 // Outside a cast the keys walk; during one a key press only stops the walk (the cast steers instead).
 void PlayerMove::HandleKeys() {
+    if (KeyCapture::Taken()) {  // a pop-up over the dock has the keys
+        if (direction != 0) MoveLeft(false);
+        return;
+    }
     bool fishing = GameStatus::Fishing();
     bool leftDown = Input::GetKeyDown(KeyCode::A) || Input::GetKeyDown(KeyCode::LeftArrow);
     bool rightDown = Input::GetKeyDown(KeyCode::D) || Input::GetKeyDown(KeyCode::RightArrow);

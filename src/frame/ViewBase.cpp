@@ -70,7 +70,9 @@ bool ViewBase::ContentShowing(std::string_view typeName) {
 bool ViewBase::contentShowing() const { return content && content->activeInHierarchy(); }
 
 void ViewBase::ShowWithoutAnim() {
+    static unsigned long long shows = 0;
     waiting = false;
+    shownOrder_ = ++shows;
     if (content) content->SetActive(true);
 }
 

@@ -41,6 +41,11 @@ public:
     virtual void Hide() { AnimPopupHide(); }
 
     bool contentShowing() const;
+    // Whether the screen holds the keys while it shows (KeyCapture); a screen that does not cover the
+    // game, like the main screen's HUD, lets them through.
+    virtual bool TakesKeys() const { return true; }
+    // Rises each time a screen is shown: the larger, the later (the top one).
+    unsigned long long shownOrder() const { return shownOrder_; }
 
     // The live screen of that type, or nullptr.
     static ViewBase* Find(std::string_view typeName);
@@ -67,6 +72,7 @@ private:
     void FadeTween(float to, std::function<void()> done);
     void SetAlpha(float a);
     float Alpha() const;
+    unsigned long long shownOrder_ = 0;
 };
 
 }  // namespace tl

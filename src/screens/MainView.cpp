@@ -1,5 +1,7 @@
 #include "screens/MainView.h"
 
+#include "screens/UnlockView.h"
+
 #include <algorithm>
 #include <chrono>
 
@@ -143,7 +145,8 @@ void MainView::Start() {
     EventManager::Single().InvokeEvent(EventKeys::change_role);
     EventManager::Single().InvokeEvent(EventKeys::change_ship);
     if (loading) loading->Hide();
-    // The unlock check of the sea map joins here once the map screen exists.
+    // The first check only records the depths; later ones (after a run) announce what they unlocked.
+    if (auto* unlock = ViewBase::Get<UnlockView>()) unlock->CheckUnlock();
 }
 
 void MainView::SetArea(IArea* panel) {
@@ -161,7 +164,9 @@ void MainView::Show() {
     SetShown(sinkerTip, false);
     RefreshUI();
     AdDisplayManager::ShowMainCustomAd(true);
-    // Scrape holders left by the scraping and barnacle screens go with their screens' own issue.
+    // A scrape scene the scraping or barnacle screen left behind goes with its holder.
+    for (const char* holder : {"ScrapeHolder", "HelpHolder"})
+        if (Node* n = Node::FindInScenes(holder); n && !n->destroyRequested()) Destroy(n);
 }
 
 void MainView::Hide() {
@@ -260,10 +265,10 @@ void MainView::ClickGoFishing() {
                 Tips::Show(LocalInit::Text("nofish"));
             } else if (data.FishMeatCount() >= data.MaxBagCapacity()) {
                 Tips::Show(LocalInit::Text("meatreached"));
-            } else {
+            } else if (ViewBase::ShowScreen("ScrapeView")) {
+                // Only once the scraping screen is up: without it the player would be left with nothing.
                 HideWithoutAnim();
                 AdDisplayManager::ShowMainCustomAd(false);
-                ViewBase::ShowScreen("ScrapeView");
             }
             break;
         case Feed:

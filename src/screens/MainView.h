@@ -50,6 +50,8 @@ public:
     // The sea area panel placed with the area object reports here.
     void SetArea(IArea* panel);
     void Hide() override;
+    // The HUD around the dock: the walker keeps the keys while it shows.
+    bool TakesKeys() const override { return false; }
     void RefreshUI();
     void GoFishing(bool fishing);
     void RefreshActionUI(int index);

@@ -1,6 +1,7 @@
 # Runs one progression play script from a crafted save: GAME (area 0 record) and UNION (shared record)
 # are JSON files packed into the data folder with `tidelorn save pack`; PREFS, when given, is written
-# as the preferences file. ARGS holds extra options (--ads, --now), separated by ";".
+# as the preferences file. ARGS holds extra options (--ads, --now); RESTART_ARGS, when set, replaces them
+# for the restart script (NAME_restart.txt), which plays the next start on the same data folder.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 foreach(pair "GAME|gamedata_local.dt" "UNION|uniondata_local.dt")
@@ -27,6 +28,9 @@ endif()
 # A second script, when there is one, plays the next start of the game on the same data folder.
 string(REPLACE ".txt" "_restart.txt" again ${SCRIPT})
 if(EXISTS ${again})
+  if(DEFINED RESTART_ARGS)
+    separate_arguments(extra UNIX_COMMAND "${RESTART_ARGS}")
+  endif()
   execute_process(COMMAND ${TIDELORN} --headless --seed 7 --assets ${ASSETS} --data-dir ${WORK}/data ${extra} --script ${again}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("${out}")

@@ -376,8 +376,9 @@ CREATURE = {  # base shape, body colour, belly colour, extra
 }
 
 
-def customer(creature, barnacles=False):
-    """About 2 x 2 world units; feet (or belly) on the rock at the bottom."""
+def customer(creature, barnacles=False, mood="idle"):
+    """About 2 x 2 world units; feet (or belly) on the rock at the bottom.  mood: "idle", "eat" (mouth
+    open on a piece of meat) or "happy" (smiling eyes, a wide smile and hearts)."""
     shape, c, c2, extra = CREATURE[creature]
     g = gid("cu")
     d = lin(g, shade(c, 0.15), shade(c, -0.15), 0, 0, 0, 1)
@@ -459,10 +460,20 @@ def customer(creature, barnacles=False):
     # face
     eye = lambda x: circle(x, face_y, 9, "#FDFDF6", INK, 3) + circle(x + 1, face_y + 1, 5, INK, None) + \
         circle(x + 3, face_y - 2, 2, "#FFFFFF", None)
+    if mood == "happy":
+        eye = lambda x: path(f"M{x - 10} {face_y + 3} Q{x} {face_y - 11} {x + 10} {face_y + 3}", None, INK, 4)
     p += [eye(face_x - 20), eye(face_x + 20)]
+    chunk = lambda x, y: ellipse(x, y, 11, 8, "#FF9C8A", INK, 2.5) + path(f"M{x - 6} {y - 2} Q{x} {y - 6} {x + 6} {y - 2}",
+                                                                       None, "#FFF4EE", 2)
     if extra == "beak" or shape == "bird":
         bk = "#F2A51A" if extra != "crane" else "#2A2A2A"
-        p.append(poly([(face_x - 10, face_y + 14), (face_x + 10, face_y + 14), (face_x, face_y + 34)], bk, INK, 3))
+        if mood == "eat":
+            # Beak apart, the piece between its halves.
+            p.append(poly([(face_x - 11, face_y + 12), (face_x + 11, face_y + 12), (face_x + 2, face_y + 24)], bk, INK, 3))
+            p.append(chunk(face_x, face_y + 30))
+            p.append(poly([(face_x - 8, face_y + 34), (face_x + 8, face_y + 34), (face_x, face_y + 44)], bk, INK, 3))
+        else:
+            p.append(poly([(face_x - 10, face_y + 14), (face_x + 10, face_y + 14), (face_x, face_y + 34)], bk, INK, 3))
         if extra == "pouch":
             p.append(path(f"M{face_x - 10} {face_y + 18} Q{face_x} {face_y + 56} {face_x + 10} {face_y + 18}",
                           "#F2C84B", INK, 3))
@@ -472,8 +483,15 @@ def customer(creature, barnacles=False):
             p.append(poly([(face_x - 10, face_y - 26), (face_x - 4, face_y - 52), (face_x + 4, face_y - 28),
                            (face_x + 14, face_y - 46), (face_x + 12, face_y - 22)], "#F7E463", INK, 3))
     else:
-        p.append(path(f"M{face_x - 10} {face_y + 20} Q{face_x} {face_y + 28} {face_x + 10} {face_y + 20}", None,
-                      INK, 3))
+        if mood == "eat":
+            p.append(ellipse(face_x, face_y + 24, 11, 9, "#5A2A2A", INK, 3))
+            p.append(chunk(face_x + 4, face_y + 27))
+        elif mood == "happy":
+            p.append(path(f"M{face_x - 14} {face_y + 18} Q{face_x} {face_y + 36} {face_x + 14} {face_y + 18} Z", "#5A2A2A",
+                          INK, 3))
+        else:
+            p.append(path(f"M{face_x - 10} {face_y + 20} Q{face_x} {face_y + 28} {face_x + 10} {face_y + 20}", None,
+                          INK, 3))
         p.append(circle(face_x - 34, face_y + 16, 6, "#F29A8A", None) + circle(face_x + 34, face_y + 16, 6,
                                                                                 "#F29A8A", None))
     if extra == "whiskers":
@@ -486,6 +504,10 @@ def customer(creature, barnacles=False):
         cy0 = 30 if shape != "crab" else 84
         p.append(poly([(face_x - 26, cy0 + 14), (face_x - 26, cy0 - 8), (face_x - 12, cy0 + 4), (face_x, cy0 - 14),
                        (face_x + 12, cy0 + 4), (face_x + 26, cy0 - 8), (face_x + 26, cy0 + 14)], "#F2C230", INK, 3))
+    if mood == "happy":
+        heart = lambda x, y, k: path(f"M{x} {y + 8 * k} C{x - 14 * k} {y - 4 * k} {x - 6 * k} {y - 14 * k} {x} {y - 6 * k} "
+                                     f"C{x + 6 * k} {y - 14 * k} {x + 14 * k} {y - 4 * k} {x} {y + 8 * k} Z", "#FF5A7A", INK, 2.5)
+        p += [heart(30, 34, 1.2), heart(172, 22, 1.0), heart(160, 58, 0.7)]
     if barnacles:
         import random as _r
         rnd = _r.Random(creature)

@@ -1,5 +1,7 @@
 #include "engine/render/DrawList.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/Graphics.h"
@@ -27,6 +29,14 @@ struct Hasher {
     }
 };
 
+bool AxisAligned(const SDL_FPoint p[4]) {
+    return (p[0].x == p[1].x || p[0].y == p[1].y) && (p[1].x == p[2].x || p[1].y == p[2].y);
+}
+// The uv axes run across the screen axes: a quarter turn of the picture.
+bool Turned(const SDL_FPoint p[4], const SDL_FPoint uv[4]) {
+    return (p[0].y == p[1].y && uv[0].y != uv[1].y) || (p[0].x == p[1].x && uv[0].x != uv[1].x);
+}
+
 }  // namespace
 
 DrawList& DrawList::Single() {
@@ -46,6 +56,40 @@ void DrawList::Add(SDL_Texture* t, const SDL_Vertex* v, int n, const int* idx, i
 }
 
 void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c) {
+    // SDL's software triangle filler overflows on large textured triangles (about 950 pixels across
+    // with a picture of 1000): it shows the picture wrapped or reads past it. Big quads filled as
+    // triangles go as pieces; rectangle copies (see QuadPiece) are safe at any size.
+    if (t && software_ && !(AxisAligned(p) && !Turned(p, uv))) {
+        float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+        for (int i = 1; i < 4; ++i) {
+            x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
+            y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
+        }
+        int nx = static_cast<int>(std::ceil((x1 - x0) / kMaxSoftwarePiece));
+        int ny = static_cast<int>(std::ceil((y1 - y0) / kMaxSoftwarePiece));
+        if (nx > 1 || ny > 1) {
+            nx = std::clamp(nx, 1, 16);
+            ny = std::clamp(ny, 1, 16);
+            auto at = [](const SDL_FPoint q[4], float s, float u) {
+                float a = (1 - s) * (1 - u), b = s * (1 - u), d = s * u, e = (1 - s) * u;
+                return SDL_FPoint{a * q[0].x + b * q[1].x + d * q[2].x + e * q[3].x,
+                                  a * q[0].y + b * q[1].y + d * q[2].y + e * q[3].y};
+            };
+            for (int i = 0; i < nx; ++i)
+                for (int j = 0; j < ny; ++j) {
+                    float s0 = float(i) / nx, s1 = float(i + 1) / nx, u0 = float(j) / ny,
+                          u1 = float(j + 1) / ny;
+                    SDL_FPoint pp[4] = {at(p, s0, u0), at(p, s1, u0), at(p, s1, u1), at(p, s0, u1)};
+                    SDL_FPoint uu[4] = {at(uv, s0, u0), at(uv, s1, u0), at(uv, s1, u1), at(uv, s0, u1)};
+                    QuadPiece(t, pp, uu, c);
+                }
+            return;
+        }
+    }
+    QuadPiece(t, p, uv, c);
+}
+
+void DrawList::QuadPiece(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c) {
     if (t != texture_) {
         Flush();
         texture_ = t;
@@ -56,9 +100,8 @@ void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint uv[4
     // when its two triangles share the diagonal from the top-left to the bottom-right corner; any other
     // split goes through the far slower triangle filler. A quarter-turned picture cannot be a flipped
     // copy, so such a quad keeps the other diagonal and stays two triangles.
-    bool axisAligned = (p[0].x == p[1].x || p[0].y == p[1].y) && (p[1].x == p[2].x || p[1].y == p[2].y);
-    bool turned =
-        axisAligned && ((p[0].y == p[1].y && uv[0].y != uv[1].y) || (p[0].x == p[1].x && uv[0].x != uv[1].x));
+    bool axisAligned = AxisAligned(p);
+    bool turned = axisAligned && Turned(p, uv);
     // Corners 0 and 2 lie top-left and bottom-right (either way round) when they differ in x and y alike.
     bool mainDiagonal02 = (p[2].x - p[0].x) * (p[2].y - p[0].y) > 0;
     static constexpr int k02[6] = {0, 1, 2, 0, 2, 3}, k13[6] = {1, 2, 3, 1, 3, 0};

@@ -47,8 +47,12 @@ public:
     // Quads since ResetStats split so that SDL's software renderer copies them as rectangles.
     uint64_t rectQuads() const { return rectQuads_; }
     uint64_t lastHash() const { return lastHash_; }
+    void SetSoftware(bool software) { software_ = software; }
 
 private:
+    // Widest piece, in pixels, of a textured quad the software renderer fills as triangles.
+    static constexpr float kMaxSoftwarePiece = 480;
+    void QuadPiece(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c);
     enum class Kind : uint8_t { Geometry, Clip, NoClip, Fill, Target };
     struct Command {
         Kind kind;
@@ -75,6 +79,7 @@ private:
     uint64_t calls_ = 0;
     uint64_t rectQuads_ = 0;
     bool recording_ = false;
+    bool software_ = false;
 };
 
 }  // namespace tl

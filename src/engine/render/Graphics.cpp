@@ -160,6 +160,7 @@ bool Graphics::OpenWindow(const WindowOptions& o) {
     SDL_RendererInfo info;
     s.vsync = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
               std::string(info.name) != "software";
+    DrawList::Single().SetSoftware(std::string(info.name) == "software");
     LogInfo(std::string("window: renderer ") + info.name + (s.vsync ? " with vsync" : ""));
     if (!o.iconPath.empty())
         if (auto icon = Texture::Load(o.iconPath); icon && icon->surface())
@@ -185,6 +186,7 @@ bool Graphics::OpenHeadless(int logicalWidth) {
     }
     ++s.generation;
     s.headless = true;
+    DrawList::Single().SetSoftware(true);
     s.vsync = false;
     RefreshSize();
     return true;

@@ -106,6 +106,12 @@ void Tilemap::SetTile(Cell c, TilePtr tile) {
     }
 }
 
+void Tilemap::SwapTile(Cell c, TilePtr tile) {
+    auto it = cells_.find({c.x, c.y});
+    if (it == cells_.end()) return SetTile(c, std::move(tile));
+    it->second.tile = std::move(tile);
+}
+
 TilePtr Tilemap::GetTile(Cell c) const {
     auto it = cells_.find({c.x, c.y});
     return it == cells_.end() ? nullptr : it->second.tile;

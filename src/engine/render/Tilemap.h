@@ -52,6 +52,9 @@ class Tilemap : public Component {
     std::vector<TilemapCellData> cells;  // applied at Awake
 
     void SetTile(Cell c, TilePtr tile);
+    // Changes the picture of a filled cell and keeps its object, colour and transform; nullptr leaves the
+    // cell without a picture (its object stays). An empty cell gets the tile as SetTile gives it.
+    void SwapTile(Cell c, TilePtr tile);
     TilePtr GetTile(Cell c) const;
     bool HasTile(Cell c) const { return GetTile(c) != nullptr; }
     void SetColor(Cell c, Color col);

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "fishing/PlayerMove.h"
 #include "frame/SoundManager.h"
+#include "frame/Tips.h"
 #include "frame/ViewBase.h"
 #include "game/core/GameFixture.h"
 #include "screens/MainView.h"
@@ -18,6 +19,10 @@ namespace {
 
 class ScrapeView : public ViewBase {
     TL_COMPONENT_TYPE(ScrapeView)
+};
+
+class BagView : public ViewBase {
+    TL_COMPONENT_TYPE(BagView)
 };
 
 // A dock of three spots at x -4, 0 and 4 with the walker, the main screen's action button and the
@@ -112,6 +117,44 @@ TEST_F(PlayerMoveTest, KeysWalkAndReleasingOneWhileTheOtherIsHeldStops) {
     float x = X();
     Frames(10);
     EXPECT_FLOAT_EQ(X(), x);  // D is still down, but the walk waits for the next press
+    Key(KeyCode::D, false);
+}
+
+// A pop-up over the dock (a screen, or the dialog) takes the keys: A/D do not walk behind it.
+TEST_F(PlayerMoveTest, KeysDoNotWalkBehindAnOpenPopup) {
+    main->content = Node::Create("Hud", main->node());
+    main->ShowWithoutAnim();  // the HUD lets the keys through
+    Node* bagNode = Node::Create("Bag");
+    auto* bag = bagNode->AddComponent<BagView>();
+    bag->content = Node::Create("Content", bagNode);
+    Node* tipsNode = Node::Create("Tips");
+    Node* dialog = Node::Create("Dialog", tipsNode);
+    dialog->SetActive(false);
+    auto* tips = tipsNode->AddComponent<Tips>();
+    tips->dialogObj = dialog;
+    Frames(1);
+    for (int popup : {0, 1}) {
+        popup == 0 ? bag->ShowWithoutAnim() : tips->ShowDialog("m", nullptr, nullptr);
+        float x = X();
+        Key(KeyCode::D, true);
+        Frames(20);
+        EXPECT_FLOAT_EQ(X(), x) << popup;
+        Key(KeyCode::D, false);
+        popup == 0 ? bag->HideWithoutAnim() : tips->OnClickOk();
+        Key(KeyCode::D, true);
+        Frames(20);
+        EXPECT_GT(X(), x) << "closed " << popup;
+        Key(KeyCode::D, false);
+        walker->node()->SetLocalPosition({-4, 1, 0});
+    }
+    // Opening a pop-up mid-walk stops the walk.
+    Key(KeyCode::D, true);
+    bag->ShowWithoutAnim();
+    Frames(1);
+    float x = X();
+    Frames(20);
+    EXPECT_FLOAT_EQ(X(), x);
+    EXPECT_EQ(walker->animation, "idle");
     Key(KeyCode::D, false);
 }
 

@@ -12,6 +12,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/RectTransform.h"
+#include "frame/KeyCapture.h"
 #include "frame/Tips.h"
 #include "frame/ViewBase.h"
 #include "support/EngineFixture.h"
@@ -21,6 +22,9 @@ namespace {
 
 class TestView : public ViewBase {
     TL_COMPONENT_TYPE(TestView)
+};
+class OtherView : public ViewBase {
+    TL_COMPONENT_TYPE(OtherView)
 };
 
 // A screen node with a content child and, optionally, the pop-up node and a fade group.
@@ -41,6 +45,24 @@ protected:
         for (float t = 0; t < s; t += 1.f / 60) World::Step(1.f / 60);
     }
 };
+
+// The last screen shown of those still showing holds the keys; hiding it hands them back.
+TEST_F(ViewBaseTest, TheScreenShownLastHoldsTheKeys) {
+    EXPECT_FALSE(KeyCapture::Taken());
+    TestView* a = MakeView(false);
+    Node* other = Node::Create("Other");
+    auto* b = other->AddComponent<OtherView>();
+    b->content = Node::Create("Content", other);
+    a->ShowWithoutAnim();
+    b->ShowWithoutAnim();
+    EXPECT_EQ(KeyCapture::TopScreen(), b);
+    a->ShowWithoutAnim();  // shown again: on top
+    EXPECT_EQ(KeyCapture::TopScreen(), a);
+    a->HideWithoutAnim();
+    EXPECT_EQ(KeyCapture::TopScreen(), b);
+    b->HideWithoutAnim();
+    EXPECT_FALSE(KeyCapture::Taken());
+}
 
 TEST_F(ViewBaseTest, PopupRunsOnRealTimeAndLandsAtFullScale) {
     Time::SetTimeScale(0);

@@ -110,6 +110,18 @@ TEST_F(MainViewTest, ScrapeActionChecksFishBeforeAFullMeatBag) {
     EXPECT_TRUE(log.Contains(LocalInit::Text("meatreached"), LogLevel::Info));
 }
 
+// Without a scraping screen to hand over to, the main screen stays, so the player keeps the controls.
+TEST_F(MainViewTest, ScrapeKeepsTheMainScreenWhenThereIsNoScrapingScreen) {
+    main->content = Node::Create("Content", main->node());
+    main->ShowWithoutAnim();
+    GameData::Single().AddFish(1001, false);
+    main->RefreshActionUI(MainView::Scrape);
+    LogCapture log;
+    main->ClickGoFishing();
+    EXPECT_TRUE(log.Contains("ScrapeView", LogLevel::Warning));
+    EXPECT_TRUE(main->contentShowing());
+}
+
 TEST_F(MainViewTest, DebugFishButtonComparesTheCapacityOnceBeforeAdding) {
     auto& data = GameData::Single();
     int kinds = 0;

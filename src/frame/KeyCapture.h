@@ -1,0 +1,21 @@
+#pragma once
+// Which pop-up holds the keys. A pop-up that covers the screen takes the keys as it takes the pointer,
+// so game controls behind it (the dock walker's A/D) must not react to them:
+//   - a screen (ViewBase) holds them while its content shows, unless it lets them through
+//     (ViewBase::TakesKeys; the main screen's HUD does);
+//   - the dialog of Tips holds them while it is open, above every screen.
+// The screen shown last is the top one. Game controls ask Taken(); a key that closes pop-ups (Esc)
+// closes the dialog first, then TopScreen().
+namespace tl {
+
+class ViewBase;
+
+class KeyCapture {
+public:
+    static bool Taken();
+    static bool DialogOpen();
+    // The key-taking screen shown last of those still showing, or nullptr.
+    static ViewBase* TopScreen();
+};
+
+}  // namespace tl

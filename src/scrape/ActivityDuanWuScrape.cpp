@@ -1,0 +1,85 @@
+#include "scrape/ActivityDuanWuScrape.h"
+
+#include <nlohmann/json.hpp>
+
+#include "config/IFishConfig.h"
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
+#include "engine/core/Registry.h"
+#include "frame/Tips.h"
+#include "localization/LocalInit.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(ActivityDuanWuScrape);
+
+void FieldIO<ActivityCollectionItem>::Read(const Json& j, ActivityCollectionItem& v, LoadContext& ctx) {
+    if (!j.is_object()) return ctx.Error("a card is {\"id\", \"weight\"}");
+    for (auto& [k, val] : j.items()) {
+        if (k == "id")
+            FieldIO<int>::Read(val, v.id, ctx);
+        else if (k == "weight")
+            FieldIO<int>::Read(val, v.weight, ctx);
+        else
+            ctx.Error("unknown card field \"" + k + "\"");
+    }
+}
+
+void FieldIO<ActivityCollectionItem>::Write(Json& j, const ActivityCollectionItem& v) {
+    j = Json::object();
+    j["id"] = v.id;
+    j["weight"] = v.weight;
+}
+
+void ActivityDuanWuScrape::Reflect(Reflector& r) { r("activityCollectionItems", activityCollectionItems); }
+
+void ActivityDuanWuScrape::Awake() { activityCollectionItems.reserve(5); }
+
+void ActivityDuanWuScrape::Start() { InitWeight(); }
+
+void ActivityDuanWuScrape::InitWeight() {
+    // Seeded from the game's generator, so a seeded run draws the same cards.
+    sysRandom.seed(static_cast<unsigned>(Random::Range(0, 1 << 30)));
+    totalWeight = 0;
+    for (auto& item : activityCollectionItems) totalWeight += item.weight;
+}
+
+int ActivityDuanWuScrape::ItemForDraw(int r) const {
+    int sum = 0;
+    for (auto& item : activityCollectionItems) {
+        sum += item.weight;
+        if (sum >= r) return item.id;
+    }
+    return activityCollectionItems.empty() ? 0 : activityCollectionItems.back().id;
+}
+
+int ActivityDuanWuScrape::GetRandomCollectionItem() {
+    if (activityCollectionItems.empty()) return 0;
+    int r = totalWeight > 0 ? std::uniform_int_distribution<int>(0, totalWeight - 1)(sysRandom) : 0;
+    LogInfo("randomWeight:" + std::to_string(r) + " totalWeight:" + std::to_string(totalWeight));
+    return ItemForDraw(r);
+}
+
+void ActivityDuanWuScrape::SetItemId(const IFishConfig&) {
+    collectionItemId = GetRandomCollectionItem();
+    LogInfo("活动鱼:" + std::to_string(collectionItemId));
+}
+
+std::string ActivityDuanWuScrape::UnlockText(int id, bool added) {
+    std::string card = LocalInit::Text("zika_" + std::to_string(id));
+    return added ? "解锁 " + card + " 字" : card + " 字已解锁";
+}
+
+void ActivityDuanWuScrape::AddItemId() {
+    if (collectionItemId == -1) return;
+    bool added = GameData::Single().AddZiKa(collectionItemId);
+    if (Tips::single) Tips::single->ShowActivityTip(UnlockText(collectionItemId, added), 0);
+}
+
+void ActivityDuanWuScrape::BrokenTip() {
+    if (collectionItemId != -1 && Tips::single) Tips::single->ShowActivityTip(kBrokenTip, 0);
+}
+
+}  // namespace tl

@@ -1,0 +1,63 @@
+#pragma once
+// ActivityLongLinScrape: the Dragon Gate extra of the scraping station (sea area 1, while the global
+// row's activityLongLin is set). Each fish hides a few dragon scales under its tiles; scraping it to its
+// full count flies them to the counter, where they are added to the player's dragon-scale count.
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/render/Sprite.h"
+
+namespace tl {
+
+class Label;
+class RectTransform;
+class Camera;
+class ScrapeItem;
+struct IFishConfig;
+struct ActivityLongMen;
+
+class ActivityLongLinScrape : public Component {
+    TL_COMPONENT_TYPE(ActivityLongLinScrape)
+public:
+    static constexpr float kPlaceDelay = 0.5f, kFlyTime = 0.8f, kFlyStagger = 0.03f, kCountTime = 0.5f;
+
+    struct LinItem {
+        Ref<Node> trans;
+        int value = 0;
+    };
+
+    Ref<Label> tLonglin;
+    Ref<Label> tAdd;
+    Ref<RectTransform> linIcon;
+    ActivityLongMen* longMen = nullptr;
+    Ref<Camera> scrapeCamera;
+    int number = 0;
+    SpritePtr ling;
+    Ref<Node> linParent;
+    std::vector<LinItem> items, cacheItems;
+    std::shared_ptr<const IFishConfig> fishConfig;
+    Ref<ScrapeItem> scrapeItem;
+
+    // The camera set here, else the one tagged "ScrapeCamera".
+    Camera* ScrapeCamera();
+
+    void Start() override;
+    void Reflect(Reflector& r) override;
+
+    void RefreshUI();
+    void Init(ScrapeItem* item, std::shared_ptr<const IFishConfig> config);
+    // Places the scales of the fish now (Init does it after its delay).
+    void Place();
+    void Clear();
+    void GetLin();
+    void Close();
+
+    // A "+N" beside the counter that rises and goes.
+    void ShowAdd(int value);
+
+private:
+    ActivityLongMen* Record();
+};
+
+}  // namespace tl

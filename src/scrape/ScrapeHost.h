@@ -1,0 +1,36 @@
+#pragma once
+// ScrapeHost: a screen on which the knife works a scrape model (the scraping station for scales and
+// urchin spines, the barnacle cleaning screen for barnacles). The grid and its tiles report to the host
+// of their kind; a host registers itself for its kind when it is created.
+#include "frame/ViewBase.h"
+
+namespace tl {
+
+class KnifeMove;
+
+class ScrapeHost : public ViewBase {
+public:
+    enum class Kind { Scale = 0, Barnacle = 1 };
+
+    Ref<KnifeMove> knifeMove;
+
+    // The live host of a kind, or nullptr.
+    static ScrapeHost* For(Kind kind);
+    static void Register(Kind kind, ScrapeHost* host);
+    static void Unregister(ScrapeHost* host);
+
+    // True while the host changes model or closes: tiles ignore the knife meanwhile.
+    virtual bool IsWaiting() const { return waiting; }
+    // The model's grid (or spine holder) counted this many tiles.
+    virtual void SetEveryValue(int count) = 0;
+    // One tile came off.
+    virtual void IncrementTotalValue() = 0;
+    // Durability a tile starts with; false when nothing is being worked (the tile stays switched off).
+    virtual bool TileDurability(int& durability) const = 0;
+    // A scale or spine broke under a too-fast stroke.
+    virtual void TileBroken() {}
+    // The knife passed over a broken tile: the model counts as worked.
+    virtual void SetActioned() {}
+};
+
+}  // namespace tl
