@@ -223,9 +223,7 @@ def scrape_word():
                                                             "sortingOrder": -60}]},
             {"name": "Board", "position": [0, 0.3, 0], "components": [{"type": "SpriteRenderer", "sprite": "Image/scrape/board",
                                                                       "sortingOrder": -50}]},
-            {"name": "ScrapeDecor", "children": [
-                {"name": "Bucket", "position": [-10.5, 4.6, 0], "scale": 1.2,
-                 "components": [{"type": "SpriteRenderer", "sprite": "Image/prop/meat", "sortingOrder": -10}]}]},
+            {"name": "ScrapeDecor"},
             {"name": "HelpDecor", "active": False, "children": [
                 {"name": "Rock", "position": [0, -4.2, 0], "scale": 2.5,
                  "components": [{"type": "SpriteRenderer", "sprite": "Image/world/customer_rock_0", "sortingOrder": -10}]}]},
@@ -253,7 +251,7 @@ def station(g):
         node("Select", R("stretch", (0, 0), (12, 12)), [img("Image/ui/panel", sliced=True, ray=False, color="#FFD54A")]),
         node("Icon", g.pad(14), [img(ray=False, preserveAspect=True)]),
     ], active=False)
-    slider = node("Zoom", R("right", (-50, 120), (70, 400), (1, 0.5)), [
+    slider = node("Zoom", R("right", (-50, 60), (70, 400), (1, 0.5)), [
         {"type": "Slider", "direction": "BottomToTop", "minValue": 0.6, "maxValue": 1.4, "value": 1,
          "fillRect": P + "Zoom/Track/Fill:RectTransform", "handleRect": P + "Zoom/Handle:RectTransform"}], [
         node("Track", R("stretch", (0, 0), (-40, 0)), [img("Image/ui/bar_bg", sliced=True)], [

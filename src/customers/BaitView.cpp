@@ -3,6 +3,7 @@
 #include "data/GameData.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/input/Input.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/MethodRegistry.h"
@@ -34,6 +35,10 @@ void BaitView::Reflect(Reflector& r) {
 void BaitView::Awake() {
     ViewBase::Awake();
     Instance = this;
+}
+
+void BaitView::Update() {
+    if (contentShowing() && !waiting && Input::GetKeyDown(KeyCode::Escape)) ClickClose();
 }
 
 void BaitView::OnDestroy() {

@@ -8,6 +8,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
 #include "frame/SoundManager.h"
@@ -44,6 +45,11 @@ void CoinRewardView::Reflect(Reflector& r) {
 void CoinRewardView::Awake() {
     ViewBase::Awake();
     Instance = this;
+}
+
+void CoinRewardView::Update() {
+    // Esc takes the plain reward: the pop-up must not close with the payment left behind.
+    if (contentShowing() && !waiting && Input::GetKeyDown(KeyCode::Escape)) GetRewardClick();
 }
 
 void CoinRewardView::OnDestroy() {

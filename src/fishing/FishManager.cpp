@@ -124,6 +124,8 @@ Routine FishManager::DoInitFishs() {
 }
 
 void FishManager::ShowCave() {
+    // The cave belongs to the area object, placed beside the game scene: found by name.
+    if (!longdong) longdong = Node::FindInScenes(kCaveName);
     if (longdong) longdong->SetActive(!GameData::Single().SpecialFish().dragon);
 }
 

@@ -29,6 +29,7 @@ public:
     };
 
     static constexpr int kChestArea = 1;
+    static constexpr const char* kCaveName = "longdong";
 
     static Ref<FishManager> Instance;
 

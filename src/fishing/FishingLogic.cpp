@@ -13,6 +13,7 @@
 #include "config/IRodConfig.h"
 #include "config/ISinkerConfig.h"
 #include "core/GameStatus.h"
+#include "customers/BaitView.h"
 #include "data/DataCenter.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
@@ -114,8 +115,10 @@ void FishingLogic::StartFishing() {
     }
     if (data.Bait() <= 0 && !data.IsBaitUnlimited) {
         Tips::Show(LocalInit::Text("insufficientbait"));
-        // The bait screen is opened by name: a build without it logs a warning and the tip stays.
-        ViewBase::ShowScreen("BaitView");
+        if (BaitView::Instance)
+            BaitView::Instance->Show();
+        else
+            LogWarning("没有鱼饵界面");
         return;
     }
     data.SetBait(data.Bait() - 1);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "core/GameCheck.h"
 #include "core/StartLoading.h"
 #include "core/StartNormal.h"
@@ -101,24 +103,39 @@ TEST_F(StartupTest, SavedAreaWithoutMapRowFallsBackToZeroKeepingItsTables) {
     EXPECT_FALSE(log.Contains("没有找到配置表", LogLevel::Error));
 }
 
+// The simulated run alone: the default path finds no tables component and stops at once, so every
+// value the bar shows afterwards comes from AppLoading.
 TEST_F(StartupTest, SimulatedRunFillsHalfTheBarThenLoads) {
+    auto* start = Node::Create("Loader")->AddComponent<StartLoading>();
+    Frames(30);  // the default path's tween is over
+    EXPECT_EQ(start->requestedArea(), 0);
     Node::Create("ConfigInit")->AddComponent<ConfigInit>();
-    Node::Create("LocalInit")->AddComponent<LocalInit>();
-    Node* n = Node::Create("Loader");
-    n->SetActive(false);
-    auto* start = n->AddComponent<StartLoading>();
+    Node::Create("LocalInit")->AddComponent<LocalInit>()->Init(nullptr);
+    DataCenter::Instance().SetInt(StartLoading::kAreaIndexKey, 2);  // seen once the run asks for tables
     start->waitTime = 0.2f;
-    n->SetActive(true);  // the default path starts too; the simulated run is then driven by hand
     start->progress.SetValue(0);
-    float seenMax = 0;
     start->StartRoutine(start->AppLoading());
-    // The run ends by loading the game scene, which destroys the loader: watch it through a Ref.
     Ref<StartLoading> watched = start;
-    for (int i = 0; i < 60 && watched; ++i) {
+    std::vector<float> steps;
+    double begin = Time::time(), full = -1, asked = -1;
+    for (int i = 0; i < 120 && watched && asked < 0; ++i) {
         Frames(1);
-        if (watched && watched->progress.value <= 0.5f) seenMax = std::max(seenMax, watched->progress.value);
+        if (!watched) break;
+        float v = watched->progress.value;
+        if (steps.empty() ? v > 0 : v != steps.back()) steps.push_back(v);
+        if (v >= 0.5f && full < 0) full = Time::time() - begin;
+        if (watched->requestedArea() == 2) asked = Time::time() - begin;
     }
-    EXPECT_FLOAT_EQ(seenMax, 0.5f);
+    // 0.5 s of nothing, then steps of 0.02 s of a 0.2 s run up to half the bar: ten, and one more that
+    // clamps the float rest the tenth subtraction leaves.
+    ASSERT_EQ(steps.size(), 11u);
+    EXPECT_GE(full, 0.5 + 0.2);
+    for (size_t i = 0; i < 10; ++i) EXPECT_NEAR(steps[i], 0.05f * (i + 1), 1e-4) << i;
+    EXPECT_LT(steps[9], 0.5f);
+    EXPECT_EQ(steps.back(), 0.5f);
+    // The tables are asked for only after the bar is full, one more step later.
+    EXPECT_GT(asked, full);
+    EXPECT_LT(asked, full + 0.1);
 }
 
 TEST_F(StartupTest, GameSceneOpenedDirectlyGoesBackToTheStartScene) {
