@@ -5,9 +5,9 @@
 //   expect ads granted|failed N     rewards (or failure callbacks) since the script started
 //   expect ads open N               stand-in videos open now (0 or 1)
 #include "app/ScriptCommands.h"
-#include "engine/platform/AdVideoOverlay.h"
-#include "engine/platform/DesktopAdActivity.h"
+#include "platform/AdVideoOverlay.h"
 #include "platform/AdsBridge.h"
+#include "platform/DesktopAdActivity.h"
 
 namespace tl::app {
 namespace {

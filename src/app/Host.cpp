@@ -18,9 +18,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
-#include "engine/platform/DesktopAdActivity.h"
 #include "engine/render/Graphics.h"
 #include "engine/tween/Tween.h"
+#include "platform/DesktopAdActivity.h"
 #include "screens/MainView.h"
 
 namespace tl::app {

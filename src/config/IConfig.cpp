@@ -3,8 +3,8 @@
 #include <cctype>
 #include <tuple>
 
-#include "config/NumberText.h"
 #include "engine/core/Clock.h"
+#include "frame/NumberText.h"
 
 namespace tl {
 

@@ -1,6 +1,6 @@
 #include "config/TableText.h"
 
-#include "config/NumberText.h"
+#include "frame/NumberText.h"
 
 namespace tl {
 

@@ -10,7 +10,6 @@
 #include <numeric>
 #include <stdexcept>
 
-#include "config/TableText.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -21,6 +20,7 @@
 #include "engine/io/Files.h"
 #include "engine/io/SystemInfo.h"
 #include "engine/render/Sprite.h"
+#include "frame/NumberText.h"
 
 namespace tl {
 
@@ -96,8 +96,10 @@ std::string Common::FormatMoney(int num) const {
     return FormatFixed(scaled, 1, 7, true) + unit;
 }
 
-int Common::StringToInt(std::string_view str) const { return TableText::StringToInt(str); }
-float Common::StringToFloat(std::string_view str) const { return TableText::StringToFloat(str); }
+int Common::StringToInt(std::string_view str) const { return NumberText::TryParseInt(str).value_or(0); }
+float Common::StringToFloat(std::string_view str) const {
+    return NumberText::TryParseFloat(str).value_or(0.0f);
+}
 
 void Common::DestroyAllChild(Node* parent) const {
     if (!parent) return;

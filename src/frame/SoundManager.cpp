@@ -5,11 +5,11 @@
 #include <exception>
 #include <nlohmann/json.hpp>
 
-#include "data/DataCenter.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/io/Preferences.h"
 
 namespace tl {
 
@@ -71,7 +71,7 @@ void SoundManager::Reflect(Reflector& r) {
 
 void SoundManager::Awake() {
     Instance = this;
-    auto& prefs = DataCenter::Instance();
+    auto& prefs = Preferences::Single();
     musicvolume = prefs.HasKey(kMusicKey) ? prefs.GetFloat(kMusicKey, defMusic) : defMusic;
     soundvolume = prefs.HasKey(kSoundKey) ? prefs.GetFloat(kSoundKey, defSound) : defSound;
 }
@@ -154,16 +154,16 @@ void SoundManager::SetMusicVolume(float value) {
     Init();
     musicvolume = value;
     musicSource->volume = value;
-    DataCenter::Instance().SetFloat(kMusicKey, value);
-    DataCenter::Instance().PrefsSave();
+    Preferences::Single().SetFloat(kMusicKey, value);
+    Preferences::Single().Save();
 }
 
 void SoundManager::SetSoundVolume(float value) {
     Init();
     soundvolume = value;
     soundSource->volume = value;
-    DataCenter::Instance().SetFloat(kSoundKey, value);
-    DataCenter::Instance().PrefsSave();
+    Preferences::Single().SetFloat(kSoundKey, value);
+    Preferences::Single().Save();
 }
 
 void SoundManager::Play(const std::string& name) {

@@ -17,8 +17,8 @@
 #include "config/IShipConfig.h"
 #include "config/ISinkerConfig.h"
 #include "config/IStarRewardConfig.h"
-#include "config/NumberText.h"
 #include "config/TableText.h"
+#include "frame/NumberText.h"
 
 template <class T>
 static void ReadAs(const tl::TableRow& row) {

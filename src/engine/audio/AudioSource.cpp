@@ -33,8 +33,6 @@ std::vector<const void*>& ChannelOwners() {
 }
 float gListenerVolume = 1;
 
-[[maybe_unused]] const int kSystem = World::AddSystem(
-    World::Phase::EndOfFrame, [] { AudioSource::UpdateAll(); }, 0, "audio");
 }  // namespace
 
 AudioListener* AudioListener::main() { return Listeners().empty() ? nullptr : Listeners().front(); }

@@ -3,7 +3,8 @@
 //
 // One frame (Step): time -> Input systems -> Start of newly enabled components -> Update -> routines ->
 // Tween systems -> Physics systems -> LateUpdate -> Render systems -> end-of-frame routines -> pending scene
-// switch -> deferred destroys. Engine modules hook their work into the phases with AddSystem.
+// switch -> deferred destroys. The engine's own systems of the phases are listed in running order in
+// engine/loop/FrameSystems.cpp; other code may join a phase with AddSystem.
 #include <cstdint>
 #include <functional>
 #include <string>

@@ -35,9 +35,6 @@ State& St() {
 bool ValidKey(KeyCode k) { return static_cast<int>(k) > 0 && static_cast<int>(k) < kKeys; }
 bool ValidButton(int b) { return b >= 0 && b < kButtons; }
 
-[[maybe_unused]] const int kSystem = World::AddSystem(
-    World::Phase::Input, [] { Input::BeginFrame(); }, -100, "input");
-
 }  // namespace
 
 void Input::BeginFrame() {

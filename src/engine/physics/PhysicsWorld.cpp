@@ -265,16 +265,7 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *w;
 }
 
-namespace {
-// Registers the step with the frame loop at start-up, so its place among the Physics systems is fixed.
-[[maybe_unused]] const bool gPhysicsSystem = (PhysicsWorld::Get(), true);
-}  // namespace
-
-PhysicsWorld::PhysicsWorld() {
-    ResetSettings();
-    World::AddSystem(
-        World::Phase::Physics, [] { PhysicsWorld::Get().Step(Time::deltaTime()); }, 0, "physics2d");
-}
+PhysicsWorld::PhysicsWorld() { ResetSettings(); }
 
 void PhysicsWorld::ResetSettings() {
     gravity = {0, -9.81f};

@@ -26,10 +26,6 @@ std::map<std::string, std::vector<PlatformMessages::Invoker>, std::less<>>& Rece
     return r;
 }
 
-// Answers of the platform arrive between frames, before any component's Start or Update sees the frame.
-[[maybe_unused]] const int deliverySystem = World::AddSystem(
-    World::Phase::Input, [] { PlatformMessages::Deliver(); }, -100, "platform messages");
-
 bool DeliverOne(const PlatformMessages::Message& m) {
     Node* node = Node::FindInScenes(m.node);
     if (!node) {

@@ -119,17 +119,6 @@ glm::vec2 ToLogical(int x, int y) {
     return {x * k, Graphics::kLogicalHeight - y * k};
 }
 
-[[maybe_unused]] const int kSystem = World::AddSystem(
-    World::Phase::Render,
-    [] {
-        if (!Graphics::isOpen()) return;
-        if (St().onDemand)
-            St().stale = true;
-        else
-            Graphics::RenderFrame();
-    },
-    0, "graphics");
-
 }  // namespace
 
 bool Graphics::OpenWindow(const WindowOptions& o) {
@@ -299,6 +288,14 @@ bool Graphics::PumpEvents() {
         }
     }
     return open;
+}
+
+void Graphics::RenderStep() {
+    if (!isOpen()) return;
+    if (St().onDemand)
+        St().stale = true;
+    else
+        RenderFrame();
 }
 
 void Graphics::RenderFrame() {

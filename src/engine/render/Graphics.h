@@ -46,12 +46,15 @@ public:
     static bool fullscreen();
     static bool minimized();
 
-    // Cameras then painter passes; called by the Render phase. The frame is recorded first and only
-    // rasterised when its picture differs from the last one drawn (see DrawList), so a still screen
-    // costs the recording alone; RequestRedraw draws the next frame regardless.
+    // Cameras then painter passes. The frame is recorded first and only rasterised when its picture
+    // differs from the last one drawn (see DrawList), so a still screen costs the recording alone;
+    // RequestRedraw draws the next frame regardless.
     static void RenderFrame();
     static void RequestRedraw();
     static bool lastFrameDrawn();
+    // The frame's drawing (a Render system): RenderFrame, or only marking the picture stale when
+    // drawing on demand.
+    static void RenderStep();
     // Headless runs nobody watches: skip drawing until a picture is captured, which then draws the
     // current state. Layout and every other system still run each frame.
     static void SetDrawOnDemand(bool on);

@@ -67,9 +67,6 @@ void Register(const std::shared_ptr<TweenState>& s) {
     auto& m = M();
     if (!m.registered) {
         m.registered = true;
-        World::AddSystem(
-            World::Phase::Tweens, [] { Tween::UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); }, 0,
-            "tweens");
         // Delayed calls have no target node, so only a shutdown can end them.
         World::AddShutdownHook([] { Tween::KillEverything(); });
     }

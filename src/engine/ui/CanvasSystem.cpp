@@ -165,8 +165,6 @@ const int kTextQuery = NodeQuery::AddTextProvider([](const Node* n) -> std::opti
 });
 
 const int kPass = Painter::AddPass(100, [] { CanvasSystem::Paint(); });
-const int kSystem = World::AddSystem(
-    World::Phase::Render, [] { CanvasSystem::Update(); }, -10, "ui layout");
 const int kStale = World::AddSystem(
     World::Phase::EndOfFrame, [] { St().stale = true; }, 0, "ui draw list ends");
 
@@ -186,7 +184,6 @@ glm::vec2 CanvasSystem::screenSize() { return {float(Screen::width()), float(Scr
 
 void CanvasSystem::Update() {
     (void)kPass;
-    (void)kSystem;
     (void)kStale;
     (void)kRectQuery;
     (void)kTextQuery;

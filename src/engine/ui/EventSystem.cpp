@@ -70,13 +70,9 @@ Node* HitNode(glm::vec2 p, bool& ui, const Camera*& camera) {
     return nullptr;
 }
 
-const int kSystem = World::AddSystem(
-    World::Phase::Input, [] { EventSystem::Tick(); }, 10, "ui events");
-
 }  // namespace
 
 void EventSystem::Tick() {
-    (void)kSystem;
     glm::vec3 p = Input::mousePosition();
     Process(glm::vec2(p), Input::GetMouseButton(0), Input::mouseScrollDelta());
 }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "config/NumberText.h"
 #include "config/TableText.h"
+#include "frame/NumberText.h"
 
 namespace tl {
 namespace {

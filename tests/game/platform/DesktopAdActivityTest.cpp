@@ -4,13 +4,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
-#include "engine/platform/AdVideoOverlay.h"
-#include "engine/platform/DesktopAdActivity.h"
 #include "engine/platform/PlatformClass.h"
 #include "engine/platform/PlatformMessages.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "platform/AdVideoOverlay.h"
+#include "platform/DesktopAdActivity.h"
 #include "support/EngineFixture.h"
 
 namespace tl {

@@ -1,4 +1,4 @@
-#include "config/NumberText.h"
+#include "frame/NumberText.h"
 
 #include <charconv>
 #include <cmath>

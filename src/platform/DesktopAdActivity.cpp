@@ -1,4 +1,4 @@
-#include "engine/platform/DesktopAdActivity.h"
+#include "platform/DesktopAdActivity.h"
 
 #include <cstdlib>
 
@@ -6,9 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
-#include "engine/platform/AdVideoOverlay.h"
 #include "engine/platform/PlatformClass.h"
 #include "engine/platform/PlatformMessages.h"
+#include "platform/AdVideoOverlay.h"
 
 namespace tl {
 namespace {

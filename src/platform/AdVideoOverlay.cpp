@@ -1,4 +1,4 @@
-#include "engine/platform/AdVideoOverlay.h"
+#include "platform/AdVideoOverlay.h"
 
 #include <algorithm>
 #include <cmath>
