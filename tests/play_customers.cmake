@@ -14,3 +14,33 @@ foreach(entry "feed|" "feed_x3|--ads;instant")
     WORKING_DIRECTORY ${tl_play_customers_dir})
   set_tests_properties(play_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()
+
+# The whole loop from a first launch (the project's main regression test), and the same loop taking the
+# tripled reward through a stand-in video that plays to its end. The tripled run's scripts are made from
+# the plain ones, so the two cannot drift apart.
+set(tl_loop_x3_dir ${CMAKE_CURRENT_BINARY_DIR}/loop-scripts)
+file(MAKE_DIRECTORY ${tl_loop_x3_dir})
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_loop.txt
+  ${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_loop_restart.txt)
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_loop.txt tl_loop)
+string(REPLACE "tap CoinRewardView/Content/Panel/Get\nwait 3\nexpect gamedata money 30"
+  "tap CoinRewardView/Content/Panel/GetX3\nwait 9\nexpect ads open 0\nexpect gamedata money 90" tl_loop_x3 "${tl_loop}")
+if(tl_loop_x3 STREQUAL tl_loop)
+  message(FATAL_ERROR "play_loop.txt no longer takes the plain reward where the tripled run expects it")
+endif()
+file(WRITE ${tl_loop_x3_dir}/play_loop_x3.txt "${tl_loop_x3}")
+file(READ ${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_loop_restart.txt tl_loop)
+string(REPLACE "money 30" "money 90" tl_loop_x3 "${tl_loop}")
+file(WRITE ${tl_loop_x3_dir}/play_loop_x3_restart.txt "${tl_loop_x3}")
+foreach(entry "loop|${CMAKE_CURRENT_SOURCE_DIR}/scripts|--seed;5" "loop_x3|${tl_loop_x3_dir}|--seed;5;--ads;complete")
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 dir)
+  list(SUBLIST parts 2 -1 args)
+  add_test(NAME play_${name}
+    COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
+      -DSCRIPT=${dir}/play_${name}.txt -DWORK=${tl_play_customers_dir}/${name} -DNAME=${name} "-DARGS=${args}"
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_run.cmake
+    WORKING_DIRECTORY ${tl_play_customers_dir})
+  set_tests_properties(play_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endforeach()
