@@ -267,7 +267,8 @@ spots = [spot(*a) for a in SPOTS]
 walk = ["Image/role/role_0_walk1", "Image/role/role_0_walk2"]
 dock = {"name": "Dock", "children": [
     sprite("Deck", "Image/world/dock", (0.8, 1.0, 0), 5, 0.75),
-    *[sprite("Wave%d" % i, "Image/world/wave", (-15.36 + 10.24 * i, -0.12, 0), 8) for i in range(4)],
+    # Eight waves: wide enough for the run's view at either side of the sea while they drift.
+    *[sprite("Wave%d" % i, "Image/world/wave", (-35.84 + 10.24 * i, -0.12, 0), 8) for i in range(8)],
     # The skin manager swaps the models under Boat and Player for the ship and role in use.
     {"name": "Boat", "position": [-7.2, 0.0, 0], "scale": 0.8, "children": [{"prefab": "prefab/ship/ship_0"}]},
     *spots,
@@ -280,7 +281,7 @@ dock = {"name": "Dock", "children": [
 ], "components": [{"type": "SkinManager", "shipParent": "@Dock/Boat", "roleParent": "@Dock/Player",
                    "playerMove": "@Dock/Player:PlayerMove", "currentShip": "@Dock/Boat/ship_0", "currentRole": "@Dock/Player/Figure"},
                   # The surface waves drift along the dock.
-                  {"type": "WaveAnim", "speed": 0.2, "wrapWidth": 10.24, "items": ["@Dock/Wave%d" % i for i in range(4)]}]}
+                  {"type": "WaveAnim", "speed": 0.2, "wrapWidth": 10.24, "items": ["@Dock/Wave%d" % i for i in range(8)]}]}
 write("prefab/dock/Dock.json", dock)
 
 # ---------------------------------------------------------------- area scene objects
@@ -294,7 +295,7 @@ for a in range(4):
     if a == 0:
         comp["mapBtnGo"] = A + "MapGo"
     world = [
-        {"name": "Sky", "position": [-0.8, 3.6, 0], "scale": [50, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
+        {"name": "Sky", "position": [0, 3.6, 0], "scale": [100, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
         gen_fishing.water(a),
         sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 5.2, 0), -90, 1.0),
         sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 5.8, 0), -90, 0.7),

@@ -6,6 +6,7 @@
 //   wait until run PHASE [SECONDS]
 //   expect tip "TEXT"                    a toast showing TEXT is on the screen
 //   dump run                             one line "run: ..." with the run's state
+//   expect swimmers ID OP NUMBER         swimmers of fish-table row ID now in the sea
 //   expect amount FIELD OP NUMBER      a number of the area's save record (a list: its length)
 #include <cmath>
 #include <functional>
@@ -16,6 +17,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/ScriptCommands.h"
+#include "config/IFishConfig.h"
 #include "config/IRodConfig.h"
 #include "core/GameStatus.h"
 #include "data/GameData.h"
@@ -24,6 +26,8 @@
 #include "engine/core/Time.h"
 #include "engine/render/NodeQuery.h"
 #include "engine/render/Text.h"
+#include "fishing/FishBase.h"
+#include "fishing/FishManager.h"
 #include "fishing/FishingLogic.h"
 #include "fishing/Hook.h"
 #include "fishing/ResultView.h"
@@ -70,6 +74,12 @@ std::string DumpRun(const std::vector<std::string>& a) {
     out << " captureFishNew=" << Tally(run->captureFishNew) << " captureFish=" << Tally(run->captureFish);
     std::cout << out.str() << std::endl;
     return "";
+}
+
+bool KnownOp(const std::string& op) {
+    for (const char* o : {"=", "!=", "<", "<=", ">", ">="})
+        if (op == o) return true;
+    return false;
 }
 
 bool Compare(double v, const std::string& op, double want) {
@@ -187,6 +197,20 @@ std::string ExpectAmount(const std::vector<std::string>& a) {
     return msg.str();
 }
 
+std::string ExpectSwimmers(const std::vector<std::string>& a) {
+    double id, want;
+    if (a.size() != 3 || !script::Number(a[0], id) || !script::Number(a[2], want))
+        return "usage: expect swimmers ID OP NUMBER";
+    auto* manager = FishManager::Instance.get();
+    if (!manager) return "there is no fish population";
+    int now = 0;
+    for (FishBase* f : manager->Swimmers()) now += f->fishConfig && f->fishConfig->id == static_cast<int>(id);
+    if (!KnownOp(a[1])) return "unknown comparison " + a[1];
+    if (Compare(now, a[1], want)) return "";
+    return "there are " + std::to_string(now) + " swimmers of " + a[0] + ", expected " + a[1] + " " + a[2];
+}
+
+const ScriptCommand kExpectSwimmers("expect swimmers", "expect swimmers ID OP NUMBER", ExpectSwimmers);
 const ScriptCommand kExpectAmount("expect amount", "expect amount FIELD OP NUMBER", ExpectAmount);
 const ScriptCommand kHold("hold", "hold left|right SECONDS", Hold);
 const ScriptCommand kExpectRun("expect run", "expect run PHASE | expect run FIELD OP NUMBER", ExpectRun);

@@ -27,6 +27,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Label.h"
 #include "fishing/CameraFollow.h"
 #include "fishing/FishManager.h"
 #include "fishing/Hook.h"
@@ -196,6 +197,8 @@ void FishingLogic::SetSinker() {
     auto* config = ConfigInit::Instance.get();
     auto& data = GameData::Single();
     isSinkerDeep = false;
+    // The sinker counter only means something in a run that has a sinker phase.
+    if (auto* m = Main(); m && m->tSinker) m->tSinker->node()->SetActive(false);
     if (data.MaxDepth() < config->GameConfig().sinkerUnlock ||
         DataCenter::Instance().GetInt(keySinkerOnOff, 1) != 1)
         return;
@@ -208,6 +211,7 @@ void FishingLogic::SetSinker() {
     if (auto* m = Main()) {
         m->ShowSinkerTip(true);
         m->SetSinker(0, sinkerDepth);
+        if (m->tSinker) m->tSinker->node()->SetActive(true);
     }
 }
 

@@ -81,6 +81,8 @@ ResultItem* ResultView::NewEntry() {
     Node* copy = Instantiate(item->node(), item->node()->parent());
     copy->SetActive(true);
     objs.emplace_back(copy);
+    // Item1, Item2, ... in list order, so that each entry can be named.
+    copy->name = item->node()->name + std::to_string(objs.size());
     return copy->GetComponent<ResultItem>();
 }
 

@@ -201,6 +201,9 @@ void MainView::RefreshUI() {
 void MainView::GoFishing(bool fishing) {
     SetShown(mainPanel, !fishing);
     SetShown(fishPanel, fishing);
+    // The sea area's own panel belongs to the dock view as well.
+    if (area)
+        if (Node* panel = area->node()->Find("AreaPanel")) panel->SetActive(!fishing);
 }
 
 void MainView::RefreshActionUI(int index) {
