@@ -4,7 +4,8 @@ set(tl_progress_dir ${CMAKE_CURRENT_BINARY_DIR}/progress-runs)
 file(MAKE_DIRECTORY ${tl_progress_dir})
 set(tl_saves ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves)
 foreach(entry "shop|rich_game.json||--ads complete|" "skins|rich_game.json|||"
-              "map|deep_game.json||--now 2026-12-24T10:00:00|--now 2026-12-25T00:30:00")
+              "map|deep_game.json||--now 2026-12-24T10:00:00|--now 2026-12-25T00:30:00"
+              "album|album_game.json|album_union.json||")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 game)

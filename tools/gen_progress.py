@@ -273,5 +273,92 @@ def unlock_view(h):
     return "prefab/ui/UnlockView"
 
 
+# ---------------------------------------------------------------- album
+GREY = {"shader": "UI/Grey", "floats": {"_GrayScale": 0}}
+
+
+def stars(h, base, size=30, count=5):
+    """A Stars row under `base` (a reference path ending in the row's node)."""
+    return h.node("Stars", h.R("bottom", (0, 8), (count * (size + 4), size), (0.5, 0)),
+                  [{"type": "Stars", "stars": [base + "/S%d:GrayscaleController" % i for i in range(count)]},
+                   {"type": "HorizontalLayoutGroup", "spacing": 4, "childAlignment": h.ANCHORS["MiddleCenter"]}],
+                  [h.node("S%d" % i, h.R("left", (0, 0), (size, size)), [h.img("Image/ui/star_on", ray=False),
+                   {"type": "GrayscaleController", "image": base + "/S%d:Image" % i, "material": GREY}]) for i in range(count)])
+
+
+def album(h):
+    V = "AlbumView"
+    P = "@AlbumView/Content/Panel/"
+    G = P + "List/Grid/"
+    tabs = [h.node("Tab" + n, h.R("top-left", (40 + i * 230, -116), (220, 96), (0, 1)),
+                   [h.img("Image/ui/tab_off", sliced=True), h.btn("@AlbumView:AlbumView.ClickType", i + 1)],
+                   [text(h, "Text", h.STRETCH, n, 32, bold=True, key=k, bestFit=True, minSize=16)])
+            for i, (n, k) in enumerate([("Fish", "tab_fish"), ("Other", "tab_other"), ("Seafood", "tab_seafood"), ("Perfect", "tab_perfect")])]
+    entry = h.node("Item", h.R("top-left", (0, 0), (180, 210), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True),
+        {"type": "AlbumItem", "icon": G + "Item/Icon:Image", "star": G + "Item/Stars:Stars", "unkonwn": "Image/ui/unknown"},
+        h.btn(G + "Item:AlbumItem.ClickShow")], [
+        h.node("Icon", h.R("top", (0, -12), (160, 140), (0.5, 1)), [h.img("Image/ui/unknown", ray=False, preserveAspect=True)]),
+        stars(h, G + "Item/Stars"),
+    ], active=False)
+    bar = h.node("Progress", h.R("top", (60, -236), (880, 40), (0.5, 1)), [h.img("Image/ui/bar_bg", sliced=True, ray=False)], [
+        h.node("Fill", h.pad(6), [h.img("Image/ui/bar_fill", ray=False, imageType="Filled", fillMethod="Horizontal", fillAmount=0)]),
+        h.node("Box", h.R("center", (0, -20), (84, 84)), [h.img("Image/ui/box_closed", preserveAspect=True), {"type": "Button"},
+            {"type": "GrayscaleController", "image": P + "Progress/Box:Image", "material": GREY}], [
+            text(h, "text", h.R("bottom", (0, -30), (90, 36), (0.5, 0)), "0", 28, "#2B3A55", bold=True)], active=False),
+    ])
+    star_count = h.node("StarCount", h.R("top-left", (40, -218), (180, 76), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+        h.node("Icon", h.R("left", (10, 0), (56, 56), (0, 0.5)), [h.img("Image/ui/star_on", ray=False)]),
+        text(h, "Value", h.R("stretch", (34, 0), (-80, 0)), "0", 40, bold=True)])
+    grid = h.node("List", h.R("stretch-bottom", (0, 24), (-80, 480), (0.5, 0)),
+                  [h.img("Image/ui/panel_dark", sliced=True, color="#FFFFFF44"), {"type": "Mask", "showMaskGraphic": True},
+                   {"type": "ScrollRect", "content": P + "List/Grid", "horizontal": False, "vertical": True}], [
+        h.node("Grid", h.R("stretch-top", (0, 0), (0, 0), (0.5, 1)),
+               [{"type": "GridLayoutGroup", "cellSize": [180, 210], "spacing": [14, 16], "padding": [20, 20, 20, 20]},
+                {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [entry])])
+    B = "@AlbumView/Content/PropBox/"
+    prop_box = h.node("PropBox", h.STRETCH, [h.img(color="#00000001"), h.btn("@AlbumView/Content/PropBox:AlbumPropBox.ClickClose"),
+        {"type": "AlbumPropBox", "pos": B + "Pos", "grid": B + "Pos/Grid", "item": B + "Pos/Grid/Item",
+         "itemIcon": B + "Pos/Grid/Item/Icon:Image", "itemText": B + "Pos/Grid/Item/Text:Label"}], [
+        h.node("Pos", h.R("center", (0, 0), (10, 10)), None, [
+            h.node("Grid", h.R("bottom", (0, 60), (300, 150), (0.5, 0)), [h.img("Image/ui/panel", sliced=True, ray=False),
+                {"type": "HorizontalLayoutGroup", "spacing": 10, "padding": [16, 16, 16, 16], "childAlignment": h.ANCHORS["MiddleCenter"]}], [
+                h.node("Item", h.R("left", (0, 0), (120, 118)), None, [
+                    h.node("Icon", h.R("top", (0, 0), (80, 80), (0.5, 1)), [h.img("Image/prop/money", ray=False, preserveAspect=True)]),
+                    text(h, "Text", h.R("bottom", (0, 0), (120, 36), (0.5, 0)), "0", 30, "#8A3D12", bold=True)], active=False)])])], active=False)
+    S = "@AlbumView/Content/PropShow/"
+    prop_show = h.node("PropShow", h.STRETCH, [h.img(color="#00000066"), h.btn("@AlbumView/Content/PropShow:AlbumPropShow.ClickClose"),
+        {"type": "AlbumPropShow", "mes": S + "Card", "fishIcon": S + "Card/Icon:Image", "tMes": S + "Card/Depth:Label",
+         "tName": S + "Card/Name:Label", "star": S + "Card/Stars:Stars", "unknown": "Image/ui/unknown", "coinLabel": S + "Card/Coin/Value:Label"}], [
+        h.node("Card", h.R("center", (0, 0), (500, 420)), [h.img("Image/ui/panel", sliced=True)], [
+            text(h, "Name", h.R("top", (0, -20), (460, 60), (0.5, 1)), "", 44, "#8A3D12", bold=True, bestFit=True, minSize=20),
+            h.node("Icon", h.R("stretch", (0, 10), (-60, -200)), [h.img("Image/ui/unknown", ray=False, preserveAspect=True)]),
+            h.node("Stars", h.R("bottom", (0, 96), (5 * 44, 40), (0.5, 0)),
+                   [{"type": "Stars", "stars": [S + "Card/Stars/S%d:GrayscaleController" % i for i in range(5)]},
+                    {"type": "HorizontalLayoutGroup", "spacing": 4, "childAlignment": h.ANCHORS["MiddleCenter"]}],
+                   [h.node("S%d" % i, h.R("left", (0, 0), (40, 40)), [h.img("Image/ui/star_on", ray=False),
+                    {"type": "GrayscaleController", "image": S + "Card/Stars/S%d:Image" % i, "material": GREY}]) for i in range(5)]),
+            text(h, "Depth", h.R("bottom", (0, 50), (460, 44), (0.5, 0)), "Found at: 0~0 m", 32, "#2B3A55"),
+            h.node("Coin", h.R("bottom", (0, 10), (200, 40), (0.5, 0)), None, [
+                h.node("Icon", h.R("left", (0, 0), (40, 40), (0, 0.5)), [h.img("Image/prop/money", ray=False)]),
+                text(h, "Value", h.R("stretch", (24, 0), (-50, 0)), "0", 32, "#8A3D12", "MiddleLeft", bold=True)], active=False),
+        ])], active=False)
+    content = panel_frame(h, V, "albumtitle", "Sea album", (1300, 860), tabs + [star_count, bar, grid])
+    content["children"] += [prop_box, prop_show]
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 20},
+        {"type": V, "content": "@AlbumView/Content", "anim": "@AlbumView/Content/Panel",
+         "progressStar": P + "Progress/Fill:Image", "tStarNum": P + "StarCount/Value:Label", "item": G + "Item:AlbumItem",
+         "albumPropBox": "@AlbumView/Content/PropBox:AlbumPropBox", "albumPropShow": "@AlbumView/Content/PropShow:AlbumPropShow",
+         "boxParent": P + "Progress", "boxItem": P + "Progress/Box",
+         "btnTypes": [P + "Tab%s:Image" % n for n in ("Fish", "Other", "Seafood", "Perfect")],
+         "spBoxs": ["Image/ui/box_closed", "Image/ui/box_open"], "spSelect": ["Image/ui/tab_off", "Image/ui/tab_on"]},
+    ], [content])
+    # The backdrop and the close button go through ClickClose (it also asks for the interstitial).
+    for n in (content, content["children"][0]["children"][2]):
+        n["components"][-1] = h.btn("@AlbumView:AlbumView.ClickClose")
+    h.write("prefab/ui/AlbumView.json", view)
+    return "prefab/ui/AlbumView"
+
+
 def build(h):
-    return [shop(h), skins(h), sea_map(h), unlock_view(h)]
+    return [shop(h), skins(h), sea_map(h), unlock_view(h), album(h)]

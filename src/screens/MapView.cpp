@@ -187,6 +187,7 @@ void MapView::ClickAds() {
         [self, index] {
             GameData::Single().AddMap(index);
             GameData::Single().SaveUnion();
+            SoundManager::Play("Perfect");
             if (!self) return;
             if (index < static_cast<int>(self->items.size()) && self->items[index])
                 self->items[index]->SetLocked(false);

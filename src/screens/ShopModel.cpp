@@ -2,6 +2,7 @@
 
 #include "config/ConfigInit.h"
 #include "data/GameData.h"
+#include "frame/SoundManager.h"
 #include "frame/Tips.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
@@ -152,6 +153,7 @@ void ShopModel::UpgradeItemWithAd(bool isAd) {
     if (level >= MaxLevel(CurrentTab)) return;
     if (!isAd) data.AddMoney(-shopViewData->Price());
     SetLevel(CurrentTab, level + 1);
+    SoundManager::Play("Perfect");
     RefreshData();
     if (isAd) data.SaveData();
     ShopController::updated = true;

@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/tween/Tweens.h"
+#include "fishing/ResultView.h"
 #include "frame/SoundManager.h"
 #include "screens/ShopController.h"
 #include "screens/UnlockItem.h"
@@ -40,6 +41,10 @@ void UnlockView::Reflect(Reflector& r) {
 void UnlockView::Awake() {
     ViewBase::Awake();
     Instance = this;
+    // The run's result screen checks when it closes.
+    ResultView::checkUnlock = [] {
+        if (UnlockView::Instance) UnlockView::Instance->CheckUnlock();
+    };
 }
 
 void UnlockView::OnDestroy() {

@@ -2,6 +2,7 @@
 
 #include "data/DataCenter.h"
 #include "engine/ui/Label.h"
+#include "fishing/ResultView.h"
 #include "game/progress/ProgressFixture.h"
 #include "screens/MapItem.h"
 #include "screens/MapView.h"
@@ -114,6 +115,14 @@ TEST_F(UnlockTest, AnnouncementsForThresholdsCrossed) {
     EXPECT_TRUE(unlock->contentShowing());
     Check(g.lightUnlock + 500);
     EXPECT_TRUE(unlock->ids.empty());
+}
+
+TEST_F(UnlockTest, ClosingARunResultChecks) {
+    ASSERT_NE(ResultView::checkUnlock, nullptr);
+    Check(0);
+    GameData::Single().dataMap.maxDepth = config->GameConfig().sinkerUnlock;
+    ResultView::checkUnlock();
+    EXPECT_EQ(unlock->ids, (std::vector<int>{1}));
 }
 
 TEST_F(UnlockTest, MapThresholdOutsideTheFirstAreaAnnouncesNothing) {
