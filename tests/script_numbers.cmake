@@ -12,7 +12,9 @@ file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 set(n 0)
 foreach(line "wait 1e17" "wait -1" "frames 1e10" "frames 2147483648" "frames 1.5" "frames -3"
-             "key down 1e10" "key up 2147483648" "drag 0 0 10 10 1e17" "tapat 1e300 5" "move 5 -1e39")
+             "key down 1e10" "key up 2147483648" "drag 0 0 10 10 1e17" "tapat 1e300 5" "move 5 -1e39"
+             "hold left 1e17" "wait until Sprites active 1e17" "expect swimmers 1e10 == 1"
+             "stroke 0 0 1e300 0 5" "expect logged \"x\" 1e10")
   math(EXPR n "${n} + 1")
   file(WRITE ${WORK}/s${n}.txt "frames 1\n${line}\n")
   execute_process(COMMAND ${TIDELORN} --headless --assets ${ASSETS} --data-dir ${WORK}/data${n} --scene Gallery

@@ -198,7 +198,7 @@ def knife(kid):
     s = 1.6
     return {"name": f"knife_{kid}", "tag": "Knife", "layer": "Knife", "components": [
         {"type": "PolygonCollider2D", "isTrigger": True},
-        {"type": "KnifeMove", "bladeSize": [0.24, 0.7]}],
+        {"type": "KnifeMove", "bladeSize": [0.24, 0.7], "picture": "@Picture:SpriteRenderer"}],
         "children": [{"name": "Picture", "position": [round(0.45 * s, 3), round(-0.15 * s, 3), -0.5], "scale": s,
                       "components": [{"type": "SpriteRenderer", "sprite": f"Image/knife/dao_{kid}", "sortingOrder": 20}]}]}
 

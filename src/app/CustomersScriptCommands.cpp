@@ -13,9 +13,9 @@ namespace {
 bool Ints(const std::vector<std::string>& a, size_t n, std::vector<int>& out) {
     if (a.size() != n) return false;
     for (auto& w : a) {
-        double d;
-        if (!script::Number(w, d)) return false;
-        out.push_back(static_cast<int>(d));
+        int v;
+        if (!script::Integer(w, v)) return false;
+        out.push_back(v);
     }
     return true;
 }

@@ -117,8 +117,8 @@ std::string ExpectRun(const std::vector<std::string>& a) {
 
 std::string Hold(const std::vector<std::string>& a) {
     double secs;
-    if (a.size() != 2 || (a[0] != "left" && a[0] != "right") || !script::Number(a[1], secs) || secs < 0)
-        return "usage: hold left|right SECONDS";
+    if (a.size() != 2 || (a[0] != "left" && a[0] != "right") || !script::Seconds(a[1], secs))
+        return "usage: hold left|right SECONDS" + script::kSecondsRange;
     auto* main = MainView::Instance.get();
     if (!main) return "there is no main screen";
     bool left = a[0] == "left";
@@ -143,8 +143,8 @@ std::string WaitFor(const std::function<bool()>& done, double timeout, const std
 std::string WaitUntil(const std::vector<std::string>& a) {
     if (a.size() < 2 || a.size() > 3) return "usage: wait until NODEPATH active|inactive [SECONDS]";
     double timeout = kDefaultTimeout;
-    if (a.size() == 3 && (!script::Number(a[2], timeout) || timeout < 0))
-        return "usage: wait until NODEPATH active|inactive [SECONDS]";
+    if (a.size() == 3 && !script::Seconds(a[2], timeout))
+        return "usage: wait until NODEPATH active|inactive [SECONDS]" + script::kSecondsRange;
     if (a[0] == "run") {
         return WaitFor([&] { return FishingLogic::Instance && FishingLogic::Instance->Phase() == a[1]; },
                        timeout, "the run to be " + a[1]);
@@ -198,13 +198,14 @@ std::string ExpectAmount(const std::vector<std::string>& a) {
 }
 
 std::string ExpectSwimmers(const std::vector<std::string>& a) {
-    double id, want;
-    if (a.size() != 3 || !script::Number(a[0], id) || !script::Number(a[2], want))
+    int id;
+    double want;
+    if (a.size() != 3 || !script::Integer(a[0], id) || !script::Number(a[2], want))
         return "usage: expect swimmers ID OP NUMBER";
     auto* manager = FishManager::Instance.get();
     if (!manager) return "there is no fish population";
     int now = 0;
-    for (FishBase* f : manager->Swimmers()) now += f->fishConfig && f->fishConfig->id == static_cast<int>(id);
+    for (FishBase* f : manager->Swimmers()) now += f->fishConfig && f->fishConfig->id == id;
     if (!KnownOp(a[1])) return "unknown comparison " + a[1];
     if (Compare(now, a[1], want)) return "";
     return "there are " + std::to_string(now) + " swimmers of " + a[0] + ", expected " + a[1] + " " + a[2];

@@ -56,14 +56,12 @@ std::string LogsWatch(const std::vector<std::string>& a) {
 }
 
 std::string ExpectLogged(const std::vector<std::string>& a) {
-    double want = 0;
-    if (a.size() != 2 || !script::Number(a[1], want)) return "usage: expect logged \"TEXT\" N";
+    int want = 0;
+    if (a.size() != 2 || !script::Integer(a[1], want, 0)) return "usage: expect logged \"TEXT\" N";
     if (!Watched()) return "expect logged needs \"logs watch\" first";
     int count = 0;
     for (auto& line : Watched()->lines()) count += line.text.find(a[0]) != std::string::npos;
-    return count == static_cast<int>(want)
-               ? ""
-               : std::to_string(count) + " lines contain \"" + a[0] + "\", not " + a[1];
+    return count == want ? "" : std::to_string(count) + " lines contain \"" + a[0] + "\", not " + a[1];
 }
 
 const ScriptCommand kLogsWatch("logs", "logs watch", LogsWatch);

@@ -23,11 +23,13 @@ std::string Stroke(const std::vector<std::string>& a) {
     double v[5];
     if (a.size() != 5) return "usage: stroke X1 Y1 X2 Y2 SPEED";
     for (int i = 0; i < 5; ++i)
-        if (!script::Number(a[i], v[i])) return "usage: stroke X1 Y1 X2 Y2 SPEED";
+        if (!script::Coordinate(a[i], v[i])) return "usage: stroke X1 Y1 X2 Y2 SPEED";
     if (v[4] <= 0) return "stroke: the speed must be above 0";
     glm::vec2 p0(v[0], v[1]), p1(v[2], v[3]);
     float step = 1.f / static_cast<float>(Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60);
-    int frames = std::max(1, static_cast<int>(std::lround(glm::length(p1 - p0) / v[4] / step)));
+    double length = glm::length(p1 - p0) / v[4] / step;
+    if (length > script::kMaxSeconds * 60) return "stroke: the speed is too low for the length";
+    int frames = std::max(1, static_cast<int>(std::lround(length)));
     Input::QueuePointerMove(p0);
     Input::QueuePointerButton(0, true, p0);
     script::Frames(1);

@@ -193,6 +193,7 @@ void Frames(int n) {
 }
 
 bool WaitSeconds(double s) {
+    if (!(s >= 0 && s <= kMaxSeconds)) return false;  // commands check first; this keeps the count in range
     double end = Time::time() + s - 1e-9;
     // Enough frames for the wait at any time scale above a twentieth, then give up.
     long long limit = static_cast<long long>(std::ceil(s / kStep)) * 20 + 10;

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PolygonCollider2D.h"
+#include "engine/render/SpriteRenderer.h"
 #include "frame/SoundManager.h"
 #include "scrape/ScrapeView.h"
 
@@ -19,6 +20,8 @@ void KnifeMove::Reflect(Reflector& r) {
     r("blade", blade);
     r("bladeSize", bladeSize);
     r("bladeOffset", bladeOffset);
+    r("picture", picture);
+    r("tooFastColor", tooFastColor);
     r("timeToReset", timeToReset);
     r("soundCooldown1", soundCooldown1);
 }
@@ -58,6 +61,7 @@ void KnifeMove::Track(const glm::vec3& pointer, float dt, bool pressed) {
     }
     mouseSpeed = maxSpeed;
     lastMousePosition = pointer;
+    if (picture) picture->color = TooFast() ? tooFastColor : Color::White();
     glm::vec3 here = trans ? trans->position() : glm::vec3(0);
     glm::vec3 d = here - oldpos;
     if (mouseSpeed > ScrapeView::MaxSpeed && Time::time() >= lastMovementSoundTime + soundCooldown1 &&

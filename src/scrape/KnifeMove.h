@@ -8,11 +8,13 @@
 #include <glm/vec3.hpp>
 
 #include "config/IKnifeConfig.h"
+#include "engine/core/Color.h"
 #include "engine/core/Component.h"
 
 namespace tl {
 
 class PolygonCollider2D;
+class SpriteRenderer;
 
 class KnifeMove : public Component {
     TL_COMPONENT_TYPE(KnifeMove)
@@ -36,6 +38,12 @@ public:
     Ref<PolygonCollider2D> blade;
     glm::vec2 bladeSize{0.25f, 1.2f};
     glm::vec2 bladeOffset{0, 0};
+    // The knife's picture turns this colour while the stroke is faster than the knife allows: the
+    // warning before scales break.
+    Ref<SpriteRenderer> picture;
+    Color tooFastColor{1, 0.45f, 0.35f, 1};
+
+    bool TooFast() const { return mouseSpeed > static_cast<float>(config.speed); }
 
     void Awake() override;
     void Start() override;

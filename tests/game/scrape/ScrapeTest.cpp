@@ -284,8 +284,10 @@ TEST_F(ScrapeTest, AFastFlickCountsAsFastForAFifthOfASecond) {
     Open({1001});
     KnifeMove& k = Knife();
     k.Track({0, 0, 0}, 1 / 60.f, true);
+    k.config.speed = 2500;
     k.Track({100, 0, 0}, 1 / 60.f);  // 6000 px/s
     EXPECT_FLOAT_EQ(k.GetMouseSpeed(), 6000);
+    EXPECT_EQ(k.picture->color, k.tooFastColor);
     std::vector<float> held;
     glm::vec3 p{100, 0, 0};
     for (int i = 0; i < 14; ++i) {
@@ -295,6 +297,8 @@ TEST_F(ScrapeTest, AFastFlickCountsAsFastForAFifthOfASecond) {
     }
     EXPECT_FLOAT_EQ(held[10], 6000);  // 11 frames: still inside 0.2 s
     EXPECT_NEAR(held.back(), 60, 0.01);
+    // The knife showed the warning while the peak was held, and clears it after.
+    EXPECT_EQ(k.picture->color, Color::White());
     EXPECT_TRUE(k.IsMovingLeftToRight());
     k.Track(p - glm::vec3(5, 0, 0), 1 / 60.f);
     EXPECT_FALSE(k.IsMovingLeftToRight());
