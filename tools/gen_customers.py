@@ -66,8 +66,82 @@ def write_prefabs(h):
             write("prefab/customer/%d/%d.json" % (area, c["id"]), customer(area, c))
     for n in range(1, 6):
         write("prefab/other/food_%d.json" % n, food(n))
+    for area in range(D.AREAS):
+        for c in D.customers(area):
+            if c["type"] == 2:
+                write("prefab/barnacle/%d/barnacle_%d.json" % (area, c["id"]), barnacle_model(area, c))
+    write("prefab/ui/HelpView.json", help_view(h))
     write("prefab/ui/CoinRewardView.json", coin_reward_view(h))
     write("prefab/ui/BaitView.json", bait_view(h))
+
+
+# Where the barnacles grow on each help customer's picture (200 px view box, y down): centre and radii.
+BARNACLE_PATCH = {"turtle": (100, 134, 66, 32), "whale": (104, 124, 70, 40)}
+BARNACLE_CELL = 0.62   # world units; the barnacle picture is 0.64 units wide
+PICTURE_H = 8.0        # the barnacle screen's customer pictures are 800 px tall at 100 px per unit
+
+
+def barnacle_model(area, c):
+    """The customer eight units tall with a grid of barnacle tiles over its patch of shell or skin."""
+    cx, cy, rx, ry = BARNACLE_PATCH.get(c["creature"], (100, 130, 60, 36))
+    k = PICTURE_H / 200.0
+    ox, oy, ax, ay = (cx - 100) * k, (100 - cy) * k, rx * k, ry * k
+    cells = []
+    n = int(ax / BARNACLE_CELL) + 1
+    m = int(ay / BARNACLE_CELL) + 1
+    for j in range(-m - 1, m + 1):
+        for i in range(-n - 1, n + 1):
+            x = (i + 0.5) * BARNACLE_CELL
+            y = (j + 0.5) * BARNACLE_CELL
+            if ((x - ox) / ax) ** 2 + ((y - oy) / ay) ** 2 <= 1:
+                cells.append({"x": i, "y": j, "tile": "tiles/scrape/barnacle"})
+    return {"name": "barnacle_%d" % c["id"], "components": [
+        {"type": "ScrapeItem", "cameraSize": 5.2, "offsetY": 0.3, "scale": "@Visual",
+         "fishScalesTilemap": "@Visual/Grid:FishScalesTilemap"}], "children": [{"name": "Visual", "children": [
+            {"name": "Body", "components": [{"type": "SpriteRenderer", "sprite": "Image/barnacle/%d/barnacle_%d" % (area, c["id"]),
+                                             "sortingOrder": 0}]},
+            {"name": "Grid", "components": [
+                {"type": "Tilemap", "cellSize": [BARNACLE_CELL, BARNACLE_CELL, 0], "cells": cells},
+                {"type": "TilemapRenderer", "sortingOrder": 5},
+                {"type": "FishScalesTilemap", "fishType": 1, "randRotation": True, "colorVariationRange": 0.08}]}]}]}
+
+
+def help_view(h):
+    node, R, img, lab, btn, STRETCH = h["node"], h["R"], h["img"], h["lab"], h["btn"], h["STRETCH"]
+    HV = "@HelpView:HelpView."
+    P = "@HelpView/Content/"
+    slider = node("Zoom", R("right", (-50, 0), (70, 400), (1, 0.5)), [
+        {"type": "Slider", "direction": "BottomToTop", "minValue": 0.6, "maxValue": 1.4, "value": 1,
+         "fillRect": P + "Zoom/Track/Fill:RectTransform", "handleRect": P + "Zoom/Handle:RectTransform"}], [
+        node("Track", R("stretch", (0, 0), (-40, 0)), [img("Image/ui/bar_bg", sliced=True)], [
+            node("Fill", R("stretch", (0, 0), (-8, -8)), [img("Image/ui/bar_fill", sliced=True, ray=False)])]),
+        node("Handle", R("bottom", (0, 0), (70, 70)), [img("Image/ui/pip_on", ray=False, preserveAspect=True)]),
+        node("Plus", R("top", (0, 50), (70, 50), (0.5, 0)), [lab("+", 44, "#FFFFFF", bold=True)]),
+        node("Minus", R("bottom", (0, -50), (70, 50), (0.5, 1)), [lab("-", 44, "#FFFFFF", bold=True)]),
+    ])
+    content = node("Content", STRETCH, None, [
+        node("Area", STRETCH, [img(color="#00000001"), {"type": "HoldControl", "onPress": HV + "PressArea"}]),
+        node("Top", R("top", (0, -20), (760, 150), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+            node("Name", R("stretch-top", (0, -10), (-40, 60), (0.5, 1)), [lab("Customer", 40, "#FFFFFF", bold=True, bestFit=True, minSize=20)]),
+            node("Barnacle", R("bottom", (0, 10), (700, 72), (0.5, 0)), [lab("Barnacles cleaned:0.0%", 48, "#FFE08A", bold=True,
+                                                                              bestFit=True, minSize=20)]),
+        ]),
+        node("Close", R("top-right", (-24, -24), (110, 110), (1, 1)), [img("Image/ui/btn_close"), btn(HV + "ClickClose")]),
+        slider,
+        node("Done", R("bottom-right", (-40, 60), (300, 110), (1, 0)), [img("Image/ui/btn_green", sliced=True), btn(HV + "ClickClose")], [
+            node("Text", STRETCH, [lab("Done", 42, "#FFFFFF", bold=True, bestFit=True, minSize=20), {"type": "LocalTxt", "key": "completed"}])]),
+        node("Tip", R("bottom", (0, 60), (900, 90), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
+            node("Hand", R("left", (10, 0), (80, 80), (0, 0.5)), [img("Image/ui/hand", ray=False, preserveAspect=True)]),
+            node("Text", R("stretch", (40, 0), (-120, 0)), [lab("Swipe left to right to scrape off barnacles", 34, "#FFFFFF", bestFit=True, minSize=18),
+                                                           {"type": "LocalTxt", "key": "helptip"}])], active=False),
+        node("Perfect", R("center", (50, 0), (600, 200)), [{"type": "CanvasGroup", "blocksRaycasts": False}], [
+            node("Text", STRETCH, [lab("Perfect", 120, "#FFD54A", bold=True), {"type": "LocalTxt", "key": "perfect"}])], active=False),
+    ], active=False)
+    return node("HelpView", None, [
+        {"type": "Canvas", "sortingOrder": 12},
+        {"type": "HelpView", "content": "@HelpView/Content", "slider": P + "Zoom:Slider",
+         "textName": P + "Top/Name:Label", "textBarnacle": P + "Top/Barnacle:Label", "TipObj": P + "Tip",
+         "perfect": P + "Perfect:CanvasGroup"}], [content])
 
 
 def customers_root():

@@ -331,6 +331,7 @@ scene = {"roots": [
     {"prefab": "prefab/ui/ScrapeView"},
     {"prefab": "prefab/ui/LoadingView"},
     GC.customers_root(),
+    {"prefab": "prefab/ui/HelpView"},
     {"prefab": "prefab/ui/CoinRewardView"},
     {"prefab": "prefab/ui/BaitView"},
     {"prefab": "prefab/ui/ResultView"},

@@ -25,6 +25,7 @@
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
 #include "localization/LocalInit.h"
+#include "scrape/HelpView.h"
 #include "screens/InventoryView.h"
 #include "screens/LoadingView.h"
 #include "screens/MainView.h"
@@ -123,6 +124,8 @@ void CheckGame(std::vector<std::string>& p) {
         p.push_back(g + "no CustomerManager");
     }
     if (!s.Find<CoinRewardView>()) p.push_back(g + "no CoinRewardView");
+    if (auto* help = s.Find<HelpView>(); !help || !help->textBarnacle || !help->textName || !help->content)
+        p.push_back(g + "the barnacle screen (HelpView) needs its content, name and percentage labels");
     if (!s.Find<BaitView>()) p.push_back(g + "no BaitView");
     if (auto* clock = s.Find<BaitRecover>(); !clock || !clock->tRecover)
         p.push_back(g + "the main screen needs a BaitRecover with its countdown label");

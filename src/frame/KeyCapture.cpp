@@ -17,6 +17,10 @@ ViewBase* KeyCapture::TopScreen() {
     return top;
 }
 
-bool KeyCapture::Taken() { return DialogOpen() || TopScreen(); }
+bool KeyCapture::WaitShowing() {
+    return Tips::single && Tips::single->waitObj && Tips::single->waitObj->activeInHierarchy();
+}
+
+bool KeyCapture::Taken() { return DialogOpen() || WaitShowing() || TopScreen(); }
 
 }  // namespace tl

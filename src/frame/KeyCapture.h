@@ -3,7 +3,8 @@
 // so game controls behind it (the dock walker's A/D) must not react to them:
 //   - a screen (ViewBase) holds them while its content shows, unless it lets them through
 //     (ViewBase::TakesKeys; the main screen's HUD does);
-//   - the dialog of Tips holds them while it is open, above every screen.
+//   - the dialog of Tips holds them while it is open, above every screen, and so does its blocking
+//     waiting cover (nothing closes that one by key: it goes when the work it waits for ends).
 // The screen shown last is the top one. Game controls ask Taken(); a key that closes pop-ups (Esc)
 // closes the dialog first, then TopScreen().
 namespace tl {
@@ -14,6 +15,7 @@ class KeyCapture {
 public:
     static bool Taken();
     static bool DialogOpen();
+    static bool WaitShowing();
     // The key-taking screen shown last of those still showing, or nullptr.
     static ViewBase* TopScreen();
 };

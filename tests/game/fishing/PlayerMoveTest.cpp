@@ -130,17 +130,24 @@ TEST_F(PlayerMoveTest, KeysDoNotWalkBehindAnOpenPopup) {
     Node* tipsNode = Node::Create("Tips");
     Node* dialog = Node::Create("Dialog", tipsNode);
     dialog->SetActive(false);
+    Node* cover = Node::Create("Wait", tipsNode);
+    cover->SetActive(false);
     auto* tips = tipsNode->AddComponent<Tips>();
     tips->dialogObj = dialog;
+    tips->waitObj = cover;
     Frames(1);
-    for (int popup : {0, 1}) {
-        popup == 0 ? bag->ShowWithoutAnim() : tips->ShowDialog("m", nullptr, nullptr);
+    for (int popup : {0, 1, 2}) {  // a screen, the dialog, the waiting cover
+        if (popup == 0) bag->ShowWithoutAnim();
+        if (popup == 1) tips->ShowDialog("m", nullptr, nullptr);
+        if (popup == 2) tips->ShowWait(true);
         float x = X();
         Key(KeyCode::D, true);
         Frames(20);
         EXPECT_FLOAT_EQ(X(), x) << popup;
         Key(KeyCode::D, false);
-        popup == 0 ? bag->HideWithoutAnim() : tips->OnClickOk();
+        if (popup == 0) bag->HideWithoutAnim();
+        if (popup == 1) tips->OnClickOk();
+        if (popup == 2) tips->ShowWait(false);
         Key(KeyCode::D, true);
         Frames(20);
         EXPECT_GT(X(), x) << "closed " << popup;

@@ -1,0 +1,274 @@
+#include "scrape/HelpView.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "config/ConfigInit.h"
+#include "config/ICustomerConfig.h"
+#include "core/AreaManager.h"
+#include "customers/CustomerManager.h"
+#include "data/DataCenter.h"
+#include "data/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Registry.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Graphics.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/MethodRegistry.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UITweens.h"
+#include "frame/ResourceManager.h"
+#include "frame/SoundManager.h"
+#include "localization/LocalInit.h"
+#include "scrape/KnifeMove.h"
+#include "scrape/ScrapeItem.h"
+#include "scrape/ScrapeWord.h"
+#include "screens/MainView.h"
+
+namespace tl {
+
+TL_REGISTER_COMPONENT(HelpView);
+TL_REGISTER_METHOD(HelpView, ClickClose);
+TL_REGISTER_METHOD(HelpView, PressArea);
+TL_REGISTER_METHOD(HelpView, OnSliderChange);
+
+Ref<HelpView> HelpView::Instance;
+
+void HelpView::Reflect(Reflector& r) {
+    ScrapeHost::Reflect(r);
+    r("slider", slider);
+    r("textName", textName);
+    r("textBarnacle", textBarnacle);
+    r("TipObj", TipObj);
+    r("scrapeWordPrefab", scrapeWordPrefab);
+    r("perfect", perfect);
+}
+
+void HelpView::Awake() {
+    ScrapeHost::Awake();
+    Instance = this;
+    Register(Kind::Barnacle, this);
+}
+
+void HelpView::Start() {
+    if (!slider) return;
+    Ref<HelpView> self(this);
+    slider->onValueChanged.AddListener([self](float v) {
+        if (self) self->OnSliderChange(v);
+    });
+}
+
+void HelpView::OnDestroy() {
+    if (Instance == this) Instance.Reset();
+    Unregister(this);
+    ScrapeHost::OnDestroy();
+}
+
+std::string HelpView::ModelPath(int area, int customerId) {
+    return "prefab/barnacle/" + std::to_string(area) + "/barnacle_" + std::to_string(customerId);
+}
+
+std::string HelpView::PercentText(float percent) {
+    char buf[32];
+    std::snprintf(buf, sizeof buf, ":%.1f%%", percent);
+    return buf;
+}
+
+float HelpView::Percent() const {
+    if (!customer || customer->degree <= 0) return 0;
+    return currentBarnacleValue / static_cast<float>(customer->degree) * 100.f;
+}
+
+// ---------------------------------------------------------------- opening and closing
+
+void HelpView::Show() {
+    screenBv =
+        static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width())) * 1.7777778f;
+    customer = CustomerManager::Instance ? CustomerManager::Instance->customerConfig : nullptr;
+    ShowWithoutAnim();
+    waiting = false;
+    if (slider) slider->SetValue(1);
+    DestroyScene();
+    Node* holder = Node::Create(kHolderName);
+    holder->SetPosition({kSceneX, 0, 0});
+    scrapeParent = holder;
+    if (Node* tmpl = ResourceManager::Single().LoadObject(scrapeWordPrefab)) {
+        Node* scene = Instantiate(tmpl, holder);
+        scene->SetLocalScale(glm::vec3(1));
+        scene->SetLocalPosition({0, 0, 0});
+        scrapeWord = scene->GetComponent<ScrapeWord>();
+        if (scrapeWord) scrapeWord->ShowScrape(false);
+    }
+    if (perfect) perfect->node()->SetActive(false);
+    perfectCount = 0;
+    Init();
+    SoundManager::Play("Bell");
+    auto& prefs = DataCenter::Instance();
+    tipHide_.Kill();
+    if (prefs.GetBool(kTipKey)) {
+        if (TipObj) TipObj->SetActive(false);
+    } else {
+        prefs.SetBool(kTipKey, true);
+        prefs.PrefsSave();
+        if (TipObj) {
+            TipObj->SetActive(true);
+            Ref<Node> tip = TipObj;
+            tipHide_ = tween::DelayedCall(
+                kTipTime,
+                [tip] {
+                    if (tip) tip->SetActive(false);
+                },
+                true, this);
+        }
+    }
+}
+
+void HelpView::Init() {
+    currentBarnacleValue = 0;
+    tileCount = cleanedCount = 0;
+    if (textName) textName->SetText(customer ? LocalInit::Text(customer->name) : "");
+    RefreshUI();
+    if (nowCustomerObj) Destroy(nowCustomerObj->node());
+    nowCustomerObj.Reset();
+    if (!customer || !scrapeWord || !scrapeWord->modelParent) return;
+    std::string path = ModelPath(AreaManager::CurrentArea(), customer->id);
+    if (Node* tmpl = ResourceManager::Single().LoadObject(path)) {
+        Node* model = Instantiate(tmpl, scrapeWord->modelParent.get());
+        nowCustomerObj = model->GetComponent<ScrapeItem>();
+        if (!nowCustomerObj) LogError("藤壶模型缺少ScrapeItem：" + path);
+    }
+    if (nowCustomerObj) {
+        nowCustomerObj->MoveIn();
+        cameraSize = nowCustomerObj->cameraSize * screenBv;
+        if (slider) slider->interactable = false;
+        Ref<HelpView> self(this);
+        auto zoomed = [self] {
+            if (!self || !self->slider) return;
+            self->slider->SetValue(1);
+            self->slider->interactable = true;
+        };
+        if (scrapeWord->scrapeCamera)
+            tween::OrthoSize(scrapeWord->scrapeCamera.get(), cameraSize, kZoomTime)
+                .SetUnscaled()
+                .OnComplete(zoomed);
+        else
+            zoomed();
+    }
+    auto* config = ConfigInit::Instance.get();
+    if (!knifeMove && config && scrapeWord->knifeParent) {
+        if (auto row = config->GetKnifeConfigData(GameData::Single().SelectKnifeLevel())) {
+            if (Node* tmpl =
+                    ResourceManager::Single().LoadObject("prefab/knife/knife_" + std::to_string(row->id))) {
+                Node* knife = Instantiate(tmpl, scrapeWord->knifeParent.get());
+                knifeMove = knife->GetComponent<KnifeMove>();
+                if (knifeMove) knifeMove->config = *row;
+            }
+        }
+    }
+}
+
+void HelpView::ClickClose() {
+    if (waiting) return;
+    float ratio = customer && customer->degree > 0
+                      ? std::clamp(currentBarnacleValue / static_cast<float>(customer->degree), 0.f, 1.f)
+                      : 0.f;
+    currentBarnacleValue = 0;
+    waiting = false;
+    Hide();
+    if (MainView::Instance) MainView::Instance->Show();
+    if (CustomerManager::Instance) CustomerManager::Instance->HelpBack(ratio);
+}
+
+void HelpView::Hide() {
+    waiting = false;
+    tipHide_.Kill();
+    nowCustomerObj.Reset();
+    knifeMove.Reset();
+    showKnife = false;
+    DestroyScene();
+    HideWithoutAnim();
+}
+
+void HelpView::DestroyScene() {
+    if (scrapeParent) Destroy(scrapeParent.get());
+    scrapeParent.Reset();
+    scrapeWord.Reset();
+}
+
+// ---------------------------------------------------------------- counting
+
+void HelpView::SetEveryBarnacleValue(int count) {
+    tileCount = count;
+    if (!customer || count <= 0) return;
+    everyBarnacleValue = static_cast<float>(customer->degree) / static_cast<float>(count);
+}
+
+void HelpView::IncrementTotalValue() {
+    currentBarnacleValue += everyBarnacleValue;
+    // The last barnacle makes the share whole: a float sum of degree / count may fall short of it.
+    if (++cleanedCount >= tileCount && tileCount > 0 && customer)
+        currentBarnacleValue = static_cast<float>(customer->degree);
+    RefreshUI();
+}
+
+bool HelpView::TileDurability(int& durability) const {
+    if (!customer) return false;
+    durability = customer->endurance;
+    return true;
+}
+
+void HelpView::RefreshUI() {
+    float p = Percent();
+    if (textBarnacle) textBarnacle->SetText(LocalInit::Text("barnaclecleaning") + PercentText(p));
+    if (p >= 100) PlayPerfect();
+}
+
+void HelpView::PlayPerfect() {
+    if (!perfect) return;
+    ++perfectCount;
+    Node* banner = perfect->node();
+    Tween::KillAll(banner);
+    Tween::KillAll(perfect.get());
+    perfect->alpha = 1;
+    banner->SetLocalPosition({50, 0, 0});
+    banner->SetLocalScale(glm::vec3(0));
+    banner->SetActive(true);
+    SoundManager::Play("Perfect");
+    Ref<Node> keep(banner);
+    Sequence s = Sequence::Create();
+    s.Append(tween::Scale(banner, 1.3f, 0.4f))
+        .Append(tween::Scale(banner, 1.f, 0.2f))
+        .Append(tween::LocalMoveY(banner, 100, 0.6f))
+        .Join(tween::Fade(perfect.get(), 0, 0.3f).SetDelay(0.3f))
+        .SetUnscaled()
+        .OnComplete([keep] {
+            if (keep) keep->SetActive(false);
+        });
+}
+
+// ---------------------------------------------------------------- every frame
+
+void HelpView::Update() {
+    if (contentShowing() && !waiting && Input::GetKeyDown(KeyCode::Escape)) return ClickClose();
+    if (!knifeMove || !scrapeWord || !scrapeWord->scrapeCamera) return;
+    glm::vec3 p = Input::mousePosition();
+    knifeMove->Follow(scrapeWord->scrapeCamera->ScreenToWorldPoint({p.x, p.y, 10}));
+}
+
+void HelpView::OnSliderChange(float value) {
+    if (scrapeWord && scrapeWord->scrapeCamera && nowCustomerObj)
+        scrapeWord->scrapeCamera->orthographicSize = cameraSize * value;
+}
+
+void HelpView::PointDown() {
+    if (!waiting) showKnife = true;
+}
+
+void HelpView::PointUp() { showKnife = false; }
+
+}  // namespace tl

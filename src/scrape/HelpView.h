@@ -1,0 +1,84 @@
+#pragma once
+// HelpView: barnacle cleaning, the scraping station's twin for help customers. It loads the current
+// customer's barnacle model into a scrape scene, lets the knife work it, shows the cleaned share and,
+// on closing, hands that share to the customers, who pay the customer's price in proportion.
+#include <memory>
+#include <string>
+
+#include "engine/tween/Tween.h"
+#include "scrape/ScrapeHost.h"
+
+namespace tl {
+
+class Label;
+class Slider;
+class CanvasGroup;
+class ScrapeItem;
+class ScrapeWord;
+struct ICustomerConfig;
+
+class HelpView : public ScrapeHost {
+    TL_COMPONENT_TYPE(HelpView)
+public:
+    static constexpr float kZoomTime = 0.2f;
+    static constexpr float kTipTime = 3;
+    static constexpr float kSceneX = 1000;
+    static constexpr const char* kHolderName = "HelpHolder";
+    static constexpr const char* kTipKey = "HelpTip";
+
+    static Ref<HelpView> Instance;
+
+    float currentBarnacleValue = 0;
+    float everyBarnacleValue = 0;
+    Ref<Slider> slider;
+    Ref<Label> textName, textBarnacle;
+    Ref<Node> TipObj;
+    std::string scrapeWordPrefab = "prefab/scrape/ScrapeWord";
+    Ref<Node> scrapeParent;
+    Ref<CanvasGroup> perfect;
+    Ref<ScrapeWord> scrapeWord;
+    bool showKnife = false;
+    Ref<ScrapeItem> nowCustomerObj;
+    std::shared_ptr<const ICustomerConfig> customer;
+    float cameraSize = 5;
+    float screenBv = 1;
+    // Barnacle tiles of the model on show and how many came off; times the banner played.
+    int tileCount = 0, cleanedCount = 0, perfectCount = 0;
+
+    bool ShowKnife() const { return showKnife; }
+
+    void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void Update() override;
+    void Reflect(Reflector& r) override;
+
+    void Show() override;
+    void Hide() override;
+    void Init();
+    void RefreshUI();
+    void ClickClose();
+    void OnSliderChange(float value);
+    void PointDown();
+    void PointUp();
+    void PressArea(bool down) { down ? PointDown() : PointUp(); }
+
+    // ScrapeHost
+    void SetEveryValue(int count) override { SetEveryBarnacleValue(count); }
+    void SetEveryBarnacleValue(int count);
+    void IncrementTotalValue() override;
+    bool TileDurability(int& durability) const override;
+
+    // The cleaned share in percent, and the label after the caption: ":{0:F1}%".
+    float Percent() const;
+    static std::string PercentText(float percent);
+    // "prefab/barnacle/{area}/barnacle_{id}"
+    static std::string ModelPath(int area, int customerId);
+
+private:
+    void PlayPerfect();
+    void DestroyScene();
+    Tween tipHide_;
+};
+
+}  // namespace tl
