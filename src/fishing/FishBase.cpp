@@ -83,9 +83,8 @@ void FishBase::OnCaptureFish() {
         logic->AddFish(fishConfig->id, fishConfig->type);
         logic->AddOtherItem(fishConfig);
     }
+    // The flash stops here, so the fish pops out in the hit colour.
     StopAllRoutines();
-    // The flash stops with the routine; the pop shows the fish in its own colours.
-    if (spriteRenderer) spriteRenderer->color = Color::White();
     Node* self = node();
     Ref<Node> me(self);
     glm::vec3 scale = self->localScale();
