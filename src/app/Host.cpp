@@ -19,6 +19,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
 #include "platform/DesktopAdActivity.h"
 #include "screens/MainView.h"
@@ -38,6 +39,7 @@ void EndCleanly() {
     World::Shutdown();
     Preferences::Single().Save();
     Audio::Close();
+    TextLayout::CloseFonts();
     Graphics::Close();
 }
 
