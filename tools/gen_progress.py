@@ -1,5 +1,8 @@
 """Screens of the progression loop (shop, skins, sea map, album, unlock announcements) and the skin
-models they show. Called from gen_screens.py with its helpers; returns the prefabs the game scene holds."""
+models they show. Called from gen_screens.py with its helpers; returns the prefabs the game scene holds.
+
+Sections: shared pieces (pop-up frame, texts, buttons) · upgrade shop · skins (screen, dock and preview
+models) · sea map and unlock announcements · album."""
 
 
 def panel_frame(h, view, title_key, title, size, extra):
@@ -289,7 +292,7 @@ def stars(h, base, size=30, count=5):
 def album(h):
     V = "AlbumView"
     P = "@AlbumView/Content/Panel/"
-    G = P + "List/Grid/"
+    G = P + "List/View/Grid/"
     tabs = [h.node("Tab" + n, h.R("top-left", (40 + i * 230, -116), (220, 96), (0, 1)),
                    [h.img("Image/ui/tab_off", sliced=True), h.btn("@AlbumView:AlbumView.ClickType", i + 1)],
                    [text(h, "Text", h.STRETCH, n, 32, bold=True, key=k, bestFit=True, minSize=16)])
@@ -309,12 +312,14 @@ def album(h):
     star_count = h.node("StarCount", h.R("top-left", (40, -218), (180, 76), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
         h.node("Icon", h.R("left", (10, 0), (56, 56), (0, 0.5)), [h.img("Image/ui/star_on", ray=False)]),
         text(h, "Value", h.R("stretch", (34, 0), (-80, 0)), "0", 40, bold=True)])
+    # The mask sits inside the panel's rounded border, so entries scrolled out vanish at its inner edge.
     grid = h.node("List", h.R("stretch-bottom", (0, 24), (-80, 480), (0.5, 0)),
-                  [h.img("Image/ui/panel_dark", sliced=True, color="#FFFFFF44"), {"type": "Mask", "showMaskGraphic": True},
-                   {"type": "ScrollRect", "content": P + "List/Grid", "horizontal": False, "vertical": True}], [
-        h.node("Grid", h.R("stretch-top", (0, 0), (0, 0), (0.5, 1)),
-               [{"type": "GridLayoutGroup", "cellSize": [180, 210], "spacing": [14, 16], "padding": [20, 20, 20, 20]},
-                {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [entry])])
+                  [h.img("Image/ui/panel_dark", sliced=True, color="#FFFFFF44")], [
+        h.node("View", h.pad(8), [h.img(color="#FFFFFF01"), {"type": "Mask", "showMaskGraphic": False},
+                                  {"type": "ScrollRect", "content": P + "List/View/Grid", "horizontal": False, "vertical": True}], [
+            h.node("Grid", h.R("stretch-top", (0, 0), (0, 0), (0.5, 1)),
+                   [{"type": "GridLayoutGroup", "cellSize": [180, 210], "spacing": [14, 16], "padding": [12, 12, 12, 12]},
+                    {"type": "ContentSizeFitter", "verticalFit": "PreferredSize"}], [entry])])])
     B = "@AlbumView/Content/PropBox/"
     prop_box = h.node("PropBox", h.STRETCH, [h.img(color="#00000001"), h.btn("@AlbumView/Content/PropBox:AlbumPropBox.ClickClose"),
         {"type": "AlbumPropBox", "pos": B + "Pos", "grid": B + "Pos/Grid", "item": B + "Pos/Grid/Item",

@@ -54,7 +54,12 @@ void AlbumPropBox::Reflect(Reflector& r) {
 void AlbumPropBox::RefreshUI(const IStarRewardConfig& reward, glm::vec3 point) {
     node()->SetActive(true);
     if (item) item->SetActive(false);
-    if (pos) pos->SetPosition(point);
+    // The layout keeps a UI node's local position in step with its anchored position: move that one.
+    if (pos && pos->parent())
+        if (auto* rect = pos->GetComponent<RectTransform>()) {
+            glm::vec3 local = pos->parent()->InverseTransformPoint(point);
+            rect->SetAnchoredPosition(glm::vec2(local.x, local.y));
+        }
     Pop(this, grid.get(), true, kPopTime);
     for (auto& o : objs)
         if (o) Destroy(o.get());

@@ -8,6 +8,7 @@
 #include "game/progress/ProgressFixture.h"
 #include "screens/SkinKnife.h"
 #include "screens/SkinRole.h"
+#include "screens/SkinShip.h"
 #include "screens/SkinState.h"
 #include "screens/SkinView.h"
 
@@ -129,6 +130,26 @@ TEST_F(SkinTest, ClaimFirstThenUse) {
     EXPECT_EQ(data.Buff().roleBf, 2);
     EXPECT_EQ(changes, (std::vector<int>{1}));
     EventManager::Single().RemoveListener(EventKeys::change_role, token);
+}
+
+// Browsing ships waits for the running slide; the arrows show only where there is a neighbour.
+TEST_F(SkinTest, ShipBrowsingWaitsForTheSlide) {
+    auto* view = Screen<SkinView>("prefab/ui/SkinView");
+    ASSERT_NE(view, nullptr);
+    view->Show();
+    view->OnClickTable(1);
+    auto* ship = view->skinShip.get();
+    EXPECT_EQ(ship->nowIndex, 0);
+    EXPECT_FALSE(ship->btnLeft->activeSelf());
+    Frames(40);
+    ship->ClickRight();
+    ship->ClickRight();
+    EXPECT_EQ(ship->nowIndex, 1);
+    Frames(40);
+    ship->ClickRight();
+    EXPECT_EQ(ship->nowIndex, 2);
+    EXPECT_TRUE(ship->btnLeft->activeSelf());
+    EXPECT_EQ(ship->nowShip->id, ship->shipIds[2]);
 }
 
 TEST_F(SkinTest, RoleWithoutAnEntryShowsRoleZero) {
