@@ -26,13 +26,14 @@ test: build
 test-asan: deps
 	@$(call CONFIGURE,asan)
 	@cmake --build build/asan -j $(JOBS)
-	@ASAN_OPTIONS=detect_leaks=0 ctest --preset asan -j $(JOBS)
+	@ASAN_OPTIONS=detect_leaks=1 ctest --preset asan -j $(JOBS)
 
 # Fuzz targets (tests/fuzz): clang, libFuzzer, ASan and UBSan over every module; see README.
 FUZZ_TIME ?= 600
 FUZZ_TARGETS ?= TableFuzz LanguageFuzz SaveFuzz PrefabFuzz PrefsFuzz SaveFileFuzz ScriptFuzz
+# Warnings are the business of the GCC builds; clang's own set must not stop a fuzz run.
 fuzz: deps
-	@$(call CONFIGURE,fuzz)
+	@cmake --preset fuzz -DTL_WERROR=OFF >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 	@scripts/run-fuzz $(FUZZ_TIME) $(FUZZ_TARGETS)
 

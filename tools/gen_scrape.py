@@ -125,7 +125,7 @@ def mix(a, b, t):
 
 
 def camera_size(height):
-    return round(max(5.0, (height + 0.6) / (2 * LIST_BAND)), 2)
+    return round(max(3.8, (height + 0.6) / (2 * LIST_BAND)), 2)
 
 
 # ---------------------------------------------------------------- models

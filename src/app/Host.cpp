@@ -17,6 +17,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Text.h"
 #include "platform/DesktopAdActivity.h"
 #include "screens/MainView.h"
 
@@ -35,6 +36,7 @@ void EndCleanly() {
     World::Shutdown();
     Preferences::Single().Save();
     Audio::Close();
+    TextLayout::CloseFonts();
     Graphics::Close();
 }
 

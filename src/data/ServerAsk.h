@@ -1,6 +1,6 @@
 #pragma once
-// ServerAsk: the client of the cloud save service. For now it holds the player id that names the
-// save files and the switch of the cloud save.
+// ServerAsk: the client side of the cloud save service: the player id that names the save files and
+// the switch of the cloud save.
 #include <string>
 
 namespace tl {

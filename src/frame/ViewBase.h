@@ -58,7 +58,7 @@ public:
     static std::vector<ViewBase*> All();
     // Opens a screen by name; a screen that is not in this build logs a warning and nothing happens.
     static bool ShowScreen(std::string_view typeName);
-    // A call into a part of the game that this build does not have yet: a warning, nothing else.
+    // A call into a part of the game this build does not have: a warning, nothing else.
     static void Unavailable(std::string_view owner, std::string_view operation);
     // The screen exists and its content is switched on.
     static bool ContentShowing(std::string_view typeName);

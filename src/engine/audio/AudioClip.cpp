@@ -33,7 +33,9 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::vector<unsigned char>
     clip->name = std::move(name);
     if (Audio::EnsureOpen()) {
         SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        clip->chunk_ = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+        // Closed here: SDL_mixer leaves the stream open when it does not recognise the data.
+        clip->chunk_ = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
+        if (rw) SDL_RWclose(rw);
         if (!clip->chunk_) {
             LogWarning("sound does not decode: " + clip->name + " (" + Mix_GetError() + ")");
             return nullptr;

@@ -46,6 +46,8 @@ TTF_Font* GetFont(int size, bool bold, bool italic) {
         LogError(std::string("text: TTF_Init failed: ") + TTF_GetError());
         return fonts[k] = nullptr;
     }
+    // The font table was made before this, so it outlives the exit handler.
+    [[maybe_unused]] static const bool closedAtExit = (std::atexit([] { TextLayout::CloseFonts(); }), true);
     TTF_Font* f = TTF_OpenFont(FontPath().c_str(), size);
     if (!f) {
         static bool warned = false;
@@ -295,11 +297,16 @@ int LineHeight(const Line& l, const TextStyle& st) {
 bool TextLayout::SetFontFile(const std::string& path) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) return false;
+    CloseFonts();
+    FontPath() = path;
+    return true;
+}
+
+void TextLayout::CloseFonts() {
     for (auto& [k, f] : Fonts())
         if (f) TTF_CloseFont(f);
     Fonts().clear();
-    FontPath() = path;
-    return true;
+    if (TTF_WasInit()) TTF_Quit();
 }
 
 const std::string& TextLayout::fontFile() { return FontPath(); }

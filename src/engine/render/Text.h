@@ -65,6 +65,9 @@ public:
     // The text without rich tags (what a reader sees).
     static std::string StripTags(std::string_view utf8);
     static bool SetFontFile(const std::string& path);
+    // Closes every open font and SDL_ttf; the next text opens what it needs again. The host calls it
+    // at shutdown; a process that does not closes them when it exits.
+    static void CloseFonts();
     static const std::string& fontFile();
     // How many times text was shaped (tests and benchmarks check caching with it).
     static uint64_t buildCount();
