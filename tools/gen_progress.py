@@ -71,7 +71,7 @@ def shop(h):
                 ]),
                 h.node("Ad", h.R("top-right", (30, 30), (110, 60), (1, 1)), [h.img("Image/ui/badge_ad", ray=False)], active=False),
             ]),
-            text(h, "Max", h.STRETCH, "Max level", 44, "#FFE08A", bold=True, key="maxlevel", active=False),
+            text(h, "Max", h.STRETCH, "Max level", 44, "#8A3D12", bold=True, key="maxlevel", active=False),
         ]),
         h.node("Locked", h.R("bottom", (130, 30), (620, 130), (0.5, 0)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
             h.node("Padlock", h.R("left", (30, 0), (80, 80), (0, 0.5)), [h.img("Image/ui/badge_lock", ray=False)]),

@@ -77,7 +77,15 @@ void MapView::Show() {
     Init();
 }
 
-void MapView::Hide() { AnimPopupHide(); }
+void MapView::Hide() {
+    // The selection pulses for ever; a closed map stops it so an idle dock draws nothing new.
+    Ref<MapView> self(this);
+    AnimPopupHide([self] {
+        if (!self) return;
+        for (auto& item : self->items)
+            if (item) item->SetSelect(false);
+    });
+}
 
 void MapView::ClickClose() {
     if (!contentShowing()) return;

@@ -1,5 +1,6 @@
 #include "screens/SkinKnife.h"
 
+#include <algorithm>
 #include <map>
 
 #include "data/GameData.h"

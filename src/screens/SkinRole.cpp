@@ -1,7 +1,8 @@
 #include "screens/SkinRole.h"
 
+#include <algorithm>
+
 #include "config/ConfigInit.h"
-#include "core/AreaManager.h"
 #include "data/GameData.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/DataCenter.h"
+#include "engine/tween/Tween.h"
 #include "engine/ui/Label.h"
 #include "fishing/ResultView.h"
 #include "game/progress/ProgressFixture.h"
@@ -48,10 +49,16 @@ TEST_F(MapTest, UnlockByBestDepthInTheLinkedArea) {
 
 TEST_F(MapTest, CurrentAreaHidesBothButtons) {
     map->Show();
+    EXPECT_TRUE(Tween::IsTweening(map->items[0]->selectObj.get()));
     EXPECT_EQ(map->nowIndex, 0);
     EXPECT_FALSE(map->btnGo->activeSelf());
     EXPECT_FALSE(map->btnAds->activeSelf());
     EXPECT_EQ(map->txtLock->text, "You are here");
+    Frames(30);
+    map->Hide();
+    Frames(30);
+    EXPECT_FALSE(map->contentShowing());
+    EXPECT_FALSE(Tween::IsTweening(map->items[0]->selectObj.get())) << "a closed map stops its pulse";
 }
 
 TEST_F(MapTest, AdvertisementUnlocksTheSelectedArea) {
