@@ -29,8 +29,8 @@ std::string ScrapeModelProblem(const std::string& path, const IFishConfig& row) 
     int tiles = static_cast<int>(map->cells.size());
     int want = std::clamp(4 * row.scaleCount, 40, 360);
     if (std::abs(tiles - want) > want / 10 + 1)
-        return path + ": " + std::to_string(tiles) + " tiles for a target of " + std::to_string(row.scaleCount) +
-               " (about " + std::to_string(want) + " expected)";
+        return path + ": " + std::to_string(tiles) + " tiles for a target of " +
+               std::to_string(row.scaleCount) + " (about " + std::to_string(want) + " expected)";
     return "";
 }
 
