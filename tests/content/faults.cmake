@@ -39,6 +39,9 @@ file(WRITE ${WORK}/prefab/fishswim/0/1001.json "${swimmer}")
 file(READ ${WORK}/areas/Scene_1.json sea)
 string(REGEX REPLACE "\"name\": \"W0L\",[ \r\n]*\"tag\": \"Wall\"," "\"name\": \"W0L\"," sea "${sea}")
 file(WRITE ${WORK}/areas/Scene_1.json "${sea}")
+# A scrape model whose grid lost most of its tiles.
+file(WRITE ${WORK}/prefab/scrape/0/scrape_1002.json
+  "{\"name\": \"scrape_1002\", \"components\": [{\"type\": \"ScrapeItem\", \"fishScalesTilemap\": \"@Grid:FishScalesTilemap\"}], \"children\": [{\"name\": \"Grid\", \"components\": [{\"type\": \"Tilemap\", \"cells\": [{\"x\": 0, \"y\": 0, \"tile\": \"tiles/scrape/scale\"}]}, {\"type\": \"FishScalesTilemap\"}]}]}\n")
 
 execute_process(COMMAND ${TIDELORN} content check --assets ${WORK}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -57,7 +60,8 @@ foreach(expect
     "Tips.btnOk: reference \"@Dialog/Panel/BtnOk\" names no object of the field's type"
     "object prefab/ui/Dead: button Dead/Press has no handler"
     "prefab/fishswim/0/1001: the swimmer must be tagged \"Fish\""
-    "areas/Scene_1: wall W0L must be tagged and layered \"Wall\"")
+    "areas/Scene_1: wall W0L must be tagged and layered \"Wall\""
+    "prefab/scrape/0/scrape_1002: 1 tiles for a target of 11")
   string(FIND "${out}" "${expect}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "content check did not report '${expect}':\n${out}")
