@@ -87,8 +87,10 @@ float HelpView::Percent() const {
 // ---------------------------------------------------------------- opening and closing
 
 void HelpView::Show() {
-    screenBv =
-        static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width())) * 1.7777778f;
+    // Taller screens than 16:9 widen the view so the customer fits across; wider ones keep the 16:9
+    // size (shrinking it would cut the customer's head off under the top bar at 21:9).
+    screenBv = std::max(1.f, static_cast<float>(Screen::height()) /
+                                 static_cast<float>(std::max(1, Screen::width())) * 1.7777778f);
     customer = CustomerManager::Instance ? CustomerManager::Instance->customerConfig : nullptr;
     ShowWithoutAnim();
     waiting = false;

@@ -90,7 +90,7 @@ void AlbumView::Show() {
 }
 
 void AlbumView::ClickClose() {
-    if (!contentShowing()) return;
+    if (!contentShowing() || waiting) return;  // closing already
     SoundManager::Play("UIClick");
     AnimPopupHide();
     AdsBridge::Instance().ShowInterstitial(AdKeys::key1);

@@ -62,7 +62,7 @@ void ShopView::Show() {
 }
 
 void ShopView::Hide() {
-    if (!contentShowing()) return;
+    if (!contentShowing() || waiting) return;  // closing already
     if (ShopController::updated) {
         GameData::Single().SaveData();
         ShopController::updated = false;

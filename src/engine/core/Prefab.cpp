@@ -138,6 +138,10 @@ void ReadComponentFields(Component* c, const Json& entry, FileContext& ctx) {
 }
 
 bool ReadVec3(const Json& j, glm::vec3& out, FileContext& ctx, const char* what) {
+    if (j.is_number() && !json::FitsFloat(j)) {
+        ctx.Error(std::string("\"") + what + "\" is out of range");
+        return false;
+    }
     if (j.is_number()) {
         out = glm::vec3(j.get<float>());
         return true;
@@ -147,8 +151,8 @@ bool ReadVec3(const Json& j, glm::vec3& out, FileContext& ctx, const char* what)
         return false;
     }
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
-            ctx.Error(std::string("\"") + what + "\" must hold numbers");
+        if (!j[i].is_number() || !json::FitsFloat(j[i])) {
+            ctx.Error(std::string("\"") + what + "\" must hold numbers a float can hold");
             return false;
         }
         out[static_cast<int>(i)] = j[i].get<float>();
@@ -198,8 +202,10 @@ void ApplyNodeKeys(Node* n, const Json& j, FileContext& ctx) {
     }
     if (auto it = j.find("rotation"); it != j.end()) {
         v = glm::vec3(0);
-        if (it->is_number())
+        if (it->is_number() && json::FitsFloat(*it))
             n->SetLocalEulerAngles({0, 0, it->get<float>()});
+        else if (it->is_number())
+            ctx.Error("\"rotation\" is out of range");
         else if (ReadVec3(*it, v, ctx, "rotation"))
             n->SetLocalEulerAngles(v);
     }

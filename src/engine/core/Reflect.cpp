@@ -1,5 +1,6 @@
 #include "engine/core/Reflect.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -12,6 +13,9 @@ namespace tl {
 namespace json {
 bool IsArray(const Json& j) { return j.is_array(); }
 bool IsNumber(const Json& j) { return j.is_number(); }
+bool FitsFloat(const Json& j) {
+    return j.is_number() && std::fabs(j.get<double>()) <= std::numeric_limits<float>::max();
+}
 bool IsString(const Json& j) { return j.is_string(); }
 size_t Size(const Json& j) { return j.size(); }
 const Json& At(const Json& j, size_t i) { return j.at(i); }
@@ -31,6 +35,8 @@ namespace {
 template <class T>
 void ReadNumber(const Json& j, T& v, LoadContext& ctx) {
     if (!j.is_number()) return ctx.Error(std::string("expected a number, got ") + j.type_name());
+    if (std::is_same_v<T, float> && !json::FitsFloat(j))
+        return ctx.Error("number " + j.dump() + " is out of range");
     v = j.get<T>();
 }
 
@@ -42,6 +48,10 @@ bool ReadFloats(const Json& j, float* out, size_t n, LoadContext& ctx) {
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) {
             ctx.Error("expected numbers in the array");
+            return false;
+        }
+        if (!json::FitsFloat(j[i])) {
+            ctx.Error("number " + j[i].dump() + " is out of range");
             return false;
         }
         out[i] = j[i].get<float>();
@@ -73,6 +83,8 @@ void FieldIO<unsigned>::Read(const Json& j, unsigned& v, LoadContext& ctx) {
 void FieldIO<unsigned>::Write(Json& j, const unsigned& v) { j = v; }
 void FieldIO<long long>::Read(const Json& j, long long& v, LoadContext& ctx) {
     if (!j.is_number_integer()) return ctx.Error(std::string("expected an integer, got ") + j.type_name());
+    if (j.is_number_unsigned() && j.get<uint64_t>() > uint64_t(std::numeric_limits<long long>::max()))
+        return ctx.Error("integer " + j.dump() + " is out of range");
     v = j.get<long long>();
 }
 void FieldIO<long long>::Write(Json& j, const long long& v) { j = v; }

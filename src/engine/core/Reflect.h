@@ -85,6 +85,7 @@ public:
 namespace json {
 bool IsArray(const Json& j);
 bool IsNumber(const Json& j);
+bool FitsFloat(const Json& j);  // a number a float can hold (|x| <= FLT_MAX)
 bool IsString(const Json& j);
 size_t Size(const Json& j);
 const Json& At(const Json& j, size_t i);

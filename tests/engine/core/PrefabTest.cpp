@@ -114,6 +114,10 @@ TEST_F(PrefabTest, ErrorsNameTheFileAndNodePath) {
         {R"({"name": "A", "components": [{"type": "Hook", "hits": 99999999999}]})",
          "node 'A', Hook.hits: integer 99999999999 is out of range"},
         {R"({"name": "A", "components": [{"type": "Hook", "speed": 1e400}]})", "bad.json: not valid JSON"},
+        {R"({"name": "A", "components": [{"type": "Hook", "speed": 1e300}]})",
+         "node 'A', Hook.speed: number 1e+300 is out of range"},
+        {R"({"name": "A", "position": [1e300, 0]})", "node 'A': \"position\" must hold numbers a float"},
+        {R"({"name": "A", "rotation": -1e300})", "node 'A': \"rotation\" is out of range"},
     };
     for (auto& c : cases) {
         PrefabErrors errors;
