@@ -47,3 +47,13 @@ foreach(entry "loop|${CMAKE_CURRENT_SOURCE_DIR}/scripts|--seed;5" "loop_x3|${tl_
     WORKING_DIRECTORY ${tl_play_customers_dir})
   set_tests_properties(play_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()
+
+# The bait clock credits the time between two runs of the game: the restart runs two hours later.
+add_test(NAME play_bait_clock
+  COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
+    -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_bait_clock.txt -DWORK=${tl_play_customers_dir}/bait_clock
+    -DNAME=bait_clock -DSAVE=${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_bait_clock.json
+    "-DARGS=--now;2026-12-24T10:00:00" "-DRESTART_ARGS=--now;2026-12-24T12:00:00"
+    -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_run.cmake
+  WORKING_DIRECTORY ${tl_play_customers_dir})
+set_tests_properties(play_bait_clock PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

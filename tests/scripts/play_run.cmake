@@ -1,6 +1,7 @@
 # Runs one play script on a fresh data folder. SAVE (optional) is an area record in JSON packed into the
 # folder first as gamedata_local.dt; ARGS (optional, ;-separated) go on the command line; a script
-# play_NAME_restart.txt beside the script runs afterwards on the same folder, as a restarted game.
+# play_NAME_restart.txt beside the script runs afterwards on the same folder, as a restarted game (with
+# RESTART_ARGS instead of ARGS when given, e.g. a later --now).
 # Some runs need a save or content of their own first:
 #   area2          the preferences hold "AreaIndex" 2;
 #   area_fallback  "AreaIndex" 3 and a copy of the content whose map table lacks row 3.
@@ -46,7 +47,11 @@ if(EXISTS ${dir}/play_${NAME}_restart.txt)
   list(APPEND scripts ${dir}/play_${NAME}_restart.txt)
 endif()
 foreach(script ${scripts})
-  execute_process(COMMAND ${TIDELORN} --headless --debug-ui ${seed_args} ${ARGS} --assets ${assets} --data-dir ${WORK}/data --script ${script}
+  set(args ${ARGS})
+  if(DEFINED RESTART_ARGS AND NOT script STREQUAL SCRIPT)
+    set(args ${RESTART_ARGS})
+  endif()
+  execute_process(COMMAND ${TIDELORN} --headless --debug-ui ${seed_args} ${args} --assets ${assets} --data-dir ${WORK}/data --script ${script}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("${out}")
   if(NOT rc EQUAL 0)
