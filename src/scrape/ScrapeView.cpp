@@ -98,6 +98,10 @@ int ScrapeView::Rounded(double value) {
     return static_cast<int>(std::nearbyint(static_cast<float>(value)));
 }
 
+float ScrapeView::ScreenFactor(int width, int height) {
+    return std::max(1.f, static_cast<float>(height) / static_cast<float>(std::max(1, width)) * 1.7777778f);
+}
+
 int ScrapeView::Quality(double value) { return std::max(Rounded(value), kMinQuality); }
 
 std::string ScrapeView::ModelPath(int area, int fishId) {
@@ -107,8 +111,9 @@ std::string ScrapeView::ModelPath(int area, int fishId) {
 // ---------------------------------------------------------------- opening and closing
 
 void ScrapeView::Show() {
-    screenBv =
-        static_cast<float>(Screen::height()) / static_cast<float>(std::max(1, Screen::width())) * 1.7777778f;
+    // Taller than 16:9 widens the view to keep the fish's width; wider screens keep the 16:9 height, or a
+    // tall fish would reach under the top bar and the list.
+    screenBv = ScreenFactor(Screen::width(), Screen::height());
     ShowWithoutAnim();
     if (nextBtn) nextBtn->SetActive(false);
     DestroyScene();

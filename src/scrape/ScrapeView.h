@@ -99,6 +99,8 @@ public:
     static int Rounded(double value);
     // Meat value of a worked fish.
     static int Quality(double value);
+    // Camera size factor of the screen shape: (height / width) × 16/9, at least 1.
+    static float ScreenFactor(int width, int height);
     // "prefab/scrape/{area}/scrape_{id}"
     static std::string ModelPath(int area, int fishId);
 

@@ -89,6 +89,12 @@ TEST_F(ScrapeTest, CounterRoundsHalfToEvenAndThePerfectBannerPlaysFromTheFullCou
     EXPECT_TRUE(station->actioned);
 }
 
+TEST_F(ScrapeTest, TallerScreensWidenTheViewAndWiderOnesKeepItsHeight) {
+    EXPECT_NEAR(ScrapeView::ScreenFactor(1440, 1080), 4.f / 3, 1e-5);
+    EXPECT_FLOAT_EQ(ScrapeView::ScreenFactor(1920, 1080), 1);
+    EXPECT_FLOAT_EQ(ScrapeView::ScreenFactor(2520, 1080), 1);
+}
+
 TEST_F(ScrapeTest, MeatQualityIsTheRoundedCountAndAtLeastFive) {
     struct Case {
         double scraped;
