@@ -5,10 +5,12 @@
 #include "customers/CustomerManager.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
+#include "frame/Tips.h"
 #include "game/core/GameFixture.h"
 #include "scrape/HelpView.h"
 #include "scrape/KnifeMove.h"
 #include "scrape/ScrapeItem.h"
+#include "screens/MainView.h"
 
 namespace tl {
 namespace {
@@ -101,6 +103,37 @@ TEST_F(HelpViewTest, TheHintShowsOnTheFirstVisitOnlyForThreeSeconds) {
     help->Hide();
     help->Show();
     EXPECT_FALSE(help->TipObj->activeSelf());
+}
+
+TEST_F(HelpViewTest, TheWarningIsAskedUntilConfirmedThreeTimesAndDecliningBringsTheNextCustomer) {
+    Node* tipsNode = Node::Create("Tips");
+    auto* tips = tipsNode->AddComponent<Tips>();
+    tips->dialogObj = Node::Create("Dialog", tipsNode);
+    tips->dialogObj->SetActive(false);
+    auto* main = Node::Create("MainView")->AddComponent<MainView>();
+    main->content = Node::Create("Content", main->node());
+    help->content->SetActive(false);
+    for (int confirmed = 0; confirmed < 3; ++confirmed) {
+        manager->ClickHelp();
+        ASSERT_TRUE(tips->dialogObj->activeSelf()) << confirmed;
+        EXPECT_FALSE(help->content->activeSelf());
+        tips->OnClickOk();
+        EXPECT_EQ(DataCenter::Instance().GetInt(CustomerManager::kInappropriateKey), confirmed + 1);
+        EXPECT_TRUE(help->content->activeSelf());
+        EXPECT_FALSE(main->content->activeSelf());
+        help->Hide();
+    }
+    manager->ClickHelp();  // from now on straight to the barnacle screen
+    EXPECT_FALSE(tips->dialogObj->activeSelf());
+    EXPECT_TRUE(help->content->activeSelf());
+    help->Hide();
+    DataCenter::Instance().SetInt(CustomerManager::kInappropriateKey, 0);
+    manager->ClickHelp();
+    tips->OnClickNo();
+    EXPECT_FALSE(help->content->activeSelf());
+    EXPECT_TRUE(manager->isBusy);  // the turtle leaves
+    Frames(150);
+    EXPECT_NE(GameData::Single().CustId(), 4);
 }
 
 }  // namespace
