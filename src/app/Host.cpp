@@ -8,6 +8,9 @@
 
 #include "app/ScriptCommands.h"
 #include "app/StartChecks.h"
+#include "data/CloudSettings.h"
+#include "data/CloudUpload.h"
+#include "data/ServerAsk.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
@@ -33,6 +36,8 @@ std::string IconPath() {
 }
 
 void EndCleanly() {
+    // Saves made since the last upload reach the cloud before the world goes away.
+    CloudUpload::FlushOnQuit();
     World::Shutdown();
     Preferences::Single().Save();
     Audio::Close();
@@ -100,6 +105,11 @@ int RunHost(const HostOptions& o) {
         return 2;
     }
     if (!CheckSaveKey()) return 2;
+    if (!o.channel.empty()) {
+        CloudSettings::commandLineChannel = o.channel;
+        CloudSettings::Single().Reload();
+    }
+    ServerAsk::Single().Reset();
     if (int rc = PrepareDataFolder()) return rc;
     // A script always runs headless: nothing may need a display or a sound card.
     bool headless = o.headless || !o.script.empty();

@@ -54,9 +54,23 @@ void AreaManager::GoinGame() { StartRoutine(WaitGoinGame()); }
 
 void AreaManager::GetGameData(const std::string&) {
     LogInfo("☆☆☆获取海域数据:" + std::to_string(CurrentArea()) + "☆☆☆");
-    ServerAsk::Single().SetOpenId("local");
-    GameData::Single().LoadDataMap("");
-    GoinGame();
+    auto& server = ServerAsk::Single();
+    if (!server.SERVER_OPEN) {
+        server.SetOpenId("local");
+        GameData::Single().LoadDataMap("");
+        GoinGame();
+        return;
+    }
+    // With the cloud on, the player id is the login's (a "local" id would mix two players' files) and
+    // the area's record comes from the cloud as well, so progress follows the player to another machine.
+    Ref<AreaManager> self(this);
+    server.GetData(
+        CurrentArea(),
+        [self](const std::string& text) {
+            GameData::Single().LoadDataMap(text);
+            if (self) self->GoinGame();
+        },
+        false);
 }
 
 namespace {

@@ -31,7 +31,8 @@ public:
 
     // Enters the current area: "AreaIndex" is written at once, the game scene follows 0.3 s later.
     void GoinGame();
-    // Entry after travelling: the area's record is read from the local file, then GoinGame.
+    // Entry after travelling: the area's record is read from the local file (and from the cloud when it
+    // is on), then GoinGame.
     void GetGameData(const std::string& jsonData);
     static std::string AreaScenePath(int area);
     // The object templates an entry into `area` instantiates: the game scene's prefabs and the area object.

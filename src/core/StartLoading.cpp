@@ -5,6 +5,7 @@
 #include "config/ConfigInit.h"
 #include "core/AreaManager.h"
 #include "core/IStart.h"
+#include "data/CloudSettings.h"
 #include "data/DataCenter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -72,10 +73,13 @@ void StartLoading::OnConfigLoaded() {
 void StartLoading::StartGame() {
     TweenProgress(0.6f, kStepTween);
     progress.SetText("...");
-    auto made = ComponentRegistry::Create(loginVariant);
+    // A deployment may choose another channel than the scene's (settings, environment, --channel).
+    const std::string& chosen = CloudSettings::Single().channel;
+    const std::string& name = chosen.empty() ? loginVariant : chosen;
+    auto made = ComponentRegistry::Create(name);
     auto* variant = dynamic_cast<IStart*>(made.get());
     if (!variant) {
-        LogError("未知的登录方式：" + loginVariant);
+        LogError("未知的登录方式：" + name);
         return;
     }
     node()->AddComponent(std::move(made));

@@ -32,9 +32,10 @@ public:
     int requestedArea() const { return requestedArea_; }
     // Target of the running progress tween (the bar's value once the tween ends).
     float progressTarget() const { return progressTarget_; }
+    // Moves the bar to `to` over `seconds` (the login variants continue the start-up's bar).
+    void TweenProgress(float to, float seconds);
 
 private:
-    void TweenProgress(float to, float seconds);
     Routine ProgressTween(float from, float to, float seconds);
     void OnConfigLoaded();
     bool startedOnce_ = false;

@@ -114,24 +114,32 @@ void DataCenter::DeleteFile(const std::string& fileName) {
     if (Files::Exists(path)) Files::Remove(path);
 }
 
-std::string DataCenter::SetAside(const std::string& fileName) {
+std::string DataCenter::SetAside(const std::string& fileName, const std::string& kind, bool keepOriginal) {
     if (!IsFileExist(fileName)) return {};
     std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
     std::tm local{};
     localtime_r(&now, &local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
-    std::string base = fileName + ".damaged-" + stamp;
+    std::string base = fileName + "." + kind + "-" + stamp;
     std::string name = base;
     for (int n = 1; IsFileExist(name); ++n) name = base + "-" + std::to_string(n);
     if (preferencesMode) {
         SetString(name, GetString(fileName));
-        DeleteKey(fileName);
+        if (!keepOriginal) DeleteKey(fileName);
         return name;
     }
     std::string error;
+    if (keepOriginal) {
+        auto bytes = Files::Read(FullPath(fileName), &error);
+        if (!bytes || !Files::WriteAtomic(FullPath(name), *bytes, &error)) {
+            LogError("无法另存存档：" + error);
+            return {};
+        }
+        return name;
+    }
     if (!Files::Rename(FullPath(fileName), FullPath(name), &error)) {
-        LogError("无法保留损坏的存档：" + error);
+        LogError("无法另存存档：" + error);
         return {};
     }
     return name;

@@ -45,9 +45,11 @@ public:
         std::string failure;
     };
     Loaded LoadFileChecked(const std::string& fileName, bool isEncrypt);
-    // Keeps a damaged file beside the original under fileName + ".damaged-" + local time stamp and
-    // returns that name (empty when there was nothing to move or the move failed).
-    std::string SetAside(const std::string& fileName);
+    // Moves a file aside to fileName + "." + kind + "-" + local time stamp ("damaged", "replaced") and
+    // returns that name (empty when there was nothing to move or the move failed). With keepOriginal
+    // the file stays where it is and the aside name holds a copy.
+    std::string SetAside(const std::string& fileName, const std::string& kind = "damaged",
+                         bool keepOriginal = false);
 
     std::string FullPath(const std::string& fileName) const;
     // Re-reads $TL_SAVE_KEY (tests change it).

@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "config/ConfigInit.h"
+#include "data/CloudUpload.h"
 #include "data/DataCenter.h"
 #include "data/SaveFiles.h"
 #include "data/SaveJson.h"
@@ -48,6 +49,16 @@ Record Choose(const std::string& local, const std::string& server, Reader read, 
         LogError(std::string(what) + (text == &server ? "云端数据无法解析" : "本地数据无法解析"));
     }
     return Record{};
+}
+
+// A cloud record that takes the place of a different local file: a copy of the local file is kept
+// beside it first, so a stale cloud copy never silently destroys newer local progress (the next save
+// overwrites the file itself).
+void KeepReplacedLocal(const std::string& fileName, const std::string& local, const std::string& server) {
+    if (local.empty() || server.empty() || local == server || !SaveJson::IsJsonObject(server)) return;
+    std::string aside = DataCenter::Instance().SetAside(fileName, "replaced", true);
+    if (aside.empty()) return;
+    LogWarning("云端存档替换了本地存档 " + fileName + "，本地存档另存为 " + aside);
 }
 
 }  // namespace
@@ -102,6 +113,7 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
     dataUnionPath = SaveFiles::UnionFile(openId);
     std::string local = ReadLocal(dataUnionPath);
     dataUnion = Choose<DataUnion>(local, serverStr, SaveJson::ReadUnion, "互通数据");
+    KeepReplacedLocal(dataUnionPath, local, serverStr);
     dataUnion.openId = openId;
     dataUnion.gameId = kGameId;
     if (auto* config = ConfigInit::Instance.get()) {
@@ -123,6 +135,7 @@ void GameData::LoadDataMap(const std::string& serverStr) {
     LogInfo("本地地图数据：" + local);
     LogInfo("服务地图器数据：" + serverStr);
     dataMap = Choose<DataMap>(local, serverStr, SaveJson::ReadMap, "海域数据");
+    KeepReplacedLocal(dataPath, local, serverStr);
     dataMap.openId = openId;
     dataMap.gameId = kGameId;
     Compatibility();
@@ -250,6 +263,7 @@ void GameData::SaveUnion() {
     LogInfo("保存互通数据……");
     DataCenter::Instance().SaveFileData(dataUnionPath, json, true);
     DataCenter::Instance().PrefsSave();
+    CloudUpload::Saved(json, area_, true);
 }
 
 void GameData::SaveData() {
@@ -262,6 +276,7 @@ void GameData::SaveData() {
     LogInfo("保存海域数据……");
     DataCenter::Instance().SaveFileData(dataPath, json, true);
     DataCenter::Instance().PrefsSave();
+    CloudUpload::Saved(json, area_, false);
 }
 
 void GameData::DeleteData() {

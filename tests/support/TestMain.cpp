@@ -12,6 +12,7 @@ int main(int argc, char** argv) {
     std::filesystem::create_directories(dir);
     setenv("TL_DATA_DIR", dir.c_str(), 1);
     setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // no deployment settings of the machine reach a test
     setenv("HOME", dir.c_str(), 1);
     if (!std::getenv("SDL_VIDEODRIVER")) setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (!std::getenv("SDL_AUDIODRIVER")) setenv("SDL_AUDIODRIVER", "dummy", 1);
