@@ -86,6 +86,7 @@ void BaitView::Init() {
 }
 
 void BaitView::ClickConform() {
+    SoundManager::Play("UIClick");
     auto& data = GameData::Single();
     if (data.BaitAds() >= kSteps || data.IsBaitUnlimited) return;
     Ref<BaitView> self(this);
@@ -114,6 +115,7 @@ void BaitView::Rewarded() {
 }
 
 void BaitView::ClickClose() {
+    SoundManager::Play("UIClick");
     AnimPopupHide([] {
         AdDisplayManager::ShowLongCustomAd(false);
         AdDisplayManager::ShowMainCustomAd(true);

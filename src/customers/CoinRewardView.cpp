@@ -108,12 +108,14 @@ void CoinRewardView::Take(int times) {
 
 void CoinRewardView::GetRewardClick() {
     if (!callBack) return;
+    SoundManager::Play("UIClick");
     Take(1);
     AdsBridge::Instance().ShowInterstitial(AdKeys::key1);
 }
 
 void CoinRewardView::GetRewardX3Click() {
     if (!callBack) return;
+    SoundManager::Play("UIClick");
     Ref<CoinRewardView> self(this);
     AdsBridge::Instance().ShowReward(
         AdKeys::key1,

@@ -176,6 +176,7 @@ void HelpView::Init() {
 
 void HelpView::ClickClose() {
     if (waiting) return;
+    SoundManager::Play("UIClick");
     float ratio = customer && customer->degree > 0
                       ? std::clamp(currentBarnacleValue / static_cast<float>(customer->degree), 0.f, 1.f)
                       : 0.f;
