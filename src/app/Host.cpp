@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/StopSignal.h"
 #include "engine/core/Time.h"
@@ -21,6 +23,7 @@
 #include "engine/io/Preferences.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Text.h"
+#include "engine/tween/Tween.h"
 #include "platform/DesktopAdActivity.h"
 #include "screens/MainView.h"
 
@@ -45,6 +48,32 @@ void EndCleanly() {
     Graphics::Close();
 }
 
+// An idle window looks at the game this often even when nothing announced a change, so a change that
+// only a component's Update makes (a count-down) shows within this time.
+constexpr double kIdlePoll = 0.1;
+
+// After a frame: wait for the next one. A drawn frame is paced to the target rate (vsync has already
+// waited at 60 and above); a frame that drew nothing sleeps in the event wait until input comes or the
+// earliest announced change (a routine's timed wait, ambient motion), with tweens keeping the full rate.
+void WaitForNextFrame(Uint64 start, double freq) {
+    double wake = Time::TakeWake();
+    if (Graphics::minimized()) {
+        SDL_WaitEventTimeout(nullptr, 100);
+        return;
+    }
+    int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
+    bool drew = Graphics::lastFrameDrawn();
+    auto spent = [&] { return (SDL_GetPerformanceCounter() - start) / freq; };
+    if (!drew || !Graphics::vsync() || fps < 60) {
+        double left = 1.0 / fps - spent();
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    }
+    if (drew || Tween::ActiveCount() > 0) return;
+    double until = std::min({kIdlePoll, wake, Routines::SecondsToNextTimedWake()});
+    double rest = until - spent();
+    if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
+}
+
 int RunWindow(const HostOptions& o) {
     WindowOptions w;
     w.iconPath = IconPath();
@@ -65,15 +94,7 @@ int RunWindow(const HostOptions& o) {
         if (lastFrame && !o.screenshot.empty()) Graphics::SaveScreenshot(o.screenshot);
         Graphics::Present();
         if (lastFrame) break;
-        // Pace to the target rate by sleeping (vsync already waits for the display at 60 and above).
-        int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
-        if (Graphics::minimized()) {
-            SDL_WaitEventTimeout(nullptr, 100);
-        } else if (!Graphics::vsync() || fps < 60) {
-            double spent = (SDL_GetPerformanceCounter() - start) / freq;
-            double left = 1.0 / fps - spent;
-            if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
-        }
+        WaitForNextFrame(start, freq);
     }
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "engine/core/Routine.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -206,6 +207,18 @@ size_t Routines::Count() {
     size_t n = 0;
     for (auto& e : S().entries) n += !e->stopped;
     return n;
+}
+
+double Routines::SecondsToNextTimedWake() {
+    double best = 1e30;
+    for (auto& e : S().entries) {
+        if (e->stopped) continue;
+        if (e->kind == detail::WaitAwaiter::Realtime)
+            best = std::min(best, e->until - Time::unscaledTime());
+        else if (e->kind == detail::WaitAwaiter::Scaled && Time::timeScale() > 0)
+            best = std::min(best, (e->until - Time::time()) / Time::timeScale());
+    }
+    return std::max(0.0, best);
 }
 
 void Routines::ResumeFrameWaits() {

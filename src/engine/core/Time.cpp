@@ -1,6 +1,7 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace tl {
 
@@ -12,7 +13,10 @@ void Time::Advance(float unscaledSeconds) {
     ++frameCount_;
 }
 
+double Time::TakeWake() { return std::exchange(wakeIn_, 1e30); }
+
 void Time::Reset() {
+    wakeIn_ = 1e30;
     deltaTime_ = unscaledDeltaTime_ = 0;
     time_ = unscaledTime_ = 0;
     timeScale_ = 1;

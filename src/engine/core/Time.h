@@ -17,6 +17,14 @@ public:
     // Longest game step of one frame, so a stall (a breakpoint, a slow load) does not teleport things.
     static constexpr float kMaxDeltaTime = 1.f / 3.f;
 
+    // A picture that changes later with nothing else running (a step of ambient motion) says when, in
+    // unscaled seconds from now; a host with nothing to draw sleeps at most until the earliest such
+    // moment of the frame. TakeWake returns it (infinity when nobody asked) and clears it.
+    static void WakeIn(double unscaledSeconds) {
+        if (unscaledSeconds < wakeIn_) wakeIn_ = unscaledSeconds < 0 ? 0 : unscaledSeconds;
+    }
+    static double TakeWake();
+
     static void Advance(float unscaledSeconds);
     static void Reset();
 
@@ -28,6 +36,7 @@ private:
     static inline float timeScale_ = 1;
     static inline unsigned long long frameCount_ = 0;
     static inline int targetFrameRate_ = 60;
+    static inline double wakeIn_ = 1e30;
 };
 
 }  // namespace tl

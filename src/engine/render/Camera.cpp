@@ -97,7 +97,7 @@ void Camera::Render() {
     if (targetTexture && targetTexture->isRenderTarget()) {
         SDL_Texture* t = targetTexture->Native(sdl, Graphics::generation());
         if (!t) return;
-        SDL_SetRenderTarget(sdl, t);
+        dl.SetTarget(t);
         outH = float(targetTexture->height());
     } else {
         scale = Graphics::pixelScale();
@@ -108,10 +108,8 @@ void Camera::Render() {
                   int(std::lround(pr.z * scale)), int(std::lround(pr.w * scale))};
     dl.SetClip(&clip);
     if (clearFlags == CameraClearFlags::SolidColor || clearFlags == CameraClearFlags::Skybox) {
-        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(sdl, backgroundColor.R8(), backgroundColor.G8(), backgroundColor.B8(),
-                               backgroundColor.A8());
-        SDL_RenderFillRect(sdl, &clip);
+        dl.Fill(clip,
+                {backgroundColor.R8(), backgroundColor.G8(), backgroundColor.B8(), backgroundColor.A8()});
     }
 
     // world -> viewport (-1..1) -> output pixels, one matrix.
@@ -145,7 +143,7 @@ void Camera::Render() {
     });
     for (auto& it : items) it.r->Render(ctx);
     dl.SetClip(nullptr);
-    if (targetTexture && targetTexture->isRenderTarget()) SDL_SetRenderTarget(sdl, nullptr);
+    if (targetTexture && targetTexture->isRenderTarget()) dl.SetTarget(nullptr);
 }
 
 }  // namespace tl

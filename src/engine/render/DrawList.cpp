@@ -1,11 +1,43 @@
 #include "engine/render/DrawList.h"
 
-#include "engine/render/Graphics.h"
-
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include "engine/render/Graphics.h"
 
 namespace tl {
+namespace {
+
+// 64-bit FNV-1a over 32-bit words: the frame's few hundred kilobytes hash in well under a millisecond.
+struct Hasher {
+    uint64_t h = 0xcbf29ce484222325ull;
+    void Word(uint32_t w) { h = (h ^ w) * 0x100000001b3ull; }
+    void Wide(uint64_t w) {
+        Word(uint32_t(w));
+        Word(uint32_t(w >> 32));
+    }
+    void Bytes(const void* data, size_t size) {
+        const auto* p = static_cast<const unsigned char*>(data);
+        size_t n = size / 4;
+        for (size_t i = 0; i < n; ++i) {
+            uint32_t w;
+            std::memcpy(&w, p + i * 4, 4);
+            Word(w);
+        }
+        for (size_t i = n * 4; i < size; ++i) Word(p[i]);
+    }
+};
+
+bool AxisAligned(const SDL_FPoint p[4]) {
+    return (p[0].x == p[1].x || p[0].y == p[1].y) && (p[1].x == p[2].x || p[1].y == p[2].y);
+}
+// The uv axes run across the screen axes: a quarter turn of the picture.
+bool Turned(const SDL_FPoint p[4], const SDL_FPoint uv[4]) {
+    return (p[0].y == p[1].y && uv[0].y != uv[1].y) || (p[0].x == p[1].x && uv[0].x != uv[1].x);
+}
+
+}  // namespace
 
 DrawList& DrawList::Single() {
     static DrawList d;
@@ -25,8 +57,9 @@ void DrawList::Add(SDL_Texture* t, const SDL_Vertex* v, int n, const int* idx, i
 
 void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c) {
     // SDL's software triangle filler overflows on large textured triangles (about 950 pixels across
-    // with a picture of 1000): it shows the picture wrapped or reads past it. Big quads go as pieces.
-    if (t && software_) {
+    // with a picture of 1000): it shows the picture wrapped or reads past it. Big quads filled as
+    // triangles go as pieces; rectangle copies (see QuadPiece) are safe at any size.
+    if (t && software_ && !(AxisAligned(p) && !Turned(p, uv))) {
         float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
         for (int i = 1; i < 4; ++i) {
             x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
@@ -63,32 +96,184 @@ void DrawList::QuadPiece(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint
     }
     int base = static_cast<int>(verts_.size());
     for (int i = 0; i < 4; ++i) verts_.push_back(SDL_Vertex{p[i], c, uv[i]});
-    // SDL's software renderer turns an axis-aligned quad into a plain copy with flips and so loses a
-    // quarter turn of the picture; a hundredth of a pixel keeps such a quad a pair of triangles.
-    if (texture_ && software_ && (p[0].x == p[1].x || p[0].y == p[1].y) &&
-        (p[1].x == p[2].x || p[1].y == p[2].y)) {
-        bool turned = (p[0].y == p[1].y && uv[0].y != uv[1].y) || (p[0].x == p[1].x && uv[0].x != uv[1].x);
-        if (turned) verts_[base + 2].position.x += 0.01f;
-    }
-    const int q[6] = {0, 1, 2, 0, 2, 3};
-    for (int i : q) idx_.push_back(base + i);
+    // SDL's software renderer copies an axis-aligned quad as a rectangle (with flips taken from the uv)
+    // when its two triangles share the diagonal from the top-left to the bottom-right corner; any other
+    // split goes through the far slower triangle filler. A quarter-turned picture cannot be a flipped
+    // copy, so such a quad keeps the other diagonal and stays two triangles.
+    bool axisAligned = AxisAligned(p);
+    bool turned = axisAligned && Turned(p, uv);
+    // Corners 0 and 2 lie top-left and bottom-right (either way round) when they differ in x and y alike.
+    bool mainDiagonal02 = (p[2].x - p[0].x) * (p[2].y - p[0].y) > 0;
+    static constexpr int k02[6] = {0, 1, 2, 0, 2, 3}, k13[6] = {1, 2, 3, 1, 3, 0};
+    const int* split = mainDiagonal02 != turned ? k02 : k13;
+    for (int i = 0; i < 6; ++i) idx_.push_back(base + split[i]);
+    // Counted from the split actually emitted (its shared diagonal is split[0]-split[2]).
+    const SDL_FPoint &d0 = p[split[0]], &d1 = p[split[2]];
+    if (axisAligned && (d1.x - d0.x) * (d1.y - d0.y) > 0) ++rectQuads_;
+}
+
+void DrawList::DrawBatch(SDL_Texture* t, int firstVertex, int firstIndex, int indexCount) {
+    SDL_Renderer* r = Graphics::renderer();
+    if (!r || indexCount <= 0) return;
+    // Untextured geometry blends by the renderer's draw mode, which the fills leave at NONE.
+    if (!t) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    SDL_RenderGeometry(r, t, verts_.data() + firstVertex, static_cast<int>(verts_.size()) - firstVertex,
+                       idx_.data() + firstIndex, indexCount);
+    ++calls_;
 }
 
 void DrawList::Flush() {
-    if (!idx_.empty() && Graphics::renderer()) {
-        // Untextured geometry blends by the renderer's draw mode, which the clears leave at NONE.
-        if (!texture_) SDL_SetRenderDrawBlendMode(Graphics::renderer(), SDL_BLENDMODE_BLEND);
-        SDL_RenderGeometry(Graphics::renderer(), texture_, verts_.data(), static_cast<int>(verts_.size()),
-                           idx_.data(), static_cast<int>(idx_.size()));
-        ++calls_;
+    int end = static_cast<int>(idx_.size());
+    if (recording_) {
+        if (end > batchIndex_) {
+            Command c{Kind::Geometry};
+            c.texture = texture_;
+            c.firstIndex = batchIndex_;
+            c.indexCount = end - batchIndex_;
+            commands_.push_back(c);
+        }
+        batchIndex_ = end;
+        return;
+    }
+    DrawBatch(texture_, 0, 0, end);
+    verts_.clear();
+    idx_.clear();
+    batchIndex_ = 0;
+}
+
+void DrawList::Push(const Command& c) {
+    Flush();
+    if (recording_)
+        commands_.push_back(c);
+    else
+        Run(c);
+}
+
+void DrawList::Run(const Command& c) {
+    SDL_Renderer* r = Graphics::renderer();
+    if (!r) return;
+    switch (c.kind) {
+        case Kind::Geometry:
+            DrawBatch(c.texture, 0, c.firstIndex, c.indexCount);
+            break;
+        case Kind::Clip:
+            SDL_RenderSetClipRect(r, &c.rect);
+            break;
+        case Kind::NoClip:
+            SDL_RenderSetClipRect(r, nullptr);
+            break;
+        case Kind::Fill:
+            SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
+            SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
+            SDL_RenderFillRect(r, &c.rect);
+            break;
+        case Kind::Target:
+            SDL_SetRenderTarget(r, c.texture);
+            break;
+    }
+}
+
+void DrawList::SetClip(const SDL_Rect* rect) {
+    Command c{rect ? Kind::Clip : Kind::NoClip};
+    if (rect) c.rect = *rect;
+    Push(c);
+}
+
+void DrawList::Fill(const SDL_Rect& rect, SDL_Color color) {
+    Command c{Kind::Fill};
+    c.rect = rect;
+    c.color = color;
+    Push(c);
+}
+
+void DrawList::SetTarget(SDL_Texture* target) {
+    Command c{Kind::Target};
+    c.texture = target;
+    Push(c);
+}
+
+void DrawList::Begin() {
+    Flush();
+    verts_.clear();
+    idx_.clear();
+    commands_.clear();
+    texture_ = nullptr;
+    batchIndex_ = 0;
+    recording_ = true;
+}
+
+uint64_t DrawList::Hash(uint64_t salt) const {
+    Hasher h;
+    h.Wide(salt);
+    for (const Command& c : commands_) {
+        h.Word(uint32_t(c.kind));
+        if (c.texture) {
+            auto it = serials_.find(c.texture);
+            h.Wide(it != serials_.end() ? it->second : reinterpret_cast<uintptr_t>(c.texture));
+        } else {
+            h.Word(0);
+        }
+        h.Word(uint32_t(c.firstIndex));
+        h.Word(uint32_t(c.indexCount));
+        h.Bytes(&c.rect, sizeof c.rect);
+        h.Bytes(&c.color, sizeof c.color);
+    }
+    h.Bytes(verts_.data(), verts_.size() * sizeof(SDL_Vertex));
+    h.Bytes(idx_.data(), idx_.size() * sizeof(int));
+    return h.h;
+}
+
+bool DrawList::End(uint64_t salt, bool force) {
+    Flush();
+    recording_ = false;
+    uint64_t hash = Hash(salt);
+    bool draw = force || hash != lastHash_;
+    if (draw) {
+        for (const Command& c : commands_) Run(c);
+        lastHash_ = hash;
     }
     verts_.clear();
     idx_.clear();
+    commands_.clear();
+    texture_ = nullptr;
+    batchIndex_ = 0;
+    DestroyRetired();
+    return draw;
 }
 
-void DrawList::SetClip(const SDL_Rect* r) {
-    Flush();
-    if (Graphics::renderer()) SDL_RenderSetClipRect(Graphics::renderer(), r);
+void DrawList::NoteTexture(SDL_Texture* t) {
+    if (t) serials_[t] = nextSerial_++;
+}
+
+void DrawList::Retire(SDL_Texture* t) {
+    if (!t) return;
+    if (recording_) {
+        retired_.push_back(t);
+        return;
+    }
+    if (texture_ == t) Flush();
+    serials_.erase(t);
+    SDL_DestroyTexture(t);
+}
+
+void DrawList::DestroyRetired() {
+    for (SDL_Texture* t : retired_) {
+        serials_.erase(t);
+        SDL_DestroyTexture(t);
+    }
+    retired_.clear();
+}
+
+void DrawList::Forget() {
+    verts_.clear();
+    idx_.clear();
+    commands_.clear();
+    retired_.clear();
+    serials_.clear();
+    texture_ = nullptr;
+    batchIndex_ = 0;
+    recording_ = false;
+    lastHash_ = 0;
 }
 
 }  // namespace tl

@@ -23,11 +23,15 @@ struct State {
     bool headless = false;
     bool onDemand = false;  // draw only when a picture is asked for
     bool stale = false;     // a frame has passed since the last drawing
+    bool redraw = true;     // draw the next frame even when it looks like the last one
+    bool drawn = false;     // the last RenderFrame rasterised (its picture had changed)
+    bool unpresented = false;
     bool vsync = false;
     bool fullscreen = false;
     uint64_t generation = 0;
     uint64_t frames = 0;
     uint64_t calls = 0;
+    uint64_t rectQuads = 0;
     int logicalW = 1920, logicalH = Graphics::kLogicalHeight;
     int outW = 1920, outH = Graphics::kLogicalHeight;
 };
@@ -181,6 +185,9 @@ void Graphics::Close() {
     auto& s = St();
     DrawList::Single().Flush();
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    DrawList::Single().Forget();
+    s.redraw = true;
+    s.unpresented = false;
     if (s.window) SDL_DestroyWindow(s.window);
     if (s.target) SDL_FreeSurface(s.target);
     s.renderer = nullptr;
@@ -202,6 +209,7 @@ SDL_Window* Graphics::window() { return St().window; }
 uint64_t Graphics::generation() { return St().generation; }
 uint64_t Graphics::framesRendered() { return St().frames; }
 uint64_t Graphics::drawCalls() { return St().calls; }
+uint64_t Graphics::rectQuads() { return St().rectQuads; }
 float Graphics::pixelScale() { return float(St().outH) / St().logicalH; }
 int Graphics::outputWidth() { return St().outW; }
 int Graphics::outputHeight() { return St().outH; }
@@ -229,6 +237,11 @@ bool Graphics::PumpEvents() {
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
+                // The window system may have dropped what was shown.
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    s.redraw = true;
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                     // Keys released while we were away would stay held.
                     for (int k = 1; k < 512; ++k)
@@ -274,7 +287,6 @@ bool Graphics::PumpEvents() {
                 break;
         }
     }
-    (void)s;
     return open;
 }
 
@@ -289,34 +301,54 @@ void Graphics::RenderStep() {
 void Graphics::RenderFrame() {
     auto& s = St();
     if (!s.renderer) return;
+    // Nobody sees a minimised window; the first frame after it comes back draws in full.
+    if (minimized()) {
+        s.redraw = true;
+        return;
+    }
     RefreshSize();
     auto& dl = DrawList::Single();
     dl.ResetStats();
     SDL_SetRenderTarget(s.renderer, nullptr);
     SDL_RenderSetClipRect(s.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(s.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(s.renderer);
+    dl.Begin();
+    dl.Fill(SDL_Rect{0, 0, s.outW, s.outH}, SDL_Color{0, 0, 0, 255});
     for (Camera* c : Camera::allCameras()) c->Render();
     Painter::RunPasses();
-    dl.Flush();
     dl.SetClip(nullptr);
+    uint64_t salt = (uint64_t(uint32_t(s.outW)) << 32) ^ uint32_t(s.outH) ^ (s.generation << 48);
+    s.drawn = dl.End(salt, s.redraw);
     s.calls = dl.calls();
-    if (s.headless) SDL_RenderFlush(s.renderer);
+    s.rectQuads = dl.rectQuads();
     s.stale = false;
+    if (!s.drawn) return;
+    if (s.headless) SDL_RenderFlush(s.renderer);
+    s.redraw = false;
+    s.unpresented = true;
     ++s.frames;
 }
+
+void Graphics::RequestRedraw() { St().redraw = true; }
+bool Graphics::lastFrameDrawn() { return St().drawn; }
 
 void Graphics::SetDrawOnDemand(bool on) { St().onDemand = on; }
 
 void Graphics::Present() {
-    if (St().renderer && !St().headless) SDL_RenderPresent(St().renderer);
+    auto& s = St();
+    if (!s.renderer || s.headless || !s.unpresented) return;
+    SDL_RenderPresent(s.renderer);
+    s.unpresented = false;
 }
 
 SDL_Surface* Graphics::CaptureFrame() {
     auto& s = St();
     if (!s.renderer) return nullptr;
     if (s.onDemand && s.stale) RenderFrame();
+    // A window's back buffer holds nothing defined once presented: draw the picture again.
+    if (!s.headless && !s.unpresented) {
+        s.redraw = true;
+        RenderFrame();
+    }
     SDL_RenderFlush(s.renderer);
     if (s.headless) return SDL_DuplicateSurface(s.target);
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, s.outW, s.outH, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -46,14 +46,19 @@ public:
     static bool fullscreen();
     static bool minimized();
 
-    // Cameras then painter passes.
+    // Cameras then painter passes. The frame is recorded first and only rasterised when its picture
+    // differs from the last one drawn (see DrawList), so a still screen costs the recording alone;
+    // RequestRedraw draws the next frame regardless.
     static void RenderFrame();
+    static void RequestRedraw();
+    static bool lastFrameDrawn();
     // The frame's drawing (a Render system): RenderFrame, or only marking the picture stale when
     // drawing on demand.
     static void RenderStep();
     // Headless runs nobody watches: skip drawing until a picture is captured, which then draws the
     // current state. Layout and every other system still run each frame.
     static void SetDrawOnDemand(bool on);
+    // Shows the last frame drawn; nothing to do when no new frame was drawn since.
     static void Present();
     // A copy of the last frame (window pixels), caller frees; nullptr when nothing is open.
     static SDL_Surface* CaptureFrame();
@@ -69,8 +74,10 @@ public:
     static SDL_Window* window();
     // Changes each time a renderer is created, so textures know theirs is gone.
     static uint64_t generation();
-    static uint64_t framesRendered();
-    static uint64_t drawCalls();  // SDL_RenderGeometry calls in the last frame
+    static uint64_t framesRendered();  // frames rasterised (unchanged frames are not)
+    static uint64_t drawCalls();       // SDL_RenderGeometry calls in the last frame
+    // Quads of the last frame laid out for the software renderer's rectangle copy.
+    static uint64_t rectQuads();
 };
 
 // The logical screen, for game and UI code.

@@ -57,8 +57,9 @@ void Scrolled(const Ctx& c, glm::vec2 off, float fx0 = 0, float fy0 = 0, float f
     if (ox > 0 && cutX > fx0 && cutX < fx1) xs[1] = cutX, xs[2] = fx1, nx = 2;
     if (oy > 0 && cutY > fy0 && cutY < fy1) ys[1] = cutY, ys[2] = fy1, ny = 2;
     auto src = [](float f, float o) {
+        // A piece starting on the cut starts at the picture's edge 0, not 1 (an empty source strip).
         float s = f + o;
-        return s > 1 ? s - 1 : s;
+        return s >= 1 ? s - 1 : s;
     };
     for (int i = 0; i < nx; ++i)
         for (int j = 0; j < ny; ++j) {

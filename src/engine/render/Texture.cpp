@@ -43,11 +43,10 @@ Texture::~Texture() {
 }
 
 void Texture::Release() {
-    // Triangles already batched with this texture must be drawn before it goes.
-    if ((native_[0] || native_[1]) && Graphics::renderer()) DrawList::Single().Flush();
     for (int i = 0; i < 2; ++i) {
-        // Textures of an earlier renderer went with it.
-        if (native_[i] && generation_[i] == Graphics::generation()) SDL_DestroyTexture(native_[i]);
+        // Textures of an earlier renderer went with it. The draw list keeps a current one until what it
+        // recorded with it has been drawn.
+        if (native_[i] && generation_[i] == Graphics::generation()) DrawList::Single().Retire(native_[i]);
         native_[i] = nullptr;
     }
 }
@@ -129,10 +128,7 @@ Color Texture::GetPixel(int x, int y) const {
 SDL_Texture* Texture::Native(SDL_Renderer* r, uint64_t gen, bool grey) {
     int i = grey && !target_ ? 1 : 0;
     if (native_[i] && generation_[i] == gen && !changed_[i]) return native_[i];
-    if (native_[i] && generation_[i] == gen) {
-        DrawList::Single().Flush();
-        SDL_DestroyTexture(native_[i]);
-    }
+    if (native_[i] && generation_[i] == gen) DrawList::Single().Retire(native_[i]);
     native_[i] = nullptr;
     changed_[i] = false;
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, smooth ? "1" : "0");
@@ -146,6 +142,7 @@ SDL_Texture* Texture::Native(SDL_Renderer* r, uint64_t gen, bool grey) {
     }
     if (!native_[i]) return nullptr;
     SDL_SetTextureBlendMode(native_[i], SDL_BLENDMODE_BLEND);
+    DrawList::Single().NoteTexture(native_[i]);
     generation_[i] = gen;
     ++gUploads;
     return native_[i];

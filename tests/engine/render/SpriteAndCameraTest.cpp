@@ -1,5 +1,7 @@
 #include <SDL_image.h>
 
+#include <functional>
+
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "RenderFixture.h"
@@ -85,6 +87,78 @@ TEST_F(RenderTest, QuarterTurnsTurnThePicture) {
     EXPECT_COLOR(WorldPixel(-2, 0.25f), kBlue);
     EXPECT_COLOR(WorldPixel(2, 0.25f), kRed);
     EXPECT_COLOR(WorldPixel(2, -0.25f), kBlue);
+}
+
+// Upright, mirrored, flipped and half-turned quads are the software renderer's rectangle copies; a
+// slanted or quarter-turned one must stay triangles (a copy cannot turn the picture).
+TEST_F(RenderTest, AxisAlignedQuadsAreLaidOutForTheRectangleCopy) {
+    MakeCamera();
+    struct Case {
+        glm::vec3 euler;
+        bool flipX;
+        uint64_t rects;
+    };
+    const Case cases[] = {{{0, 0, 0}, false, 1},   {{0, 180, 0}, false, 1}, {{0, 0, 0}, true, 1},
+                          {{0, 0, 180}, false, 1}, {{0, 0, 90}, false, 0},  {{0, 0, 30}, false, 0}};
+    auto* s = MakeSprite("S", TwoTone(), {0, 0, 0});
+    for (const Case& c : cases) {
+        s->node()->SetLocalEulerAngles(c.euler);
+        s->flipX = c.flipX;
+        Render();
+        EXPECT_EQ(Graphics::rectQuads(), c.rects) << "euler z " << c.euler.z << " y " << c.euler.y;
+    }
+    // A nine-sliced panel is nine copies.
+    auto t = Texture::Solid(60, 60, kRed);
+    s->sprite = Sprite::Create(t, {}, {0.5f, 0.5f}, 100, {20, 20, 20, 20});
+    s->drawMode = SpriteDrawMode::Sliced;
+    s->size = {4, 2};
+    s->flipX = false;
+    s->node()->SetLocalEulerAngles({0, 0, 0});
+    Render();
+    EXPECT_EQ(Graphics::rectQuads(), 9u);
+}
+
+// A frame that looks like the last one is recorded but not drawn; anything that changes the picture is.
+TEST_F(RenderTest, OnlyAChangedPictureIsDrawnAgain) {
+    Camera* cam = MakeCamera();
+    auto* s = MakeSprite("S", TwoTone(), {0, 0, 0});
+    Render();
+    uint64_t drawn = Graphics::framesRendered();
+    Render(3);
+    EXPECT_EQ(Graphics::framesRendered(), drawn);
+    EXPECT_COLOR(WorldPixel(-0.25f, 0), kRed);  // the last picture is still there
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const Change changes[] = {
+        {"moved",
+         [&] {
+             s->node()->SetPosition({1, 0, 0});
+         }},
+        {"tinted",
+         [&] {
+             s->color = {0, 1, 0, 1};
+         }},
+        {"pixels",
+         [&] {
+             SDL_FillRect(s->sprite->texture->surface(), nullptr, 0xFFFFFFFFu);
+             s->sprite->texture->MarkChanged();
+         }},
+        {"same pixels, new texture", [&] { s->sprite = TwoTone(); }},
+        {"hidden", [&] { s->node()->SetActive(false); }},
+        {"camera colour", [&] { cam->backgroundColor = kBlue; }},
+    };
+    for (const Change& c : changes) {
+        c.apply();
+        Render();
+        EXPECT_EQ(Graphics::framesRendered(), drawn + 1) << c.what;
+        drawn = Graphics::framesRendered();
+    }
+    EXPECT_COLOR(WorldPixel(1, 0), kBlue);
+    Graphics::RequestRedraw();
+    Render();
+    EXPECT_EQ(Graphics::framesRendered(), drawn + 1);
 }
 
 TEST_F(RenderTest, RotationAndHalfAlphaBlend) {

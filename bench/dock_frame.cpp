@@ -1,0 +1,93 @@
+// The dock as the player first sees it, headless on the software renderer: BM_DockFrameDrawn draws the
+// whole frame each time (what a window pays while anything moves), BM_DockFrameStill runs whole frames
+// of a dock where nothing changes (update, recording and hashing the picture; nothing is rasterised),
+// BM_GalleryDrawn the gallery scene drawn each time.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "core/AreaManager.h"
+#include "data/GameData.h"
+#include "engine/core/AssetStore.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
+#include "engine/io/Preferences.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/render/Graphics.h"
+#include "screens/MainView.h"
+
+namespace {
+
+using namespace tl;
+
+const std::filesystem::path kDir = std::filesystem::temp_directory_path() / "tl-bench-dock";
+
+void OpenDock() {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    AssetStore::SetRoot(std::string(TL_SOURCE_DIR) + "/assets");
+    SceneManager::LoadBuildListFromAssets();
+    Graphics::OpenHeadless(1920);
+    std::filesystem::remove_all(kDir);
+    DataFolder::SetOverride(kDir.string());
+    Preferences::Single().Reload();
+    GameData::Single() = GameData{};
+    AreaManager::SetCurrentArea(0);
+    Time::Reset();
+    SceneManager::LoadSceneNow("Start");
+    for (int n = 0; n < 600 && !(MainView::Instance && MainView::Instance->started()); ++n)
+        World::RunFrames(1);
+    World::RunFrames(120);  // the entry tweens settle
+}
+
+void CloseAll() {
+    World::Shutdown();
+    Graphics::Close();
+    std::filesystem::remove_all(kDir);
+}
+
+void BM_DockFrameDrawn(benchmark::State& state) {
+    OpenDock();
+    for (auto _ : state) {
+        Graphics::RequestRedraw();
+        Graphics::RenderFrame();
+    }
+    state.counters["drawCalls"] = double(Graphics::drawCalls());
+    state.counters["rectQuads"] = double(Graphics::rectQuads());
+    CloseAll();
+}
+BENCHMARK(BM_DockFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_DockFrameStill(benchmark::State& state) {
+    OpenDock();
+    uint64_t drawn = Graphics::framesRendered();
+    for (auto _ : state) World::RunFrames(1);
+    state.counters["framesDrawn"] = double(Graphics::framesRendered() - drawn);
+    CloseAll();
+}
+BENCHMARK(BM_DockFrameStill)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+
+void BM_GalleryDrawn(benchmark::State& state) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    AssetStore::SetRoot(std::string(TL_SOURCE_DIR) + "/assets");
+    Physics2D::RegisterComponents();
+    Graphics::OpenHeadless(1920);
+    SceneManager::LoadSceneNow("Gallery");
+    World::RunFrames(45);
+    for (auto _ : state) {
+        Graphics::RequestRedraw();
+        Graphics::RenderFrame();
+    }
+    CloseAll();
+}
+BENCHMARK(BM_GalleryDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+}  // namespace
+
+BENCHMARK_MAIN();
