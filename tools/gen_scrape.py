@@ -239,13 +239,18 @@ def flake():
 
 # ---------------------------------------------------------------- the station screen
 
+def press(button):
+    button["pressScale"] = 0.93
+    return button
+
+
 def station(g):
     node, R, img, lab, btn, STRETCH, ANCHORS = g.node, g.R, g.img, g.lab, g.btn, g.STRETCH, g.ANCHORS
     SV = "@ScrapeView:ScrapeView."
     P = "@ScrapeView/Content/"
     row = "Content/List/Scroll/Row"
     item = node("FishItem", R("left", (0, 0), (170, 170), (0, 0.5)), [
-        img("Image/ui/panel_dark", sliced=True), btn("@ScrapeView/%s/FishItem:FishItemUI.OnClickItem" % row),
+        img("Image/ui/panel_dark", sliced=True), press(btn("@ScrapeView/%s/FishItem:FishItemUI.OnClickItem" % row)),
         {"type": "FishItemUI", "icon": "@%s/FishItem/Icon:Image" % ("ScrapeView/" + row),
          "select": "@%s/FishItem/Select" % ("ScrapeView/" + row)}], [
         node("Select", R("stretch", (0, 0), (12, 12)), [img("Image/ui/panel", sliced=True, ray=False, color="#FFD54A")]),
@@ -275,7 +280,7 @@ def station(g):
             node("Scales", R("bottom", (0, 10), (420, 72), (0.5, 0)), [lab("0/0", 60, "#FFE08A", bold=True)]),
         ]),
         dragon,
-        node("Close", R("top-right", (-24, -24), (110, 110), (1, 1)), [img("Image/ui/btn_close"), btn(SV + "ClickClose")]),
+        node("Close", R("top-right", (-24, -24), (110, 110), (1, 1)), [img("Image/ui/btn_close"), press(btn(SV + "ClickClose"))]),
         slider,
         node("List", R("stretch-bottom", (0, 0), (0, 214), (0.5, 0)), [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFFCC")], [
             node("Scroll", g.pad(12, 10), [img(color="#FFFFFF01"), {"type": "Mask", "showMaskGraphic": False},
@@ -283,7 +288,7 @@ def station(g):
                 node("Row", R("stretch-left", (0, 0), (0, 0), (0, 0.5)),
                      [{"type": "HorizontalLayoutGroup", "spacing": 14, "padding": [10, 10, 12, 12], "childAlignment": ANCHORS["MiddleLeft"]},
                       {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}], [item])])]),
-        node("Next", R("bottom-right", (-40, 244), (300, 110), (1, 0)), [img("Image/ui/btn_green", sliced=True), btn(SV + "ClickNext")], [
+        node("Next", R("bottom-right", (-40, 244), (300, 110), (1, 0)), [img("Image/ui/btn_green", sliced=True), press(btn(SV + "ClickNext"))], [
             node("Text", STRETCH, [lab("Next", 42, "#FFFFFF", bold=True, bestFit=True, minSize=20)])], active=False),
         node("Tip", R("bottom", (0, 250), (900, 90), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
             node("Hand", R("left", (10, 0), (80, 80), (0, 0.5)), [img("Image/ui/hand", ray=False, preserveAspect=True)]),

@@ -4,6 +4,7 @@ import json, os, sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_customers as GC
+import gen_extras
 import gen_fishing
 import gen_progress
 
@@ -336,7 +337,8 @@ scene = {"roots": [
     {"prefab": "prefab/ui/BaitView"},
     {"prefab": "prefab/ui/ResultView"},
     *gen_fishing.scene_roots(),
-] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]}
+] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]
+  + gen_extras.build(sys.modules[__name__])}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 scene["roots"].insert(3, {"name": "PoolManager", "components": [{"type": "PoolManager"}]})
 write("scenes/VavivudAzori.json", scene)

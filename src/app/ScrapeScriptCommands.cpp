@@ -1,7 +1,7 @@
 // Script commands of the scraping station: a knife stroke at a given speed, a dump of the station's
 // counters, and expectations on them and on the meat they made.
 //   stroke X1 Y1 X2 Y2 SPEED   press at (X1, Y1), move to (X2, Y2) at SPEED logical px/s, release
-//   dump scrape                "scrape: tiles T off O broken B target N shown S fish ID waiting W"
+//   dump scrape                "scrape: tiles T off O broken B target N shown S fish ID waiting W speed V"
 //   expect scrape FIELD OP N   FIELD: tiles off broken banners (perfect banners) target shown fish meat
 //                              bag perfect (the perfect list) meatI (value of meat record I);
 //                              OP: == != >= <= > <
@@ -14,6 +14,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "scrape/FishItemUI.h"
+#include "scrape/KnifeMove.h"
 #include "scrape/ScrapeView.h"
 
 namespace tl::app {
@@ -58,6 +59,7 @@ bool Field(const std::string& name, long long& out) {
     if (name == "off") return out = s->scrapedCount, true;
     if (name == "broken") return out = s->brokenCount, true;
     if (name == "banners") return out = s->perfectCount, true;
+    if (name == "speed") return out = s->knifeMove ? std::lround(s->knifeMove->mouseSpeed) : 0, true;
     if (name == "target") return out = s->maxScaleCount, true;
     if (name == "shown")
         return out = std::min(ScrapeView::Rounded(s->currentScaleValue), s->maxScaleCount), true;
@@ -69,11 +71,12 @@ bool Field(const std::string& name, long long& out) {
 std::string DumpScrape(const std::vector<std::string>& a) {
     if (!a.empty()) return "usage: dump scrape";
     if (!ScrapeView::Instance) return "there is no scraping station";
-    long long t, o, b, n, sh, f;
+    long long t = 0, o = 0, b = 0, n = 0, sh = 0, f = 0, sp = 0;
     Field("tiles", t), Field("off", o), Field("broken", b), Field("target", n), Field("shown", sh),
-        Field("fish", f);
+        Field("fish", f), Field("speed", sp);
     std::cout << "scrape: tiles " << t << " off " << o << " broken " << b << " target " << n << " shown "
-              << sh << " fish " << f << " waiting " << (ScrapeView::Instance->waiting ? 1 : 0) << std::endl;
+              << sh << " fish " << f << " waiting " << (ScrapeView::Instance->waiting ? 1 : 0) << " speed "
+              << sp << std::endl;
     return "";
 }
 

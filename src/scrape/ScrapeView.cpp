@@ -157,6 +157,7 @@ void ScrapeView::DestroyScene() {
 }
 
 void ScrapeView::ClickClose() {
+    SoundManager::Play("UIClick");
     if (waiting) return;
     waiting = true;
     CheckActioned();
@@ -310,6 +311,7 @@ void ScrapeView::CreateFish() {
 }
 
 void ScrapeView::ClickNext() {
+    SoundManager::Play("UIClick");
     if (fishItems.size() < 2) {
         ClickClose();
         return;
@@ -432,6 +434,7 @@ bool ScrapeView::CheckActioned() {
 
 void ScrapeView::Update() {
     deltaTime = Time::deltaTime();
+    if (contentShowing() && !waiting && Input::GetKeyDown(KeyCode::Escape)) return ClickClose();
     if (!knifeMove || !scrapeWord || !scrapeWord->scrapeCamera) return;
     glm::vec3 p = Input::mousePosition();
     knifeMove->Follow(scrapeWord->scrapeCamera->ScreenToWorldPoint({p.x, p.y, 10}));

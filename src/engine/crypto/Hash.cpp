@@ -15,6 +15,8 @@ std::string Hash::Md5(std::string_view bytes) { return Digest(EVP_md5(), bytes);
 
 std::string Hash::Sha1(std::string_view bytes) { return Digest(EVP_sha1(), bytes); }
 
+std::string Hash::Sha256(std::string_view bytes) { return Digest(EVP_sha256(), bytes); }
+
 std::string Hash::ToHex(std::string_view bytes) {
     static const char* kDigits = "0123456789abcdef";
     std::string out;

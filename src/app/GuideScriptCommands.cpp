@@ -1,0 +1,27 @@
+// Script commands for the screens no main-screen button opens in this build:
+//   open SCREEN          opens a screen by its type name ("ExchangeView", "Notice", ...)
+//   open ExchangeView CODE   the redeem screen with a code passed in, as a platform link does
+#include "app/ScriptCommands.h"
+#include "frame/ViewBase.h"
+#include "screens/ExchangeView.h"
+
+namespace tl::app {
+namespace {
+
+std::string Open(const std::vector<std::string>& a) {
+    if (a.empty() || a.size() > 2) return "usage: open SCREEN [CODE]";
+    if (a.size() == 2) {
+        if (a[0] != "ExchangeView") return "only ExchangeView takes a code";
+        if (!ExchangeView::Instance) return "there is no ExchangeView";
+        ExchangeView::Instance->Show(a[1]);
+        return "";
+    }
+    if (!ViewBase::Find(a[0])) return "there is no screen " + a[0];
+    ViewBase::ShowScreen(a[0]);
+    return "";
+}
+
+const ScriptCommand kOpen("open", "open SCREEN [CODE]", Open);
+
+}  // namespace
+}  // namespace tl::app

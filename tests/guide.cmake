@@ -1,0 +1,27 @@
+# Settings, redeem codes, festival screens and the first-play guide played headless. Each entry:
+# name|area record|shared record|extra options|options of the restart run (see progress.cmake).
+set(tl_guide_dir ${CMAKE_CURRENT_BINARY_DIR}/guide-runs)
+file(MAKE_DIRECTORY ${tl_guide_dir})
+foreach(entry "settings|rich_game.json|||")
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 game)
+  list(GET parts 2 union)
+  list(GET parts 3 args)
+  list(GET parts 4 restart_args)
+  set(defs -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
+           -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/guide_${name}.txt -DWORK=${tl_guide_dir}/${name}
+           -DNAME=guide_${name} "-DARGS=${args}")
+  if(restart_args)
+    list(APPEND defs "-DRESTART_ARGS=${restart_args}")
+  endif()
+  if(game)
+    list(APPEND defs -DGAME=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/${game})
+  endif()
+  if(union)
+    list(APPEND defs -DUNION=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/${union})
+  endif()
+  add_test(NAME guide_${name} COMMAND ${CMAKE_COMMAND} ${defs} -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/progress_run.cmake
+           WORKING_DIRECTORY ${tl_guide_dir})
+  set_tests_properties(guide_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endforeach()

@@ -1,0 +1,122 @@
+"""Settings, redeem codes and the small pop-ups of the game scene. Called from gen_screens.py with its
+helpers; returns the prefabs the game scene holds.
+
+The game scene holds these screens inline rather than as prefab references: the scene entry warms up
+one referenced prefab per frame, and pop-ups that open later need no warming. The prefab files are
+written as well, for the content check and the tests.
+
+Sections: settings · redeem codes · small pop-ups."""
+import gen_progress as GP
+
+
+def emit(h, view):
+    """Writes the screen's prefab and gives its node for the game scene."""
+    h.write("prefab/ui/%s.json" % view["name"], view)
+    return view
+
+# Redeem codes shipped with the game: (name, reward type 1 role / 2 ship / 0 coins, SHA-256 of the code,
+# skin id). Make a digest with `tidelorn codes hash CODE`; the codes themselves never go in here.
+REDEEM_CODES = [
+    ("sample role", 1, "4b552f423979ee292e583412cf408449a8f111672bbd16fec5f9f697703b3476", 2),
+    ("sample ship", 2, "ce8a5b2f8fe9a381aa435b2114a2d2141a6ec176073ff3e58082afc52d526f68", 3),
+]
+
+
+# ---------------------------------------------------------------- settings
+def switch_row(h, V, name, key, label, y, call):
+    P = "@%s/Content/Panel/%s/" % (V, name)
+    return h.node(name, h.R("top", (0, y), (700, 110), (0.5, 1)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF66")], [
+        GP.text(h, "Label", h.R("left", (40, 0), (360, 90), (0, 0.5)), label, 42, "#2B3A55", "MiddleLeft", key=key, bold=True),
+        h.node("On", h.R("right", (-30, 0), (180, 80), (1, 0.5)), [h.img("Image/ui/switch_on"), h.btn("@%s:%s.%s" % (V, V, call), False)],
+               [GP.text(h, "Text", h.R("stretch", (-40, 0), (-90, 0)), "On", 28, bold=True, key="on")]),
+        h.node("Off", h.R("right", (-30, 0), (180, 80), (1, 0.5)), [h.img("Image/ui/switch_off"), h.btn("@%s:%s.%s" % (V, V, call), True)],
+               [GP.text(h, "Text", h.R("stretch", (40, 0), (-90, 0)), "Off", 28, bold=True, key="off")], active=False),
+    ]), [P[:-1] + "/On", P[:-1] + "/Off"]
+
+
+def settings(h):
+    V = "SettingView"
+    P = "@SettingView/Content/Panel/"
+    music, music_refs = switch_row(h, V, "Music", "music", "Music", -140, "ClickMusicSwitch")
+    sound, sound_refs = switch_row(h, V, "Sound", "sound", "Sound", -270, "ClickSoundSwitch")
+    call = "@SettingView:SettingView."
+    # Below the panel: opening hides these unless the scene keeps them, and the panel stays small.
+    buttons = h.node("Extras", h.R("bottom", (0, -20), (760, 230), (0.5, 1)), None, [
+        GP.button(h, "Kefu", h.R("top-left", (0, 0), (370, 100), (0, 1)), "Image/ui/btn_blue", call + "ClickService", "Support", key="service", size=34),
+        GP.button(h, "Clear", h.R("top-right", (0, 0), (370, 100), (1, 1)), "Image/ui/btn_red", call + "ClickClear", "Delete saves", key="deletesaves", size=34),
+        GP.button(h, "Exchange", h.R("bottom-left", (0, 0), (370, 100), (0, 0)), "Image/ui/btn_green", call + "ClickExchangeCode", "Redeem code", key="redeem", size=34),
+        h.node("Language", h.R("bottom-right", (0, 0), (370, 100), (1, 0)), [
+            h.img("Image/ui/btn_yellow", sliced=True),
+            {"type": "Dropdown", "captionText": P + "Extras/Language/Label:Label", "fontSize": 32, "listSprite": "Image/ui/panel",
+             "listColor": "#FFFFFF", "textColor": "#2B3A55", "selectedColor": "#BFE3FF"},
+            {"type": "DropdownLanguage"}], [
+            GP.text(h, "Label", h.R("stretch", (0, 0), (-30, 0)), "English", 34, "#FFFFFF", bold=True, bestFit=True, minSize=18)]),
+    ])
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 22},
+        {"type": V, "content": "@SettingView/Content", "anim": "@SettingView/Content/Panel",
+         "musicSwitchs": music_refs, "soundSwitchs": sound_refs,
+         "btnKefu": P + "Extras/Kefu", "btnClear": P + "Extras/Clear", "btnExchange": P + "Extras/Exchange", "btnLanguage": P + "Extras/Language"},
+    ], [GP.panel_frame(h, V, "settings", "Settings", (900, 460), [music, sound, buttons])])
+    return emit(h, view)
+
+
+# ---------------------------------------------------------------- redeem codes
+def exchange(h):
+    V = "ExchangeView"
+    P = "@ExchangeView/Content/Panel/"
+    call = "@ExchangeView:ExchangeView."
+    field = h.node("InputPanel", h.R("center", (0, 40), (700, 120)), [h.img("Image/ui/panel_dark", sliced=True, color="#FFFFFFCC"),
+        {"type": "InputField", "textComponent": P + "InputPanel/Text:Label", "placeholder": P + "InputPanel/Placeholder:Label", "characterLimit": 40}], [
+        GP.text(h, "Placeholder", h.R("stretch", (0, 0), (-40, 0)), "Enter a code", 38, "#FFFFFF99", "MiddleLeft", key="redeemhint"),
+        GP.text(h, "Text", h.R("stretch", (0, 0), (-40, 0)), "", 40, "#FFFFFF", "MiddleLeft", bold=True),
+    ])
+    got = h.node("GetPanel", h.R("center", (0, 40), (700, 300)), None, [
+        GP.text(h, "Text", h.R("top", (0, 0), (700, 60), (0.5, 1)), "Redeemed!", 44, "#8A3D12", key="redeemgot", bold=True),
+        h.node("Model", h.R("center", (0, -40), (560, 360)), None),
+    ], active=False)
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 23},
+        {"type": V, "content": "@ExchangeView/Content", "anim": "@ExchangeView/Content/Panel",
+         "inputField": P + "InputPanel:InputField", "inputPanel": P + "InputPanel", "getPanel": P + "GetPanel",
+         "getObjParent": P + "GetPanel/Model", "btnExchange": P + "Redeem", "btnSure": P + "Sure",
+         "rewards": [{"name": n, "rewardType": t, "code": c, "rewardId": i} for n, t, c, i in REDEEM_CODES]},
+    ], [GP.panel_frame(h, V, "redeem", "Redeem code", (900, 640), [
+        field, got,
+        GP.button(h, "Redeem", h.R("bottom", (0, 40), (360, 110), (0.5, 0)), "Image/ui/btn_green", call + "ClickExchange", "Redeem", key="redeemnow"),
+        GP.button(h, "Sure", h.R("bottom", (0, 40), (360, 110), (0.5, 0)), "Image/ui/btn_green", call + "Hide", "OK", key="sure"),
+    ])])
+    view["children"][0]["children"][0]["children"][-1]["active"] = False
+    return emit(h, view)
+
+
+# ---------------------------------------------------------------- small pop-ups
+def popup(h, V, title_key, title, text_key, body, extra=(), fields=None, close="ClickClose", caption=("OK", "sure"), order=24):
+    comp = {"type": V, "content": "@%s/Content" % V, "anim": "@%s/Content/Panel" % V}
+    comp.update(fields or {})
+    frame = GP.panel_frame(h, V, title_key, title, (860, 560), [
+        GP.text(h, "Body", h.R("stretch", (0, 10), (-100, -260)), body, 38, "#2B3A55", key=text_key, wrap=True),
+        GP.button(h, "Ok", h.R("bottom", (0, 36), (320, 100), (0.5, 0)), "Image/ui/btn_green", "@%s:%s.%s" % (V, V, close), caption[0], key=caption[1]),
+    ] + list(extra))
+    view = h.node(V, None, [{"type": "Canvas", "sortingOrder": order}, comp], [frame])
+    return emit(h, view)
+
+
+def small_popups(h):
+    P = "@Notice/Content/Panel/"
+    toggle = h.node("Toggle", h.R("bottom-left", (50, 50), (300, 70), (0, 0)), [{"type": "Toggle", "graphic": P + "Toggle/Box/Check:Image"}], [
+        h.node("Box", h.R("left", (0, 0), (60, 60), (0, 0.5)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+            h.node("Check", h.pad(10), [h.img("Image/ui/star_on", ray=False)])]),
+        GP.text(h, "Label", h.R("stretch", (40, 0), (-80, 0)), "Do not show again", 28, "#2B3A55", "MiddleLeft", key="nomoreshow"),
+    ])
+    return [
+        popup(h, "Notice", "notice", "Notice", "noticetext", "Welcome to the harbour!", [toggle],
+              {"toggle": P + "Toggle:Toggle", "btnText": P + "Ok/Text:Label"}),
+        popup(h, "AttentionView", "follow", "Follow us", "followtext", "Follow us to hear about festivals first."),
+        popup(h, "ShareView", "share", "Share", "sharetext", "Share your best moment with friends!", close="ClickShare",
+              caption=("Share", "share")),
+    ]
+
+
+def build(h):
+    return [settings(h), exchange(h)] + small_popups(h)
