@@ -30,6 +30,18 @@ std::unordered_map<std::string, Ref<Node>>& Templates() {
     return t;
 }
 
+struct Overlay {
+    AssetStore::OverlayHas has;
+    AssetStore::OverlayRead read;
+};
+Overlay& OverlayRef() {
+    static Overlay o;
+    return o;
+}
+
+constexpr std::string_view kDefaultExts[] = {".json", ".png", ".svg", ".wav",
+                                             ".ogg",  ".csv", ".txt", ".bytes"};
+
 constexpr std::string_view kTextExts[] = {".json", ".csv", ".txt", ".bytes"};
 
 std::optional<std::string> ReadFile(const std::filesystem::path& p) {
@@ -66,22 +78,57 @@ std::optional<std::filesystem::path> AssetStore::Find(std::string_view path,
             if (auto p = tryExt(e)) return p;
         return std::nullopt;
     }
-    for (auto e : {".json", ".png", ".svg", ".wav", ".ogg", ".csv", ".txt", ".bytes"})
+    for (auto e : kDefaultExts)
         if (auto p = tryExt(e)) return p;
     return std::nullopt;
 }
 
+void AssetStore::SetOverlay(OverlayHas has, OverlayRead read) {
+    OverlayRef() = {std::move(has), std::move(read)};
+    ClearTemplates();
+}
+
+std::optional<std::string> AssetStore::Resolve(std::string_view path,
+                                               std::initializer_list<std::string_view> exts) {
+    if (path.empty() || path.find("..") != std::string_view::npos) return std::nullopt;
+    if (auto& o = OverlayRef(); o.has && o.read) {
+        std::string base(path);
+        if (o.has(base)) return base;
+        auto tryExt = [&](std::string_view e) { return o.has(base + std::string(e)); };
+        if (exts.size() > 0) {
+            for (auto e : exts)
+                if (!e.empty() && tryExt(e)) return base + std::string(e);
+        } else {
+            for (auto e : kDefaultExts)
+                if (tryExt(e)) return base + std::string(e);
+        }
+    }
+    auto file = Find(path, exts);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    auto rel = std::filesystem::relative(*file, Root(), ec);
+    if (ec) return std::nullopt;
+    return rel.generic_string();
+}
+
+namespace {
+std::optional<std::string> ReadResolved(const std::string& name) {
+    if (auto& o = OverlayRef(); o.has && o.read && o.has(name)) return o.read(name);
+    return ReadFile(AssetStore::Root() / name);
+}
+}  // namespace
+
 std::optional<std::string> AssetStore::ReadText(std::string_view path) {
-    auto p = Find(path, {"", kTextExts[0], kTextExts[1], kTextExts[2], kTextExts[3]});
-    if (!p) return std::nullopt;
-    return ReadFile(*p);
+    auto name = Resolve(path, {"", kTextExts[0], kTextExts[1], kTextExts[2], kTextExts[3]});
+    if (!name) return std::nullopt;
+    return ReadResolved(*name);
 }
 
 std::optional<std::vector<unsigned char>> AssetStore::ReadBytes(
     std::string_view path, std::initializer_list<std::string_view> exts) {
-    auto p = Find(path, exts);
-    if (!p) return std::nullopt;
-    auto s = ReadFile(*p);
+    auto name = Resolve(path, exts);
+    if (!name) return std::nullopt;
+    auto s = ReadResolved(*name);
     if (!s) return std::nullopt;
     return std::vector<unsigned char>(s->begin(), s->end());
 }
@@ -93,9 +140,9 @@ Node* AssetStore::LoadTemplate(std::string_view path) {
         if (it->second && !it->second->destroyRequested()) return it->second.get();
         Templates().erase(it);
     }
-    auto file = Find(path, {".json"});
-    if (!file) return nullptr;
-    auto text = ReadFile(*file);
+    auto name = Resolve(path, {".json"});
+    if (!name) return nullptr;
+    auto text = ReadResolved(*name);
     if (!text) return nullptr;
     PrefabErrors errors;
     auto tree = LoadPrefabTree(*text, key + ".json", errors);

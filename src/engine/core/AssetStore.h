@@ -33,7 +33,22 @@ public:
     static void SetRoot(std::filesystem::path root);
     static const std::filesystem::path& Root();
 
-    // The file for a resource path: the exact name first, then each extension in turn.
+    // Files served before the assets folder (the registered asset packages): `has` and `read` answer for
+    // a name relative to the assets folder with its extension ("Image/hook/yugou_1.svg"). Empty
+    // functions remove the overlay.
+    using OverlayHas = std::function<bool(std::string_view name)>;
+    using OverlayRead = std::function<std::optional<std::string>(std::string_view name)>;
+    static void SetOverlay(OverlayHas has, OverlayRead read);
+
+    // The name (relative to the assets folder, with its extension) a resource path resolves to: the
+    // overlay first, then the assets folder; in each the exact name first, then each extension in turn.
+    static std::optional<std::string> Resolve(std::string_view path,
+                                              std::initializer_list<std::string_view> exts = {});
+    static bool Exists(std::string_view path, std::initializer_list<std::string_view> exts = {}) {
+        return Resolve(path, exts).has_value();
+    }
+    // The file in the assets folder only (the overlay is not consulted): the exact name first, then
+    // each extension in turn.
     static std::optional<std::filesystem::path> Find(std::string_view path,
                                                      std::initializer_list<std::string_view> exts = {});
     static std::optional<std::string> ReadText(std::string_view path);

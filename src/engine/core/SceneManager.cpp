@@ -41,7 +41,7 @@ int IndexOf(const std::string& name) {
     return it == b.end() ? -1 : static_cast<int>(it - b.begin());
 }
 
-bool Known(const std::string& name) { return AssetStore::Find("scenes/" + name).has_value(); }
+bool Known(const std::string& name) { return AssetStore::Exists("scenes/" + name); }
 
 }  // namespace
 

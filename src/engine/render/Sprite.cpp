@@ -15,20 +15,19 @@ std::unordered_map<std::string, std::weak_ptr<Sprite>>& Cache() {
 
 // Pivot, scale and border from the picture's sidecar, when it has one.
 void ReadSidecar(std::string_view path, Sprite& s) {
-    auto file = AssetStore::Find(path, {".png", ".svg", ".jpg"});
+    auto file = AssetStore::Resolve(path, {".png", ".svg", ".jpg"});
     if (!file) return;
-    std::string meta;
-    for (std::string cand :
-         {file->string() + ".meta", (file->parent_path() / file->stem()).string() + ".meta"}) {
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(cand, ec)) {
-            meta = cand;
-            break;
-        }
+    std::string stem = *file;
+    if (auto dot = stem.rfind('.'); dot != std::string::npos && stem.find('/', dot) == std::string::npos)
+        stem.resize(dot);
+    std::string rel;
+    std::optional<std::string> text;
+    for (std::string cand : {*file + ".meta", stem + ".meta"}) {
+        if (!AssetStore::Exists(cand, {""})) continue;
+        rel = cand;
+        text = AssetStore::ReadText(cand);
+        break;
     }
-    if (meta.empty()) return;
-    auto rel = std::filesystem::relative(meta, AssetStore::Root()).generic_string();
-    auto text = AssetStore::ReadText(rel);
     if (!text) return;
     auto j = Json::parse(*text, nullptr, false);
     if (j.is_discarded() || !j.is_object()) {

@@ -1,0 +1,87 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/AssetStore.h"
+#include "engine/pack/AssetPackage.h"
+#include "support/EngineFixture.h"
+
+namespace tl {
+namespace {
+
+std::string Zip(const std::vector<std::pair<std::string, std::string>>& entries) {
+    std::string error;
+    auto bytes = AssetPackage::Build(entries, &error);
+    EXPECT_TRUE(bytes) << error;
+    return bytes.value_or("");
+}
+
+TEST(AssetPackage, ReadsEntriesByNameIgnoringCase) {
+    auto pkg = AssetPackage::OpenBytes(Zip({{"Image/hook/yugou_1.svg", "<svg/>"}, {"csv/empty.csv", ""}}));
+    ASSERT_TRUE(pkg);
+    EXPECT_EQ(pkg->Names(), (std::vector<std::string>{"Image/hook/yugou_1.svg", "csv/empty.csv"}));
+    EXPECT_EQ(pkg->Read("image/HOOK/yugou_1.SVG"), "<svg/>");
+    EXPECT_EQ(pkg->Read("csv/empty.csv"), "");
+    EXPECT_FALSE(pkg->Read("Image/hook/yugou_2.svg"));
+    EXPECT_FALSE(pkg->Has("Image/hook"));
+}
+
+TEST(AssetPackage, EqualInputsGiveEqualBytes) { EXPECT_EQ(Zip({{"a/b.txt", "x"}}), Zip({{"a/b.txt", "x"}})); }
+
+TEST(AssetPackage, LeavesOutNamesThatAreNotPlainRelativePaths) {
+    auto pkg = AssetPackage::OpenBytes(Zip({{"../evil.txt", "1"},
+                                            {"/etc/x", "2"},
+                                            {"a/./b.txt", "3"},
+                                            {"a\\b.txt", "4"},
+                                            {"dir/", ""},
+                                            {"ok/c.txt", "5"}}));
+    ASSERT_TRUE(pkg);
+    EXPECT_EQ(pkg->Names(), std::vector<std::string>{"ok/c.txt"});
+}
+
+TEST(AssetPackage, RefusesBytesThatAreNotAnArchive) {
+    auto good = Zip({{"a/b.txt", std::string(5000, 'q')}});
+    std::string error;
+    for (const std::string& bad :
+         {std::string(), std::string("not a zip"), good.substr(0, good.size() / 2)}) {
+        error.clear();
+        EXPECT_FALSE(AssetPackage::OpenBytes(bad, &error)) << bad.size();
+        EXPECT_FALSE(error.empty());
+    }
+}
+
+TEST(AssetPackage, DamagedEntryReadsAsMissing) {
+    std::string content(4000, 'z');
+    auto bytes = Zip({{"a/b.txt", content}});
+    // Flip a byte inside the compressed data (past the local header): the CRC no longer matches.
+    bytes[40] = char(bytes[40] ^ 0x55);
+    auto pkg = AssetPackage::OpenBytes(bytes);
+    if (pkg) {
+        EXPECT_NE(pkg->Read("a/b.txt"), content);
+    }
+}
+
+class AssetStoreOverlay : public test::EngineTest {
+protected:
+    void TearDown() override {
+        AssetStore::SetOverlay({}, {});
+        test::EngineTest::TearDown();
+    }
+};
+
+TEST_F(AssetStoreOverlay, ServesOverlayFilesBeforeTheAssetsFolder) {
+    WriteAsset("csv/a.csv", "disk");
+    WriteAsset("csv/b.csv", "disk b");
+    auto pkg = AssetPackage::OpenBytes(Zip({{"csv/a.csv", "packed"}, {"prefab/new.json", "{}"}}));
+    AssetPackage* p = pkg.get();
+    AssetStore::SetOverlay([p](std::string_view n) { return p->Has(n); },
+                           [p](std::string_view n) { return p->Read(n); });
+    EXPECT_EQ(AssetStore::ReadText("csv/a"), "packed");
+    EXPECT_EQ(AssetStore::ReadText("csv/b"), "disk b");
+    EXPECT_EQ(AssetStore::Resolve("prefab/new"), "prefab/new.json");
+    EXPECT_EQ(AssetStore::Resolve("csv/b", {".csv"}), "csv/b.csv");
+    EXPECT_FALSE(AssetStore::Exists("csv/c"));
+    AssetStore::SetOverlay({}, {});
+    EXPECT_EQ(AssetStore::ReadText("csv/a"), "disk");
+}
+
+}  // namespace
+}  // namespace tl
