@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/FishingContentCheck.h"
 #include "app/GameContentCheck.h"
 #include "app/ScrapeContentCheck.h"
 #include "config/ConfigInit.h"
@@ -373,6 +374,7 @@ private:
             NeedKey("hookMat_" + std::to_string(row->id), path("HookMatConfig"));
 
         CheckFish(config, area);
+        for (auto& p : app::CheckFishingContent(config, area)) Problem(p);
         CheckCustomers(config, area);
 
         // Props: coins and bait are what the star boxes and the festival pay out.
