@@ -28,9 +28,12 @@ protected:
         LocalInit::textSource = nullptr;
         ASSERT_TRUE(SceneManager::LoadBuildListFromAssets());
         ASSERT_TRUE(Graphics::OpenHeadless(GetParam()));
+        // Only the pictures this test saves are drawn; layout runs every frame all the same.
+        Graphics::SetDrawOnDemand(true);
     }
     void TearDown() override {
         GameTest::TearDown();
+        Graphics::SetDrawOnDemand(false);
         Graphics::Close();
     }
     glm::vec4 Rect(const std::string& path) {
