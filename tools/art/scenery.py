@@ -283,7 +283,9 @@ def close_button():
 
 
 def tab(on):
-    c = ("#FFF8EA", "#F2C88A") if on else ("#C9B89A", "#A8967A")
+    # Tab captions are white: both states stay dark enough to read them (contrast above 5:1), the
+    # chosen one a strong sea blue, the others a muted driftwood brown.
+    c = ("#1F6FA8", "#154E7A") if on else ("#7A6A55", "#5E5040")
     g = gid("tb")
     return doc(200, 80, path("M6 78 L6 24 Q6 6 24 6 L176 6 Q194 6 194 24 L194 78 Z", f"url(#{g})", INK, 4),
                defs=lin(g, c[0], c[1], 0, 0, 0, 1))
