@@ -251,9 +251,11 @@ BTN = {"green": ("#7ED957", "#3FA534"), "orange": ("#FFC15E", "#F08A24"), "blue"
        "grey": ("#C8CDD4", "#8E96A0"), "red": ("#FF8A7A", "#E0453A"), "yellow": ("#FFE98A", "#F2B705")}
 
 
-def panel(dark=False):
+def panel(dark=False, solid=False):
     if dark:
-        return doc(256, 256, rect(4, 4, 248, 248, 28, "#0E1A2E", INK, LINE_W, ' fill-opacity="0.8"'))
+        # The HUD's plates are solid so nothing in the sky shows through behind the counters.
+        return doc(256, 256, rect(4, 4, 248, 248, 28, "#1A2740" if solid else "#0E1A2E", INK, LINE_W,
+                                  "" if solid else ' fill-opacity="0.8"'))
     g = gid("pn")
     d = lin(g, "#FFF8EA", "#F4E4C4", 0, 0, 0, 1)
     return doc(256, 256, rect(4, 4, 248, 248, 28, f"url(#{g})", INK, 4) +
@@ -424,6 +426,12 @@ def menu_icon(kind):
         body += path("M34 56 Q34 46 44 46 L70 46 Q80 46 80 56 L82 96 L32 96 Z", w, INK, 3) + \
             path("M88 34 L88 62 M74 48 L102 48", None, w, 8)
     return doc(128, 128, body)
+
+
+def hud_fish():
+    """The fish counter's icon: a fish side-on, unlike the bag and meat pictures beside it."""
+    return doc(128, 128, path("M18 64 Q46 28 84 48 L110 30 L106 64 L110 98 L84 80 Q46 100 18 64 Z", "#5BB8E8", INK, 4) +
+               path("M44 52 Q56 64 44 78", None, INK, 3) + circle(32, 60, 5, INK, None))
 
 
 def gauge():
