@@ -233,9 +233,9 @@ def loading(area):
         rect(1140 + i * 160, 500, 24, 200, 4, "#7A5230", INK, LINE_W) for i in range(5))
     body += path("M700 500 L1000 500 Q990 560 940 570 L760 570 Q710 560 700 500 Z", "#9C6B3C", INK, LINE_W)
     body += rect(846, 380, 8, 120, 2, "#7A5230", INK, 2) + path("M856 386 L950 490 L856 490 Z", "#FFFFFF", INK, 3)
-    # fish below, glowing in the abyss
+    # fish below, glowing in the abyss; the middle one swims higher, clear of the loading text and bar
     for i in range(5):
-        x, y = 200 + i * 330, 760 + (i % 2) * 120
+        x, y = 200 + i * 330, (650 if i == 2 else 760 + (i % 2) * 120)
         col = ac["accent"]
         if area == 3:
             gg = gid("lg")
