@@ -216,9 +216,13 @@ inventory = node("InventoryView", None, [
      "rightItem": "@InventoryView/Content/Panel/Right/RightItem:InventoryItem",
      "titleLabel": "@InventoryView/Content/Panel/Title:Label",
      "tabFish": "@InventoryView/Content/Panel/TabFish:Image", "tabFood": "@InventoryView/Content/Panel/TabFood:Image",
-     "tabOn": "Image/ui/tab_on", "tabOff": "Image/ui/tab_off", "leftSpacing": 10}],
-    [node("Content", STRETCH, [img(color="#00000099"), btn(IV + "Hide")], [
-        node("Panel", R("center", (0, 0), (1500, 880)), [img("Image/ui/panel", sliced=True)], [
+     "tabOn": "Image/ui/tab_on", "tabOff": "Image/ui/tab_off", "leftSpacing": 10,
+     "emptyTip": "@InventoryView/Content/Panel/Empty"}],
+    # The dimmed backdrop closes the bag; it is the panel's sibling, so taps on the panel and its cards stay
+    # in the bag. The panel fits a 4:3 window (1440 layout units wide).
+    [node("Content", STRETCH, None, [
+        node("Backdrop", STRETCH, [img(color="#00000099"), btn(IV + "Hide")]),
+        node("Panel", R("center", (0, 0), (1360, 880)), [img("Image/ui/panel", sliced=True)], [
             node("Header", R("stretch-top", (0, 0), (0, 100), (0.5, 1)), [img("Image/ui/panel_header", sliced=True, ray=False)]),
             node("Title", R("stretch-top", (0, 0), (-200, 100), (0.5, 1)), [lab("Fish", 50, "#FFFFFF", bold=True)]),
             node("Close", R("top-right", (-14, -6), (88, 88), (1, 1)), [img("Image/ui/btn_close"), btn(IV + "Hide")]),
@@ -237,6 +241,8 @@ inventory = node("InventoryView", None, [
                  [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55"),
                   {"type": "GridLayoutGroup", "cellSize": [140, 140], "spacing": [12, 12], "padding": [20, 20, 24, 24]}],
                  [right_item]),
+            node("Empty", R("stretch-top", (0, -220), (-120, 420), (0.5, 1)), [
+                lab("Nothing in here yet", 44, "#5A3A1A", bold=True), {"type": "LocalTxt", "key": "bagempty"}], active=False),
         ]),
     ], active=False)])
 write("prefab/ui/InventoryView.json", inventory)
