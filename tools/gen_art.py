@@ -151,6 +151,8 @@ def main():
     # UI
     put("ui/panel", scenery.panel, "ui")
     put("ui/panel_dark", scenery.panel, "ui", True)
+    put("ui/panel_hud", scenery.panel, "ui", True, True)
+    put("ui/icon_fish", scenery.hud_fish, "ui")
     put("ui/panel_header", scenery.panel_header, "ui")
     for c in scenery.BTN:
         put(f"ui/btn_{c}", scenery.button, "ui", c)
@@ -203,6 +205,7 @@ def main():
     w.meta("world/urchin_spine", pivot=[0.5, 0.0])
     w.meta("ui/panel", border=[40, 40, 40, 40])
     w.meta("ui/panel_dark", border=[40, 40, 40, 40])
+    w.meta("ui/panel_hud", border=[40, 40, 40, 40])
     for c in scenery.BTN:
         w.meta(f"ui/btn_{c}", border=[36, 36, 36, 36])
     w.meta("ui/bar_bg", border=[20, 18, 20, 18])

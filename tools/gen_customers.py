@@ -168,7 +168,9 @@ def coin_reward_view(h):
         ], active=False)
 
     def button(name, x, sprite, call, key, text, tail):
+        # The amounts sit on a dark plate so white digits and the yellow "x3" read on any button colour.
         return node(name, R("bottom", (x, 60), (360, 200), (0.5, 0)), [img(sprite, sliced=True), btn(CV + call)], [
+            node("Plate", R("stretch-top", (0, -14), (-28, 126), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)]),
             node("Coin", R("center", (-90, 50), (64, 64)), [img("Image/prop/money", ray=False, preserveAspect=True)]),
             node("Amount", R("center", (50, 50), (200, 70)), [lab("0", 44, "#FFFFFF", "MiddleLeft", bold=True, richText=True)]),
             scales("Scales", -10),
@@ -190,7 +192,7 @@ def coin_reward_view(h):
                 node("Coins", R("center", (0, 90), (240, 240)), [img("Image/prop/money", ray=False, preserveAspect=True)]),
                 button("Get", -210, "Image/ui/btn_green", "GetRewardClick", "getreward", "Claim", []),
                 button("GetX3", 210, "Image/ui/btn_orange", "GetRewardX3Click", "triplereward", "Claim x3", [
-                    node("Ad", R("top-right", (16, 16), (90, 50), (1, 1)), [img("Image/ui/badge_ad", ray=False)])]),
+                    node("Ad", R("top", (0, 6), (90, 50), (0.5, 0)), [img("Image/ui/badge_ad", ray=False)])]),
             ]),
         ], active=False)])
 

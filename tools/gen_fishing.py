@@ -139,7 +139,7 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
             node("List", STRETCH, [{"type": "GridLayoutGroup", "cellSize": [200, 250], "spacing": [18, 18],
                                     "padding": [10, 10, 10, 10], "childAlignment": 1}], [item])], active=False),
         node("No", R("stretch", (0, -20), (-80, -320)), None, [
-            node("Text", STRETCH, [lab("Nothing on the hook this time", 44, "#FFFFFF", bold=True),
+            node("Text", STRETCH, [lab("Nothing on the hook this time", 44, "#5A3A1A", bold=True),
                                    {"type": "LocalTxt", "key": "nothingcaught"}])], active=False),
         node("OK", R("bottom", (0, 40), (300, 110), (0.5, 0)), [img("Image/ui/btn_green", sliced=True), btn(RV + "ClickClose")], [
             node("Text", STRETCH, [lab("OK", 44, "#FFFFFF", bold=True), {"type": "LocalTxt", "key": "sure"}])], active=False),

@@ -84,10 +84,10 @@ MV = "@MainView:MainView."   # calls into the main screen from inside its prefab
 
 # ---------------------------------------------------------------- main screen
 def counter(name, icon, x, comp):
-    return node(name, R("top-right", (x, -28), (222, 84), (1, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+    return node(name, R("top-right", (x, -28), (222, 84), (1, 1)), [img("Image/ui/panel_hud", sliced=True, ray=False)], [
         node("Icon", R("left", (14, 0), (64, 64), (0, 0.5)), [img(icon, ray=False, preserveAspect=True)]),
         node("Value", R("stretch", (34, 0), (-88, 0)), [lab("0", 38, "#FFFFFF", bold=True, bestFit=True, minSize=22)]),
-    ] + ([] if comp is None else []), ) | {"components": [img("Image/ui/panel_dark", sliced=True, ray=False), comp(name)]}
+    ] + ([] if comp is None else []), ) | {"components": [img("Image/ui/panel_hud", sliced=True, ray=False), comp(name)]}
 
 def money_item(mtype, fmt=False):
     return lambda name: {"type": "MoneyItem", "mType": mtype, "useformat": fmt, "numLabel": "@MainView/Content/MainPanel/Counters/%s/Value:Label" % name}
@@ -106,12 +106,12 @@ def debug_button(name, text, y, call):
                 [node("Text", STRETCH, [lab(text, 28, "#FFFFFF", bold=True)])])
 
 main_panel = node("MainPanel", STRETCH, None, [
-    node("DepthBadge", R("top-left", (28, -28), (420, 84), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+    node("DepthBadge", R("top-left", (28, -28), (420, 84), (0, 1)), [img("Image/ui/panel_hud", sliced=True, ray=False)], [
         node("Text", R("stretch", (0, 0), (-48, 0)), [lab("Best depth: 0 m", 36, "#FFFFFF", "MiddleLeft", bold=True, bestFit=True, minSize=20)])]),
     node("Counters", STRETCH, None, [
         counter("Coins", "Image/prop/money", -28, money_item(2, True)),
         counter("Bait", "Image/prop/bait", -262, money_item(3)),
-        counter("Fish", "Image/ui/menu_bag", -496, money_max(1)),
+        counter("Fish", "Image/ui/icon_fish", -496, money_max(1)),
         counter("Meat", "Image/prop/meat", -730, money_max(0)),
     ]),
     node("RightMenu", STRETCH, None, [
@@ -126,8 +126,8 @@ main_panel = node("MainPanel", STRETCH, None, [
         menu_button("BaitBtn", "Image/ui/menu_bait", "Bait", (36, 100), "left", (0, 0.5), "ClickBait"),
         node("DoubleBag", R("left", (36, -60), (124, 124), (0, 0.5)), [img("Image/ui/menu_doublebag"), btn(MV + "ClickDoubleBag")], [
             caption("Bag +10"),
-            # A badge on the button's corner, clear of the caption of the button above.
-            node("Count", R("top-right", (14, -4), (76, 36), (1, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+            # A badge on the button's top-left corner, clear of the "+" at the top right and of the caption above.
+            node("Count", R("top-left", (-14, -4), (76, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
                 node("Text", STRETCH, [lab("0/4", 24, "#FFFFFF", bold=True)])])]),
         menu_button("NextCustomer", "Image/ui/menu_nextcustomer", "Next", (36, -220), "left", (0, 0.5), "ClickNextCustomer"),
     ]),
@@ -218,9 +218,13 @@ inventory = node("InventoryView", None, [
      "rightItem": "@InventoryView/Content/Panel/Right/RightItem:InventoryItem",
      "titleLabel": "@InventoryView/Content/Panel/Title:Label",
      "tabFish": "@InventoryView/Content/Panel/TabFish:Image", "tabFood": "@InventoryView/Content/Panel/TabFood:Image",
-     "tabOn": "Image/ui/tab_on", "tabOff": "Image/ui/tab_off", "leftSpacing": 10}],
-    [node("Content", STRETCH, [img(color="#00000099"), btn(IV + "Hide")], [
-        node("Panel", R("center", (0, 0), (1500, 880)), [img("Image/ui/panel", sliced=True)], [
+     "tabOn": "Image/ui/tab_on", "tabOff": "Image/ui/tab_off", "leftSpacing": 10,
+     "emptyTip": "@InventoryView/Content/Panel/Empty"}],
+    # The dimmed backdrop closes the bag; it is the panel's sibling, so taps on the panel and its cards stay
+    # in the bag. The panel fits a 4:3 window (1440 layout units wide).
+    [node("Content", STRETCH, None, [
+        node("Backdrop", STRETCH, [img(color="#00000099"), btn(IV + "Hide")]),
+        node("Panel", R("center", (0, 0), (1360, 880)), [img("Image/ui/panel", sliced=True)], [
             node("Header", R("stretch-top", (0, 0), (0, 100), (0.5, 1)), [img("Image/ui/panel_header", sliced=True, ray=False)]),
             node("Title", R("stretch-top", (0, 0), (-200, 100), (0.5, 1)), [lab("Fish", 50, "#FFFFFF", bold=True)]),
             node("Close", R("top-right", (-14, -6), (88, 88), (1, 1)), [img("Image/ui/btn_close"), btn(IV + "Hide")]),
@@ -239,6 +243,8 @@ inventory = node("InventoryView", None, [
                  [img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF55"),
                   {"type": "GridLayoutGroup", "cellSize": [140, 140], "spacing": [12, 12], "padding": [20, 20, 24, 24]}],
                  [right_item]),
+            node("Empty", R("stretch-top", (0, -220), (-120, 420), (0.5, 1)), [
+                lab("Nothing in here yet", 44, "#5A3A1A", bold=True), {"type": "LocalTxt", "key": "bagempty"}], active=False),
         ]),
     ], active=False)])
 write("prefab/ui/InventoryView.json", inventory)

@@ -32,6 +32,7 @@ void InventoryView::Reflect(Reflector& r) {
     r("tabFood", tabFood);
     r("tabOn", tabOn);
     r("tabOff", tabOff);
+    r("emptyTip", emptyTip);
     r("leftWidth", leftWidth);
     r("minLeftWidth", minLeftWidth);
     r("leftSpacing", leftSpacing);
@@ -129,6 +130,7 @@ void InventoryView::Fill() {
         leftObjs.emplace_back(entry);
     }
     for (auto& e : c.right) rightObjs.emplace_back(AddEntry(rightItem, e, false));
+    if (emptyTip) emptyTip->SetActive(c.left.empty() && c.right.empty());
 }
 
 }  // namespace tl

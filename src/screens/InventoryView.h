@@ -28,6 +28,8 @@ public:
     // The tabs' pictures: the shown tab on, the other off.
     Ref<Image> tabFish, tabFood;
     SpritePtr tabOn, tabOff;
+    // Shown instead of the columns when the shown tab has nothing in it.
+    Ref<Node> emptyTip;
     // Widest a left entry may be; entries narrow down so that every kind fits the row.
     float leftWidth = 150, minLeftWidth = 70, leftSpacing = 10;
     std::vector<Ref<Node>> leftObjs, rightObjs;

@@ -90,12 +90,9 @@ public:
     static float GaugeValue(int depth);
     static float MarkAlpha(int mark, int depth);  // mark 0, 1, 2: 500, 1000, 1500 m
 
-    // Whether the debug buttons show: in debug builds, and in release builds started with --debug-ui.
-#ifdef NDEBUG
+    // Whether the debug buttons (+ Fish, Clear fish, Clear meat) show: only when the game is started
+    // with --debug-ui, whatever the build type, so a player never sees them.
     static inline bool debugUi = false;
-#else
-    static inline bool debugUi = true;
-#endif
 
 private:
     void SetArrow(const Ref<Image>& arrow, bool down);

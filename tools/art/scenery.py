@@ -233,9 +233,9 @@ def loading(area):
         rect(1140 + i * 160, 500, 24, 200, 4, "#7A5230", INK, LINE_W) for i in range(5))
     body += path("M700 500 L1000 500 Q990 560 940 570 L760 570 Q710 560 700 500 Z", "#9C6B3C", INK, LINE_W)
     body += rect(846, 380, 8, 120, 2, "#7A5230", INK, 2) + path("M856 386 L950 490 L856 490 Z", "#FFFFFF", INK, 3)
-    # fish below, glowing in the abyss
+    # fish below, glowing in the abyss; the middle one swims higher, clear of the loading text and bar
     for i in range(5):
-        x, y = 200 + i * 330, 760 + (i % 2) * 120
+        x, y = 200 + i * 330, (650 if i == 2 else 760 + (i % 2) * 120)
         col = ac["accent"]
         if area == 3:
             gg = gid("lg")
@@ -251,9 +251,11 @@ BTN = {"green": ("#7ED957", "#3FA534"), "orange": ("#FFC15E", "#F08A24"), "blue"
        "grey": ("#C8CDD4", "#8E96A0"), "red": ("#FF8A7A", "#E0453A"), "yellow": ("#FFE98A", "#F2B705")}
 
 
-def panel(dark=False):
+def panel(dark=False, solid=False):
     if dark:
-        return doc(256, 256, rect(4, 4, 248, 248, 28, "#0E1A2E", INK, LINE_W, ' fill-opacity="0.8"'))
+        # The HUD's plates are solid so nothing in the sky shows through behind the counters.
+        return doc(256, 256, rect(4, 4, 248, 248, 28, "#1A2740" if solid else "#0E1A2E", INK, LINE_W,
+                                  "" if solid else ' fill-opacity="0.8"'))
     g = gid("pn")
     d = lin(g, "#FFF8EA", "#F4E4C4", 0, 0, 0, 1)
     return doc(256, 256, rect(4, 4, 248, 248, 28, f"url(#{g})", INK, 4) +
@@ -283,7 +285,9 @@ def close_button():
 
 
 def tab(on):
-    c = ("#FFF8EA", "#F2C88A") if on else ("#C9B89A", "#A8967A")
+    # Tab captions are white: both states stay dark enough to read them (contrast above 5:1), the
+    # chosen one a strong sea blue, the others a muted driftwood brown.
+    c = ("#1F6FA8", "#154E7A") if on else ("#7A6A55", "#5E5040")
     g = gid("tb")
     return doc(200, 80, path("M6 78 L6 24 Q6 6 24 6 L176 6 Q194 6 194 24 L194 78 Z", f"url(#{g})", INK, 4),
                defs=lin(g, c[0], c[1], 0, 0, 0, 1))
@@ -422,6 +426,12 @@ def menu_icon(kind):
         body += path("M34 56 Q34 46 44 46 L70 46 Q80 46 80 56 L82 96 L32 96 Z", w, INK, 3) + \
             path("M88 34 L88 62 M74 48 L102 48", None, w, 8)
     return doc(128, 128, body)
+
+
+def hud_fish():
+    """The fish counter's icon: a fish side-on, unlike the bag and meat pictures beside it."""
+    return doc(128, 128, path("M18 64 Q46 28 84 48 L110 30 L106 64 L110 98 L84 80 Q46 100 18 64 Z", "#5BB8E8", INK, 4) +
+               path("M44 52 Q56 64 44 78", None, INK, 3) + circle(32, 60, 5, INK, None))
 
 
 def gauge():
