@@ -24,6 +24,7 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
+#include "platform/AdsBridge.h"
 #include "platform/DesktopAdActivity.h"
 #include "screens/MainView.h"
 
@@ -123,6 +124,13 @@ int RunHost(const HostOptions& o) {
     if (!o.ads.empty() && !DesktopAdActivity::SetMode(o.ads)) {
         std::fprintf(stderr, "tidelorn: --ads '%s' is not complete, close, instant or watch\n",
                      o.ads.c_str());
+        return 2;
+    }
+    if (!o.adsBridge.empty() && !AdsBridge::SetBridgeName(o.adsBridge)) {
+        std::fprintf(stderr,
+                     "tidelorn: --ads-bridge '%s' is not WeChatAds, BiliBiliAds, KuaiShouAds, TikTokAds or "
+                     "TikTokAds_QX\n",
+                     o.adsBridge.c_str());
         return 2;
     }
     if (!CheckSaveKey()) return 2;

@@ -14,6 +14,7 @@ struct HostOptions {
     std::string screenshot;
     bool debugUi = false;
     std::string ads;
+    std::string adsBridge;
     std::string channel;  // login variant, over the deployment settings
 };
 

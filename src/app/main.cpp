@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
     app.add_option("--screenshot", host.screenshot, "save a picture of the last frame");
     app.add_flag("--debug-ui", host.debugUi, "show the debug buttons");
     app.add_option("--ads", host.ads, "stand-in advertisements: complete, close or instant");
+    app.add_option("--ads-bridge", host.adsBridge,
+                   "ad bridge: WeChatAds, BiliBiliAds, KuaiShouAds, TikTokAds or TikTokAds_QX");
     app.add_option("--channel", host.channel, "login variant of this run, e.g. StartWechat (cloud save)");
     std::string commandsHelp = "\nCommands:\n";
     for (const auto* c : tl::app::Commands())

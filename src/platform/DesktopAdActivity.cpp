@@ -105,17 +105,19 @@ Ref<AdVideoOverlay> DesktopAdActivity::CurrentVideo() {
     return c;
 }
 
-void DesktopAdActivity::ShowRewardVideo() {
+void DesktopAdActivity::ShowRewardVideo() { OpenVideo(settings().receiver); }
+
+bool DesktopAdActivity::OpenVideo(const std::string& receiver) {
     const Settings& s = settings();
     if (s.mode == Mode::Instant) {
         LogInfo("AdActivity stand-in: rewarded video answered at once (instant mode)");
-        PlatformMessages::Send(s.receiver, "HandleRewardVideo", "desktop stand-in instant reward");
-        return;
+        PlatformMessages::Send(receiver, "HandleRewardVideo", "desktop stand-in instant reward");
+        return true;
     }
     if (CurrentVideo()) {
         // The phone's SDK shows one video at a time as well.
         LogWarning("AdActivity stand-in: a rewarded video is already open; request ignored");
-        return;
+        return false;
     }
     Node* node = nullptr;
     if (AssetStore::Find(s.overlayPrefab, {".json"})) {
@@ -128,13 +130,14 @@ void DesktopAdActivity::ShowRewardVideo() {
     auto* overlay = node->GetComponentInChildren<AdVideoOverlay>(true);
     if (!overlay) overlay = node->AddComponent<AdVideoOverlay>();
     overlay->seconds = s.videoSeconds;
-    overlay->receiver = s.receiver;
+    overlay->receiver = receiver;
     overlay->closeWhenFinished = s.mode == Mode::Complete;
     overlay->closeEarlyAfter = s.mode == Mode::Close ? s.closeEarlyAfter : -1.f;
     // An ad covers scene changes too.
     SceneManager::DontDestroyOnLoad(node);
     Current() = overlay;
     LogInfo(std::string("AdActivity stand-in: rewarded video opened (") + ModeName(s.mode) + " mode)");
+    return true;
 }
 
 }  // namespace tl

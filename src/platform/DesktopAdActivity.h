@@ -44,6 +44,9 @@ public:
 
     // The overlay now playing or still open, if any.
     static Ref<AdVideoOverlay> CurrentVideo();
+    // Plays a rewarded video whose end is reported to `receiver` (the mini-game bridges use this with
+    // their own node). False when a video is already open.
+    static bool OpenVideo(const std::string& receiver);
 
 private:
     static void ShowRewardVideo();
