@@ -5,6 +5,7 @@ import json, os, sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import gen_customers as GC
 import gen_extras
+import gen_ambience
 import gen_fishing
 import gen_progress
 
@@ -279,9 +280,11 @@ dock = {"name": "Dock", "children": [
     # Eight waves: wide enough for the run's view at either side of the sea while they drift.
     *[sprite("Wave%d" % i, "Image/world/wave", (-35.84 + 10.24 * i, -0.12, 0), 8) for i in range(8)],
     # The skin manager swaps the models under Boat and Player for the ship and role in use.
-    {"name": "Boat", "position": [-7.2, 0.0, 0], "scale": 0.8, "children": [{"prefab": "prefab/ship/ship_0"}]},
+    {"name": "Boat", "position": [-7.2, 0.0, 0], "scale": 0.8, "components": [gen_ambience.boat()],
+     "children": [{"prefab": "prefab/ship/ship_0"}]},
+    gen_ambience.shallows(),
     *spots,
-    {"name": "Player", "position": [-4.6, 1.0, 0], "components": [
+    {"name": "Player", "position": [-4.6, 1.0, 0], "components": [gen_ambience.walker(),
         {"type": "BoxCollider2D", "isTrigger": True, "size": [0.3, 1.4], "offset": [0, 0.7]},
         {"type": "PlayerMove", "speed": 5, "feedIcon": "@Dock/colliderFeed/Sign:SpriteRenderer", "tFeed": "@Dock/colliderFeed/Sign/FeedLabel:TextMesh",
          "colliderFishing": "@Dock/colliderFishing", "colliderScrape": "@Dock/colliderScrape", "colliderFeed": "@Dock/colliderFeed",
@@ -306,8 +309,8 @@ for a in range(4):
     world = [
         {"name": "Sky", "position": [0, 3.6, 0], "scale": [100, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
         gen_fishing.water(a),
-        sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 5.2, 0), -90, 1.0),
-        sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 5.8, 0), -90, 0.7),
+        gen_ambience.with_motion(sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 5.2, 0), -90, 1.0), gen_ambience.cloud(0.12, 0.0)),
+        gen_ambience.with_motion(sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 5.8, 0), -90, 0.7), gen_ambience.cloud(0.08, 0.5)),
         sprite("Rock1", "Image/world/rock_%d_1" % a, (-3.0, -3.6, 0), -70, 0.9),
         sprite("Coral1", "Image/world/coral_%d_2" % a, (3.5, -3.5, 0), -70, 0.9),
     ]

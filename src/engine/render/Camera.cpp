@@ -124,14 +124,22 @@ void Camera::Render() {
     ctx.camera = this;
     ctx.worldToPixel = toPx * toNdc;
     ctx.pixelsPerUnit = pr.w * scale / (2 * hh);
-    glm::vec3 a = ViewportToWorldPoint({0, 0, 0}), b = ViewportToWorldPoint({1, 1, 0});
-    ctx.viewWorld = {std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x), std::max(a.y, b.y)};
+    ctx.viewWorld = {1e30f, 1e30f, -1e30f, -1e30f};
+    for (glm::vec3 vp : {glm::vec3(0, 0, 0), glm::vec3(1, 0, 0), glm::vec3(0, 1, 0), glm::vec3(1, 1, 0)}) {
+        glm::vec3 w = ViewportToWorldPoint(vp);
+        ctx.viewWorld = {std::min(ctx.viewWorld.x, w.x), std::min(ctx.viewWorld.y, w.y),
+                         std::max(ctx.viewWorld.z, w.x), std::max(ctx.viewWorld.w, w.y)};
+    }
+    const glm::vec4& view = ctx.viewWorld;
 
     static std::vector<Item> items;
     items.clear();
     for (Renderer* r : Renderer::All()) {
         Node* n = r->node();
         if (!(cullingMask & (1 << (n->layer & 31)))) continue;
+        // The sea below the dock holds hundreds of swimmers; only those in view are drawn.
+        if (glm::vec4 b; r->CullBounds(b) && (b.z < view.x || b.x > view.z || b.w < view.y || b.y > view.w))
+            continue;
         items.push_back(
             {r, r->sortingLayerID(), r->sortingOrder, n->worldMatrix()[3].z, r->enableSequence()});
     }

@@ -2,6 +2,7 @@
 // Renderer: base of everything a camera draws (sprites, lines, trails, tile grids, world text, effects).
 // Draw order within a camera: sorting layer, sorting order, then z (farther first), then enable order.
 #include <glm/mat4x4.hpp>
+#include <glm/vec4.hpp>
 #include <string>
 #include <vector>
 
@@ -34,6 +35,9 @@ public:
 
     // Draws into the camera's output; called only when active, enabled and not culled.
     virtual void Render(const RenderContext& ctx) = 0;
+    // The world rectangle it draws inside (min x, min y, max x, max y) so cameras skip it when it is out
+    // of view; false when it cannot tell, and it is always drawn.
+    virtual bool CullBounds(glm::vec4& bounds) const { return false; }
 
     void OnEnable() override;
     void OnDisable() override;

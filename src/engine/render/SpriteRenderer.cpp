@@ -39,4 +39,16 @@ glm::vec4 SpriteRenderer::bounds() const {
     return b;
 }
 
+bool SpriteRenderer::CullBounds(glm::vec4& b) const {
+    if (!sprite) return false;
+    b = bounds();
+    // Flips mirror about the pivot: take both sides of it.
+    if (flipX || flipY) {
+        glm::vec3 p = node()->position();
+        glm::vec4 m{2 * p.x - b.z, 2 * p.y - b.w, 2 * p.x - b.x, 2 * p.y - b.y};
+        b = {std::min(b.x, m.x), std::min(b.y, m.y), std::max(b.z, m.z), std::max(b.w, m.w)};
+    }
+    return true;
+}
+
 }  // namespace tl

@@ -20,6 +20,7 @@ class SpriteRenderer : public Renderer {
     void Render(const RenderContext& ctx) override;
     // World-space bounds of what is drawn: min x, min y, max x, max y.
     glm::vec4 bounds() const;
+    bool CullBounds(glm::vec4& bounds) const override;
     void Reflect(Reflector& r) override {
         Renderer::Reflect(r);
         r("sprite", sprite);
