@@ -2,7 +2,7 @@
 # name|area record|shared record|extra options|options of the restart run (see progress.cmake).
 set(tl_guide_dir ${CMAKE_CURRENT_BINARY_DIR}/guide-runs)
 file(MAKE_DIRECTORY ${tl_guide_dir})
-foreach(entry "settings|rich_game.json|||")
+foreach(entry "settings|rich_game.json|||" "longmen|longmen_game.json|||")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 game)

@@ -5,7 +5,7 @@ The game scene holds these screens inline rather than as prefab references: the 
 one referenced prefab per frame, and pop-ups that open later need no warming. The prefab files are
 written as well, for the content check and the tests.
 
-Sections: settings · redeem codes · small pop-ups."""
+Sections: settings · redeem codes · small pop-ups · Dragon Gate."""
 import gen_progress as GP
 
 
@@ -118,5 +118,79 @@ def small_popups(h):
     ]
 
 
+
+
+# ---------------------------------------------------------------- Dragon Gate
+STAGE_TEXTS = [("The carp leaps the first gate. Coins rain on the harbour!", "鲤鱼跃过第一道龙门，港口下起了金币雨！"),
+               ("Second gate! The sea gives bait to the brave.", "第二道龙门！大海把鱼饵送给勇敢的人。"),
+               ("Third gate! A new friend joins you on the dock.", "第三道龙门！新的伙伴来到码头。"),
+               ("The carp becomes a dragon. A dragon boat is yours!", "鲤鱼化龙，龙舟归你了！")]
+LONGMEN_TYPES = {"money": 0, "bait": 1, "role": 2, "ship": 3}
+
+
+def long_men(h):
+    import design as D
+    V = "ActivityLongMenView"
+    P = "@%s/Content/Panel/" % V
+    G = P + "Stage/Grid/"
+    call = "@%s:%s." % (V, V)
+    stages = [{"name": "stage %d" % i, "rewardType": LONGMEN_TYPES[t], "xCount": x, "yCount": y, "linCast": c, "gen": g,
+               "title": "Image/activity/longmen/title_%d" % i, "titleEN": "Image/activity/longmen/title_%d" % i,
+               "back": "Image/activity/longmen/stage_%d" % i, "linScale": 1,
+               "showTxt": STAGE_TEXTS[i][0], "showTxtCN": STAGE_TEXTS[i][1]}
+              for i, (t, x, y, c, g) in enumerate(D.LONGMEN_STAGES)]
+    arrow = lambda name, icon, x, fn: h.node(name, h.R("left", (x, 0), (90, 90), (0.5, 0.5)), [h.img(icon), h.btn(call + fn)])
+    hand = lambda name, rect: h.node(name, rect, [h.img("Image/ui/hand", ray=False, preserveAspect=True)], active=False)
+    stage = h.node("Stage", h.R("left", (130, -30), (580, 580), (0, 0.5)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+        h.node("Def", h.pad(10), [h.img("Image/activity/longmen/stage_0", ray=False, color="#4A5A70")]),
+        h.node("Grid", h.pad(10), [h.img("Image/activity/longmen/stage_0", ray=False, color="#FFFFFF00")], [
+            h.node("Lin", h.R("top-left", (0, 0), (40, 40), (0, 1)), [{"type": "RawImage", "raycastTarget": False}], active=False),
+            # Flying scales start here, beside the shoot button (in the grid's own coordinates).
+            h.node("Start", h.R("top-left", (860, -500), (10, 10), (0, 1))),
+        ]),
+    ])
+    right = h.node("Side", h.R("right", (-40, -30), (520, 640), (1, 0.5)), None, [
+        h.node("StageTitle", h.R("top", (0, -10), (460, 100), (0.5, 1)), [h.img("Image/activity/longmen/title_0", ray=False, preserveAspect=True)]),
+        h.node("Model", h.R("top", (0, -220), (300, 200), (0.5, 0.5))),
+        h.node("Get", h.R("top", (0, -300), (300, 96), (0.5, 1)), [h.img("Image/ui/btn_yellow", sliced=True), h.btn(call + "ClickGet")], [
+            h.node("Gray", h.STRETCH, [h.img("Image/ui/btn_grey", sliced=True, ray=False)], active=False),
+            GP.text(h, "Text", h.STRETCH, "Claim", 36, bold=True, bestFit=True, minSize=18),
+            hand("Hand", h.R("bottom-right", (30, -40), (90, 90), (0.5, 0.5)))]),
+        h.node("Progress", h.R("top", (0, -420), (420, 40), (0.5, 1)), [
+            {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": P + "Side/Progress/Track/Fill:RectTransform"}], [
+            h.node("Track", h.STRETCH, [h.img("Image/ui/bar_bg", sliced=True, ray=False)], [
+                h.node("Fill", h.pad(6), [h.img("Image/ui/bar_fill", sliced=True, ray=False)])]),
+            GP.text(h, "Value", h.STRETCH, "0%", 28, bold=True)]),
+        h.node("Shoot", h.R("bottom", (0, 0), (340, 120), (0.5, 0)), [h.img("Image/ui/btn_green", sliced=True),
+            # The Button only answers the release: without it the click would reach the backdrop and close.
+            {"type": "HoldControl", "onPress": call + "Press"}, {"type": "Button"}], [
+            GP.text(h, "Text", h.R("stretch", (0, 0), (-20, 0)), "Launch scales", 38, bold=True, bestFit=True, minSize=18),
+            h.node("Gray", h.STRETCH, [h.img("Image/ui/btn_grey", sliced=True, ray=False, color="#FFFFFFCC")], active=False),
+            hand("Hand", h.R("bottom-right", (30, -40), (90, 90), (0.5, 0.5)))]),
+    ])
+    counter = h.node("Scales", h.R("top-left", (130, -116), (240, 70), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+        h.node("Icon", h.R("left", (10, 0), (56, 56), (0, 0.5)), [h.img("Image/ui/badge_scales", ray=False, preserveAspect=True)]),
+        GP.text(h, "Value", h.R("stretch", (34, 0), (-80, 0)), "0", 40, bold=True)])
+    story = GP.text(h, "Story", h.R("bottom-left", (130, 16), (580, 56), (0, 0)), "", 28, "#2B3A55", wrap=True)
+    extra = [counter, stage, right, story,
+             arrow("Left", "Image/ui/arrow_left", 70, "ClickLeft"), arrow("Right", "Image/ui/arrow_right", 770, "ClickRight"),
+             hand("HandNext", h.R("left", (800, -90), (90, 90), (0.5, 0.5)))]
+    frame = GP.panel_frame(h, V, "longmentitle", "Dragon Gate", (1400, 880), extra)
+    frame["children"][0]["children"][2]["components"][-1] = h.btn(call + "ClickClose")
+    frame["components"][-1] = h.btn(call + "ClickClose")
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 21},
+        {"type": V, "content": "@%s/Content" % V, "anim": "@%s/Content/Panel" % V, "rewardCfg": stages,
+         "title": P + "Side/StageTitle:Image", "animDef": P + "Stage/Def:Image", "animGrid": P + "Stage/Grid:Image",
+         "pressImage": P + "Side/Shoot:Image", "linParent": P + "Stage/Grid", "modelParent": P + "Side/Model",
+         "animStart": G + "Start", "lin": G + "Lin", "btnLeft": P + "Left", "btnRight": P + "Right",
+         "handNext": P + "HandNext", "handGet": P + "Side/Get/Hand", "handShoot": P + "Side/Shoot/Hand",
+         "progress": P + "Side/Progress:Slider", "tTotal": P + "Scales/Value:Label", "tProgress": P + "Side/Progress/Value:Label",
+         "tShoot": P + "Side/Shoot/Text:Label", "tGet": P + "Side/Get/Text:Label", "tTxt": P + "Story:Label",
+         "btnShoot": P + "Side/Shoot", "shootGray": P + "Side/Shoot/Gray", "getGray": P + "Side/Get/Gray", "btnGet": P + "Side/Get:Button"},
+    ], [frame])
+    return emit(h, view)
+
+
 def build(h):
-    return [settings(h), exchange(h)] + small_popups(h)
+    return [settings(h), exchange(h)] + small_popups(h) + [long_men(h)]

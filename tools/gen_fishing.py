@@ -125,7 +125,7 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
         node("Count", R("bottom", (0, 40), (190, 44), (0.5, 0)), [lab("x1", 34, "#FFFFFF", bold=True)]),
         node("Price", R("bottom", (0, 4), (150, 38), (0.5, 0)), [img("Image/ui/badge_price", ray=False)], [
             node("Coin", R("left", (8, 0), (30, 30), (0, 0.5)), [img("Image/prop/money", ray=False, preserveAspect=True)]),
-            node("Text", R("stretch", (16, 0), (-40, 0)), [lab("0", 26, "#5A3A00", bold=True)])], active=False),
+            node("Text", R("stretch", (16, 0), (-40, 0)), [lab("0", 28, "#FFE08A", bold=True)])], active=False),
         node("Scales", R("bottom", (0, 4), (150, 38), (0.5, 0)), [img("Image/ui/badge_scales", ray=False)], [
             node("Icon", R("left", (8, 0), (30, 30), (0, 0.5)), [img("Image/world/dragon_scale", ray=False, preserveAspect=True)]),
             node("Text", R("stretch", (16, 0), (-40, 0)), [lab("0", 26, "#FFFFFF", bold=True)])], active=False),

@@ -153,14 +153,16 @@ fish_panel = node("FishPanel", STRETCH, None, [
     node("SinkerTip", R("top", (0, -190), (700, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False)], [
         node("Text", STRETCH, [lab("0 m", 36)])], active=False),
     node("DeepTip", R("top", (0, -270), (900, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False)], [
-        node("Text", STRETCH, [lab("It is dark down here", 34)])], active=False),
+        node("Text", STRETCH, [lab("It is dark down here! A better light shows more", 34, bestFit=True, minSize=20),
+                               {"type": "LocalTxt", "key": "deeplighttip"}])], active=False),
     node("LeftAction", R("bottom-left", (40, 40), (180, 180), (0, 0)), [{"type": "HoldControl", "onPress": MV + "PressLeft"}, img(color="#00000001")], [
         node("Arrow", STRETCH, [img("Image/ui/arrow_left", ray=False)])]),
     node("RightAction", R("bottom-right", (-40, 40), (180, 180), (1, 0)), [{"type": "HoldControl", "onPress": MV + "PressRight"}, img(color="#00000001")], [
         node("Arrow", STRETCH, [img("Image/ui/arrow_right", ray=False)])]),
-    node("MoveTip", R("bottom", (0, 250), (900, 60), (0.5, 0)), [lab("Hold the arrows to steer", 34, "#FFFFFFCC")]),
+    node("MoveTip", R("bottom", (0, 250), (900, 60), (0.5, 0)), [lab("Hold the arrows to steer the hook", 34, "#FFFFFFCC"),
+                                                                  {"type": "LocalTxt", "key": "movetip"}]),
     node("Stop", R("bottom", (0, 50), (280, 100), (0.5, 0)), [img("Image/ui/btn_red", sliced=True), btn(MV + "ClickStopFish")], [
-        node("Text", STRETCH, [lab("Reel in", 40, bold=True)])]),
+        node("Text", STRETCH, [lab("Reel in", 40, bold=True), {"type": "LocalTxt", "key": "stopfishing"}])]),
     node("Gauge", R("right", (-60, 0), (40, 600), (1, 0.5)), [img("Image/ui/gauge", ray=False)], [
         node("Fill", pad(6), [img(color="#5BD0FF", ray=False, imageType="Filled", fillMethod="Vertical", fillOrigin=1, fillAmount=0)]),
         *[node("Mark%d" % i, R("top-left", (-10, -200 * (i + 1) + 14), (140, 30), (1, 0.5)), [{"type": "CanvasGroup", "alpha": 0.5}], [

@@ -16,7 +16,9 @@
 #include <vector>
 
 #include "app/Commands.h"
+#include "app/FishingContentCheck.h"
 #include "app/GameContentCheck.h"
+#include "app/ScrapeContentCheck.h"
 #include "config/ConfigInit.h"
 #include "config/GameConfig.h"
 #include "config/TableText.h"
@@ -372,6 +374,7 @@ private:
             NeedKey("hookMat_" + std::to_string(row->id), path("HookMatConfig"));
 
         CheckFish(config, area);
+        for (auto& p : app::CheckFishingContent(config, area)) Problem(p);
         CheckCustomers(config, area);
 
         // Props: coins and bait are what the star boxes and the festival pay out.
@@ -427,9 +430,13 @@ private:
             NeedPicture(f->FishIconPath(), row);
             NeedPrefab("prefab/fishswim",
                        "prefab/fishswim/" + std::to_string(area) + "/" + std::to_string(f->id), row);
-            if (f->type == kFish || f->type == kActivityFish)
-                NeedPrefab("prefab/scrape",
-                           "prefab/scrape/" + std::to_string(area) + "/scrape_" + std::to_string(f->id), row);
+            if (f->type == kFish || f->type == kActivityFish) {
+                std::string model =
+                    "prefab/scrape/" + std::to_string(area) + "/scrape_" + std::to_string(f->id);
+                NeedPrefab("prefab/scrape", model, row);
+                if (auto problem = app::ScrapeModelProblem(model, *f); !problem.empty())
+                    Problem(row + ": " + problem);
+            }
         }
         if (config.fishConfigs.size() == 0) Problem(who + ": no rows");
         if (gatekeepers > 0 && dragons == 0) Problem(who + ": gatekeepers guard no dragon");

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
 #include "fishing/FishingLogic.h"
@@ -18,6 +19,7 @@
 #include "frame/EventKeys.h"
 #include "frame/EventManager.h"
 #include "frame/ResourceManager.h"
+#include "frame/SoundManager.h"
 #include "localization/LocalInit.h"
 
 namespace tl {
@@ -44,6 +46,12 @@ void ResultView::Awake() {
 void ResultView::OnDestroy() {
     if (Instance == this) Instance.Reset();
     ViewBase::OnDestroy();
+}
+
+// Esc closes the screen once its OK button is there.
+void ResultView::Update() {
+    if (contentShowing() && !filling_ && btnOK && btnOK->activeSelf() && Input::GetKeyDown(KeyCode::Escape))
+        ClickClose();
 }
 
 int ResultView::WithBonus(int amount, const Buff& buff) {
@@ -143,6 +151,7 @@ void ResultView::CalculateDragonScaleChest() {
 }
 
 void ResultView::ClickClose() {
+    SoundManager::Play("UIClick");
     int coins = WithBonus(totalReward, GameData::Single().Buff());
     if (coins != 0) {
         GameData::Single().AddMoney(coins);

@@ -32,6 +32,16 @@ string(REPLACE "{\"type\": \"Button\", \"onClick\": \"@:Tips.OnClickOk\"}" "{\"t
 file(WRITE ${WORK}/prefab/ui/Tips.json "${tips}")
 file(WRITE ${WORK}/prefab/ui/Dead.json
   "{\"name\": \"Dead\", \"children\": [{\"name\": \"Press\", \"components\": [{\"type\": \"Button\"}]}]}\n")
+# A swimmer the hook cannot touch (no "Fish" tag) and a wall without its tag.
+file(READ ${WORK}/prefab/fishswim/0/1001.json swimmer)
+string(REPLACE "\"tag\": \"Fish\"," "" swimmer "${swimmer}")
+file(WRITE ${WORK}/prefab/fishswim/0/1001.json "${swimmer}")
+file(READ ${WORK}/areas/Scene_1.json sea)
+string(REGEX REPLACE "\"name\": \"W0L\",[ \r\n]*\"tag\": \"Wall\"," "\"name\": \"W0L\"," sea "${sea}")
+file(WRITE ${WORK}/areas/Scene_1.json "${sea}")
+# A scrape model whose grid lost most of its tiles.
+file(WRITE ${WORK}/prefab/scrape/0/scrape_1002.json
+  "{\"name\": \"scrape_1002\", \"components\": [{\"type\": \"ScrapeItem\", \"fishScalesTilemap\": \"@Grid:FishScalesTilemap\"}], \"children\": [{\"name\": \"Grid\", \"components\": [{\"type\": \"Tilemap\", \"cells\": [{\"x\": 0, \"y\": 0, \"tile\": \"tiles/scrape/scale\"}]}, {\"type\": \"FishScalesTilemap\"}]}]}\n")
 
 execute_process(COMMAND ${TIDELORN} content check --assets ${WORK}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -48,7 +58,10 @@ foreach(expect
     "no text for key \"nomeat\""
     "sound Bell is missing"
     "Tips.btnOk: reference \"@Dialog/Panel/BtnOk\" names no object of the field's type"
-    "object prefab/ui/Dead: button Dead/Press has no handler")
+    "object prefab/ui/Dead: button Dead/Press has no handler"
+    "prefab/fishswim/0/1001: the swimmer must be tagged \"Fish\""
+    "areas/Scene_1: wall W0L must be tagged and layered \"Wall\""
+    "prefab/scrape/0/scrape_1002: 1 tiles for a target of 11")
   string(FIND "${out}" "${expect}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "content check did not report '${expect}':\n${out}")

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 
 #include "engine/core/Random.h"
@@ -123,13 +124,18 @@ TEST_F(ScrapeTest, AWorkedFishBecomesMeatAndAFullOneJoinsThePerfectListOnceOnlyF
 
 TEST_F(ScrapeTest, AnUnworkedFishStaysInTheBagWhenItsNeighbourIsChosen) {
     Open({1001, 1002});
-    Node* first = station->nowFishObj->node();
+    // The first model goes once it has slid out: watch it while it is there.
+    Ref<Node> first(station->nowFishObj->node());
     station->ClickFishItem(station->fishItems[1].get(), false);
-    Frames(40);
+    float furthest = first->localPosition().x;
+    for (int i = 0; i < 40; ++i) {
+        Frames(1);
+        if (first) furthest = std::max(furthest, first->localPosition().x);
+    }
     EXPECT_EQ(station->nowFish->fishConfig->id, 1002);
     EXPECT_EQ(data().FishCount(), 2);
     EXPECT_EQ(data().FishMeatCount(), 0);
-    EXPECT_GT(first->localPosition().x, 30.f);  // slid out to the right
+    EXPECT_GT(furthest, 30.f);  // slid out to the right
 }
 
 TEST_F(ScrapeTest, TheListRefusesAnotherFishWhileTheCurrentOneIsWorked) {
