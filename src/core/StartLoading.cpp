@@ -13,6 +13,9 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frame/Tips.h"
+#include "hotfix/HotFixManager.h"
+#include "hotfix/HotFixSettings.h"
 #include "localization/LocalInit.h"
 
 namespace tl {
@@ -24,6 +27,7 @@ void StartLoading::Reflect(Reflector& r) {
     r("progressSlider", progress.slider);
     r("progressTxt", progress.label);
     r("loginVariant", loginVariant);
+    r("hotFixManager", hotFixManager);
 }
 
 void StartLoading::OnEnable() {
@@ -36,7 +40,11 @@ void StartLoading::OnEnable() {
     if (auto* local = LocalInit::Instance.get()) {
         Ref<StartLoading> self(this);
         local->Init([self] {
-            if (self) self->LoadConfig();
+            if (!self) return;
+            if (HotFixSettings::Read().enabled())
+                self->HotFix();
+            else
+                self->LoadConfig();
         });
     } else {
         LogError("没有找到多语言组件");
@@ -58,6 +66,47 @@ void StartLoading::LoadConfig() {
     config->Init(requestedArea_, [self] {
         if (self) self->OnConfigLoaded();
     });
+}
+
+void StartLoading::HotFix() {
+    auto settings = HotFixSettings::Read();
+    if (!hotFixManager) {
+        auto made = std::make_unique<HotFixManager>();
+        hotFixManager = made.get();
+        node()->AddComponent(std::move(made));
+    }
+    hotFixManager->apiName = settings.apiName;
+    hotFixManager->urlItems = settings.urlItems;
+    hotFixManager->platformName = settings.platform;
+    Ref<StartLoading> self(this);
+    hotFixManager->ProgressFloat = [self](float p) {
+        if (self) self->progress.SetValue(p);
+    };
+    hotFixManager->ProgressString = [self](const std::string& t) {
+        if (self) self->progress.SetText(t);
+    };
+    // No server to ask (a configuration that is not valid) or nothing to open: the shipped assets serve.
+    hotFixManager->callAbandoned = [self] {
+        if (self) self->LoadConfig();
+    };
+    hotFixManager->StartHotFix(
+        [self] {
+            if (self) self->LoadConfig();
+        },
+        [self] {
+            if (!self) return;
+            if (!Tips::single) {
+                LogError("没有找到提示组件，使用内置资源继续");
+                self->LoadConfig();
+                return;
+            }
+            Tips::single->ShowDialog(
+                LocalInit::Text("tDownloadError"),
+                [self] {
+                    if (self) self->HotFix();
+                },
+                [] {}, LocalInit::Text("reminder"), LocalInit::Text("retry"), "", false);
+        });
 }
 
 void StartLoading::OnConfigLoaded() {

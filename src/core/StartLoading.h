@@ -5,6 +5,7 @@
 
 #include "core/LoadingProgress.h"
 #include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 
 namespace tl {
 
@@ -19,11 +20,16 @@ public:
     LoadingProgress progress;
     // The login variant by component name; the plain release uses StartNormal.
     std::string loginVariant = "StartNormal";
+    // The hot-update component of the HotFix step; made on the start-up's node when the scene has none.
+    Ref<class HotFixManager> hotFixManager;
 
     void OnEnable() override;
     void Reflect(Reflector& r) override;
 
     void LoadConfig();
+    // The hot-update step, taken when a deployment names a content server: the update, then LoadConfig; a
+    // failure offers a retry.
+    void HotFix();
     void StartGame();
     // The simulated progress run: half the bar over waitTime seconds, then LoadConfig.
     Routine AppLoading();
