@@ -13,6 +13,7 @@ struct HostOptions {
     std::string script;
     std::string screenshot;
     bool debugUi = false;
+    bool still = false;  // no ambient motion
     std::string ads;
     std::string adsBridge;
     std::string channel;  // login variant, over the deployment settings

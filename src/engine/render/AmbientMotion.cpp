@@ -35,7 +35,7 @@ void AmbientMotion::Start() {
 }
 
 void AmbientMotion::Update() {
-    if (stepsPerSecond <= 0) return;
+    if (stepsPerSecond <= 0 || holdStill) return;
     elapsed_ += Time::deltaTime();
     if (elapsed_ >= nextStep_) {
         double step = 1.0 / stepsPerSecond;

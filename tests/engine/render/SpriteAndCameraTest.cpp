@@ -210,6 +210,50 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirViewportsAndCullLayers) {
     EXPECT_COLOR(Pixel(1400, 700), kRed);    // outside its viewport
 }
 
+// The frame starts black and each camera clears its viewport: a camera over the whole screen makes the
+// black fill pointless, one over part of it does not.
+TEST_F(RenderTest, TheScreenIsFilledOnceUnderAFullScreenCamera) {
+    Camera* cam = MakeCamera(kBlue);
+    MakeSprite("S", SolidSprite(kRed), {0, 0, 0});
+    struct Case {
+        glm::vec4 rect;
+        uint64_t fills;
+        Color corner;  // bottom-left pixel
+    };
+    const Case cases[] = {{{0, 0, 1, 1}, 1, kBlue}, {{0.5f, 0, 0.5f, 1}, 2, kBlack}};
+    for (const Case& c : cases) {
+        cam->rect = c.rect;
+        Render();
+        EXPECT_EQ(Graphics::fills(), c.fills) << c.rect.x;
+        EXPECT_COLOR(Pixel(0, 0), c.corner);
+        EXPECT_COLOR(Pixel(1900, 1070), kBlue);
+    }
+    // A second camera on top of the full one hides the first one's fill and sprite as well.
+    cam->rect = {0, 0, 1, 1};
+    Node* n2 = Node::Create("Over");
+    n2->SetPosition({0, 0, -10});
+    auto* over = n2->AddComponent<Camera>();
+    over->depth = 1;
+    over->backgroundColor = kGreen;
+    over->cullingMask = 0;
+    Render();
+    EXPECT_EQ(Graphics::fills(), 1u);
+    EXPECT_COLOR(WorldPixel(0, 0), kGreen);
+}
+
+TEST_F(RenderTest, SpritesWhollyOutsideTheViewAreNotDrawn) {
+    MakeCamera();
+    MakeSprite("In", SolidSprite(kRed), {0, 0, 0});
+    MakeSprite("Edge", SolidSprite(kGreen), {10.0f, 0, 0});  // half of it inside the right edge at 9.6
+    MakeSprite("Below", SolidSprite(kRed), {0, -30, 0});
+    auto* flipped = MakeSprite("Flipped", SolidSprite(kRed), {-10.5f, 0, 0});
+    flipped->flipX = true;  // mirrored about its pivot, still wholly left of -9.6
+    Render();
+    EXPECT_EQ(Graphics::renderersDrawn(), 2u);
+    EXPECT_EQ(Graphics::renderersCulled(), 2u);
+    EXPECT_COLOR(Pixel(1915, 540), kGreen);
+}
+
 TEST_F(RenderTest, SlicedSpriteKeepsItsBorders) {
     MakeCamera();
     // White 100x100 with a 20-pixel red frame.
