@@ -58,7 +58,8 @@ class Display:
 class Game:
     """One run of the game on its own data folder; `dock` is set when the first dock frame showed."""
 
-    def __init__(self, exe, display, extra):
+    def __init__(self, exe, display, extra, line=DOCK_LINE):
+        self.line = line
         self.tmp = tempfile.mkdtemp(prefix="tl-window-")
         env = dict(os.environ, DISPLAY=display, XDG_CONFIG_HOME=f"{self.tmp}/config",
                    XDG_DATA_HOME=f"{self.tmp}/share")
@@ -74,7 +75,7 @@ class Game:
     def _read(self):
         for line in self.proc.stderr:
             self.lines.append(line)
-            if DOCK_LINE in line and not self.dock.is_set():
+            if self.line in line and not self.dock.is_set():
                 self.dock_wall_ms = (time.monotonic() - self.started) * 1000
                 digits = "".join(c for c in line.split("实际")[-1] if c.isdigit())
                 self.dock_ms = int(digits) if digits else None
@@ -124,7 +125,7 @@ def verdict(name, value, unit, goal):
 def startup(args, display):
     wall, own = [], []
     for i in range(args.runs):
-        g = Game(args.exe, display, args.extra)
+        g = Game(args.exe, display, args.extra, args.line)
         g.wait_dock()
         wall.append(g.dock_wall_ms)
         own.append(g.dock_ms or 0)
@@ -175,6 +176,8 @@ def main():
     p.add_argument("--mode", choices=["ambient", "still", "minimised"], default="ambient")
     p.add_argument("--seconds", type=float, default=10)
     p.add_argument("--settle", type=float, default=3, help="seconds at the dock before measuring")
+    p.add_argument("--line", default=DOCK_LINE,
+                   help="start-up ends at this log line (builds before the first-frame line: 主界面就绪)")
     p.add_argument("extra", nargs="*", help="more options for the game (after --)")
     args = p.parse_args()
     if args.runs is None:
