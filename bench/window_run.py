@@ -140,7 +140,7 @@ def idle(args, display):
     extra = list(args.extra) + (["--still"] if args.mode == "still" else [])
     shares = []
     for i in range(args.runs):
-        g = Game(args.exe, display, extra)
+        g = Game(args.exe, display, extra, args.line)
         g.wait_dock()
         if args.mode == "minimised" and not g.unmap_window(display):
             g.stop()
@@ -158,7 +158,7 @@ def idle(args, display):
 def memory(args, display):
     peaks = []
     for i in range(args.runs):
-        g = Game(args.exe, display, args.extra)
+        g = Game(args.exe, display, args.extra, args.line)
         g.wait_dock()
         time.sleep(args.settle)
         peaks.append(g.peak_mb())

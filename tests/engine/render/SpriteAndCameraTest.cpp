@@ -315,6 +315,57 @@ TEST_F(RenderTest, TexturesAreCreatedOnceAndRecreatedForANewRenderer) {
     EXPECT_COLOR(WorldPixel(0, 0), kRed);
 }
 
+// A window two thirds of the logical screen's height rasterises SVG pictures at two thirds of their size
+// and lets go of the pixels once the renderer has them; their sizes, sprites and pixel reads are as at
+// full size, and a new renderer or a larger window reads the file again.
+TEST_F(RenderTest, PicturesAreHeldAtTheSizeTheWindowShowsThem) {
+    WriteAsset(
+        "Image/halves.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='150'><rect width='150' height='150' "
+        "fill='#FF0000'/><rect x='150' width='150' height='150' fill='#0000FF'/></svg>");
+    WindowOptions w;
+    w.width = 1280;
+    w.height = 720;
+    w.vsync = false;
+    ASSERT_TRUE(Graphics::OpenWindow(w));
+    auto sprite = Sprite::Load("Image/halves");
+    ASSERT_TRUE(sprite);
+    auto& tex = *sprite->texture;
+    EXPECT_EQ(tex.width(), 300);
+    EXPECT_EQ(tex.height(), 150);
+    EXPECT_NEAR(tex.rasterScale(), 2 / 3.f, 0.01f);
+    EXPECT_EQ(sprite->size(), glm::vec2(3, 1.5f));
+    ASSERT_TRUE(tex.holdsPixels());
+    MakeCamera();
+    MakeSprite("S", sprite, {0, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(tex.holdsPixels());
+    EXPECT_COLOR(tex.GetPixel(10, 75), kRed);
+    EXPECT_COLOR(tex.GetPixel(290, 75), kBlue);
+    EXPECT_TRUE(tex.holdsPixels()) << "pixels asked for stay";
+
+    // Headless at full size: a new renderer uploads from the file again, at the full scale.
+    auto other = Texture::Load("Image/halves");
+    ASSERT_EQ(other.get(), &tex);
+    WriteAsset(
+        "Image/whole.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='100' height='100' "
+        "fill='#00FF00'/></svg>");
+    ASSERT_TRUE(Graphics::OpenHeadless(1920));
+    auto whole = Sprite::Load("Image/whole");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->texture->rasterScale(), 1.f);
+    MakeSprite("W", whole, {-5, 0, 0});
+    Render();
+    EXPECT_FALSE(whole->texture->holdsPixels());
+    EXPECT_COLOR(WorldPixel(-5, 0), kGreen);
+    EXPECT_COLOR(WorldPixel(-0.5f, 0), kRed);
+    EXPECT_COLOR(WorldPixel(0.5f, 0), kBlue);
+    ASSERT_TRUE(Graphics::OpenHeadless(1920));
+    Render();
+    EXPECT_COLOR(WorldPixel(-5, 0), kGreen) << "drawn from the file again for the new renderer";
+}
+
 TEST_F(RenderTest, SpritesLoadFromSvgAndPngWithSidecarPivot) {
     WriteAsset(
         "Image/box.svg",
