@@ -56,7 +56,7 @@ constexpr double kIdlePoll = 0.1;
 
 // After a frame: wait for the next one. A drawn frame is paced to the target rate (vsync has already
 // waited at 60 and above); a frame that drew nothing sleeps in the event wait until input comes or the
-// earliest announced change (a routine's timed wait, ambient motion), with tweens keeping the full rate.
+// earliest announced change (a routine's timed wait, ambient motion, a delayed call).
 void WaitForNextFrame(Uint64 start, double freq) {
     double wake = Time::TakeWake();
     if (Graphics::minimized()) {
@@ -70,8 +70,12 @@ void WaitForNextFrame(Uint64 start, double freq) {
         double left = 1.0 / fps - spent();
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     }
-    if (drew || Tween::ActiveCount() > 0) return;
-    double until = std::min({kIdlePoll, wake, Routines::SecondsToNextTimedWake()});
+    if (drew) return;
+    // A running tween that changes nothing on screen (the swimmers below the dock, out of view) is
+    // stepped at the idle rate; one that shows is drawn, and the frames then follow at the full rate.
+    double tweens = Tween::SecondsToNextChange();
+    double until =
+        std::min({kIdlePoll, wake, tweens > 0 ? tweens : kIdlePoll, Routines::SecondsToNextTimedWake()});
     double rest = until - spent();
     if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
 }
