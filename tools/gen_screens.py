@@ -72,7 +72,8 @@ def btn(call, arg=None):
 
 # Language keys of the captions; the English text stays in the prefab as what shows before the tables load.
 CAPTION_KEYS = {"Shop": "shop", "Skins": "skin", "Map": "map", "Album": "album", "Settings": "settings",
-                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone"}
+                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone",
+                "Festival": "duanwu", "Dragon Gate": "longmen"}
 
 def caption(text, y=6, size=26):
     comps = [lab(text, size, "#FFFFFF", bold=True, bestFit=True, minSize=16)]
@@ -302,10 +303,24 @@ for a in range(4):
     A = "@Scene_%d/AreaPanel/" % a
     panel_children = [
         node("MapGo", R("right", (-190, 10), (124, 124), (1, 0.5)), [img("Image/ui/menu_map"), btn("@Scene_%d:Area0.ClickMap" % a)], [caption("Go!")], active=False),
+        # The Dragon Boat entry, shown until the festival's end date.
+        node("DuanWu", R("right", (-190, 200), (124, 124), (1, 0.5)), [img("Image/ui/menu_duanwu"), btn("@Scene_%d:Area0.ClickDuanWu" % a)],
+             [caption("Festival")], active=False),
     ] if a == 0 else []
+    if a == 1:
+        # The Dragon Gate entry with the scales held; the hand points at it when a shot is ready.
+        panel_children = [
+            node("LongMen", R("right", (-190, 200), (124, 124), (1, 0.5)), [img("Image/ui/menu_longmen"), btn("@Scene_1:Area1.ClickLongMen")], [
+                caption("Dragon Gate"),
+                node("Scales", R("top-left", (-14, -4), (86, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                    node("Text", STRETCH, [lab("0", 24, "#FFE08A", bold=True, bestFit=True, minSize=14)])]),
+                node("Hand", R("bottom-left", (-30, -20), (80, 80), (0.5, 0.5)), [img("Image/ui/hand", ray=False, preserveAspect=True)], active=False)])]
     comp = {"type": AREA_TYPES[a]}
     if a == 0:
         comp["mapBtnGo"] = A + "MapGo"
+        comp["btnDuanWu"] = A + "DuanWu"
+    if a == 1:
+        comp.update({"btnLongMen": A + "LongMen", "tLonglin": A + "LongMen/Scales/Text:Label", "handObj": A + "LongMen/Hand"})
     world = [
         {"name": "Sky", "position": [0, 3.6, 0], "scale": [100, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
         gen_fishing.water(a),

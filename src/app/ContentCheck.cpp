@@ -90,7 +90,20 @@ const char* const kFixedKeys[] = {"loadingconfiguration",
                                   "currentsea",
                                   "depthappear",
                                   "shootscales",
-                                  "insufficientscales"};
+                                  "insufficientscales",
+                                  "duanwutime",
+                                  "trade",
+                                  "exchanged",
+                                  "soldout",
+                                  "rolelimit",
+                                  "offerlimit",
+                                  "tradelimit",
+                                  "gotbait",
+                                  "gotmoney",
+                                  "nomaterials",
+                                  "skinclaimed",
+                                  "gotskin",
+                                  "cardsmissing"};
 
 constexpr int kFish = static_cast<int>(GameConfig::FishType::Fish);
 constexpr int kActivityFish = static_cast<int>(GameConfig::FishType::ActivityFish);
