@@ -303,14 +303,15 @@ for a in range(4):
     A = "@Scene_%d/AreaPanel/" % a
     panel_children = [
         node("MapGo", R("right", (-190, 10), (124, 124), (1, 0.5)), [img("Image/ui/menu_map"), btn("@Scene_%d:Area0.ClickMap" % a)], [caption("Go!")], active=False),
-        # The Dragon Boat entry, shown until the festival's end date.
-        node("DuanWu", R("right", (-190, 200), (124, 124), (1, 0.5)), [img("Image/ui/menu_duanwu"), btn("@Scene_%d:Area0.ClickDuanWu" % a)],
+        # The Dragon Boat entry, shown until the festival's end date; top middle, above the dock's spot signs
+        # and clear of both side menus at every width.
+        node("DuanWu", R("top", (0, -130), (124, 124), (0.5, 1)), [img("Image/ui/menu_duanwu"), btn("@Scene_%d:Area0.ClickDuanWu" % a)],
              [caption("Festival")], active=False),
     ] if a == 0 else []
     if a == 1:
         # The Dragon Gate entry with the scales held; the hand points at it when a shot is ready.
         panel_children = [
-            node("LongMen", R("right", (-190, 200), (124, 124), (1, 0.5)), [img("Image/ui/menu_longmen"), btn("@Scene_1:Area1.ClickLongMen")], [
+            node("LongMen", R("top", (0, -130), (124, 124), (0.5, 1)), [img("Image/ui/menu_longmen"), btn("@Scene_1:Area1.ClickLongMen")], [
                 caption("Dragon Gate"),
                 node("Scales", R("top-left", (-14, -4), (86, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
                     node("Text", STRETCH, [lab("0", 24, "#FFE08A", bold=True, bestFit=True, minSize=14)])]),
