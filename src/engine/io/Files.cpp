@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -168,6 +169,24 @@ bool Files::RemoveFolder(const std::string& path, std::string* error) {
         return false;
     }
     return true;
+}
+
+std::optional<std::vector<std::string>> Files::ListFiles(const std::string& folder, std::string* error) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        SetError(error, folder + ": not a folder");
+        return std::nullopt;
+    }
+    std::vector<std::string> out;
+    fs::recursive_directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) out.push_back(fs::relative(it->path(), folder, ec).generic_string());
+    if (ec) {
+        SetError(error, folder + ": " + ec.message());
+        return std::nullopt;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace tl

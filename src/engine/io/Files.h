@@ -3,6 +3,7 @@
 // folder, are flushed to disk and then renamed over the target, so a crash never leaves half a file.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tl {
 
@@ -25,6 +26,11 @@ public:
     static bool CreateFolders(const std::string& path, std::string* error = nullptr);
     // The folder and everything below it; true when it is gone afterwards.
     static bool RemoveFolder(const std::string& path, std::string* error = nullptr);
+    // Every regular file below `folder` (sub-folders included), as paths relative to it with '/' between
+    // folders, sorted byte-wise so a listing is the same on every machine. Nothing when `folder` is not a
+    // readable folder.
+    static std::optional<std::vector<std::string>> ListFiles(const std::string& folder,
+                                                             std::string* error = nullptr);
 };
 
 }  // namespace tl
