@@ -134,7 +134,7 @@ void SoundManager::PlayMusic(const std::string& name) {
     }
 }
 
-void SoundManager::PlaySound(const std::string& name) {
+void SoundManager::PlaySound(const std::string& name, float volumeScale) {
     if (name.empty()) return;
     Init();
     const AudioItem* item = GetSound(name);
@@ -143,7 +143,7 @@ void SoundManager::PlaySound(const std::string& name) {
         return;
     }
     try {
-        soundSource->PlayOneShot(item->clip, item->ratio * soundvolume);
+        soundSource->PlayOneShot(item->clip, item->ratio * soundvolume * volumeScale);
         ++soundsPlayed;
         lastSound = item->clip->name;
     } catch (const std::exception& e) {
@@ -178,8 +178,8 @@ void SoundManager::SetSoundVolume(float value) {
     Preferences::Single().Save();
 }
 
-void SoundManager::Play(const std::string& name) {
-    if (Instance) Instance->PlaySound(name);
+void SoundManager::Play(const std::string& name, float volumeScale) {
+    if (Instance) Instance->PlaySound(name, volumeScale);
 }
 
 void SoundManager::Music(const std::string& name) {

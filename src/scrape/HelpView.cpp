@@ -265,6 +265,7 @@ void HelpView::Update() {
     if (!knifeMove || !scrapeWord || !scrapeWord->scrapeCamera) return;
     glm::vec3 p = Input::mousePosition();
     knifeMove->Follow(scrapeWord->scrapeCamera->ScreenToWorldPoint({p.x, p.y, 10}));
+    knifeMove->SetCutting(showKnife);
 }
 
 void HelpView::OnSliderChange(float value) {

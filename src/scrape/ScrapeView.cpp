@@ -442,6 +442,7 @@ void ScrapeView::Update() {
     if (!knifeMove || !scrapeWord || !scrapeWord->scrapeCamera) return;
     glm::vec3 p = Input::mousePosition();
     knifeMove->Follow(scrapeWord->scrapeCamera->ScreenToWorldPoint({p.x, p.y, 10}));
+    knifeMove->SetCutting(showKnife);
 }
 
 void ScrapeView::OnSliderChange(float value) {

@@ -74,6 +74,28 @@ static fs::path WriteTarget(const std::string& path) {
 
 static constexpr std::string_view kTempMark = ".tmp-";
 
+bool Files::Append(const std::string& path, const std::string& bytes, std::string* error) {
+    std::error_code ec;
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, path + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) SetError(error, path + ": " + std::strerror(errno));
+    ::close(fd);
+    return ok;
+}
+
+std::optional<unsigned long long> Files::Size(const std::string& path) {
+    std::error_code ec;
+    auto n = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return static_cast<unsigned long long>(n);
+}
+
 bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::string* error) {
     fs::path target = WriteTarget(path);
     std::error_code ec;
