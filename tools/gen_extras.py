@@ -104,7 +104,8 @@ def popup(h, V, title_key, title, text_key, body, extra=(), fields=None, close="
 
 def small_popups(h):
     P = "@Notice/Content/Panel/"
-    toggle = h.node("Toggle", h.R("bottom-left", (50, 50), (300, 70), (0, 0)), [{"type": "Toggle", "graphic": P + "Toggle/Box/Check:Image"}], [
+    toggle = h.node("Toggle", h.R("bottom-left", (50, 50), (300, 70), (0, 0)), [{"type": "Toggle", "graphic": P + "Toggle/Box/Check:Image",
+                                                                           "targetGraphic": P + "Toggle/Box:Image", "pressScale": 0.95}], [
         h.node("Box", h.R("left", (0, 0), (60, 60), (0, 0.5)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
             h.node("Check", h.pad(10), [h.img("Image/ui/star_on", ray=False)])]),
         GP.text(h, "Label", h.R("stretch", (40, 0), (-80, 0)), "Do not show again", 28, "#2B3A55", "MiddleLeft", key="nomoreshow"),

@@ -36,6 +36,11 @@ def node(name, rect=None, comps=None, children=None, active=True, **kw):
     if rect is not None: n["rect"] = rect
     if comps: n["components"] = comps
     if children: n["children"] = children
+    # A backdrop button that fills its parent only tints when pressed: shrinking it would pull the
+    # screen's dimmed edge in under the finger.
+    if rect is not None and rect.get("anchors") == "stretch" and rect.get("sizeDelta") == [0, 0]:
+        for c in comps or []:
+            if c.get("type") == "Button": c.setdefault("pressScale", 1)
     return n
 
 def R(anchors="center", pos=(0, 0), size=(100, 100), pivot=None):
@@ -339,7 +344,7 @@ GC.write_prefabs(globals())
 # ---------------------------------------------------------------- the game scene
 sounds = ["HookSplashIn", "HookSplashOut", "FishHit", "ReelingDrop", "Walk", "Bell", "Meat", "Coin", "Perfect", "PopOff", "Crack",
           "scrape_1", "knife_1", "ShopOpen", "UIClick", "Worldmap", "Thunder", "cutomerCome", "customerEat", "WalkAwaySplash",
-          "customerCome_sky", "WalkAwayFly"]
+          "customerCome_sky", "WalkAwayFly", "Tap"]
 ratios = {"Walk": 0.6, "Thunder": 0.9, "UIClick": 0.8}
 scene = {"roots": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [-0.8, 1.2, -10],

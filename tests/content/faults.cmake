@@ -32,6 +32,9 @@ string(REPLACE "{\"type\": \"Button\", \"onClick\": \"@:Tips.OnClickOk\"}" "{\"t
 file(WRITE ${WORK}/prefab/ui/Tips.json "${tips}")
 file(WRITE ${WORK}/prefab/ui/Dead.json
   "{\"name\": \"Dead\", \"children\": [{\"name\": \"Press\", \"components\": [{\"type\": \"Button\"}]}]}\n")
+# Buttons a tap would leave without feedback: nothing changes while held, and a sound that is not there.
+file(WRITE ${WORK}/prefab/ui/Mute.json
+  "{\"name\": \"Mute\", \"children\": [{\"name\": \"Flat\", \"components\": [{\"type\": \"Button\", \"pressScale\": 1}]}, {\"name\": \"Quiet\", \"components\": [{\"type\": \"Image\"}, {\"type\": \"Button\", \"clickSound\": \"Squeak\"}]}]}\n")
 # A swimmer the hook cannot touch (no "Fish" tag) and a wall without its tag.
 file(READ ${WORK}/prefab/fishswim/0/1001.json swimmer)
 string(REPLACE "\"tag\": \"Fish\"," "" swimmer "${swimmer}")
@@ -63,6 +66,8 @@ foreach(expect
     "sound Bell is missing"
     "Tips.btnOk: reference \"@Dialog/Panel/BtnOk\" names no object of the field's type"
     "object prefab/ui/Dead: button Dead/Press has no handler"
+    "object prefab/ui/Mute: control Mute/Flat shows no press"
+    "object prefab/ui/Mute: control Mute/Quiet plays sound Squeak, which does not exist"
     "prefab/fishswim/0/1001: the swimmer must be tagged \"Fish\""
     "areas/Scene_1: wall W0L must be tagged and layered \"Wall\""
     "prefab/scrape/0/scrape_1002: 1 tiles for a target of 11"
