@@ -7,6 +7,7 @@ import gen_customers as GC
 import gen_extras
 import gen_ambience
 import gen_fishing
+import gen_moregames
 import gen_progress
 
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -72,7 +73,8 @@ def btn(call, arg=None):
 
 # Language keys of the captions; the English text stays in the prefab as what shows before the tables load.
 CAPTION_KEYS = {"Shop": "shop", "Skins": "skin", "Map": "map", "Album": "album", "Settings": "settings",
-                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone"}
+                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone",
+                "More games": "moregames"}
 
 def caption(text, y=6, size=26):
     comps = [lab(text, size, "#FFFFFF", bold=True, bestFit=True, minSize=16)]
@@ -303,7 +305,8 @@ for a in range(4):
     panel_children = [
         node("MapGo", R("right", (-190, 10), (124, 124), (1, 0.5)), [img("Image/ui/menu_map"), btn("@Scene_%d:Area0.ClickMap" % a)], [caption("Go!")], active=False),
     ] if a == 0 else []
-    comp = {"type": AREA_TYPES[a]}
+    panel_children.append(gen_moregames.area_button(sys.modules[__name__], a))
+    comp = {"type": AREA_TYPES[a], ("tMoreGame" if a == 0 else "btnMoreGame"): A + "MoreGame"}
     if a == 0:
         comp["mapBtnGo"] = A + "MapGo"
     world = [
@@ -349,7 +352,8 @@ scene = {"roots": [
     {"prefab": "prefab/ui/ResultView"},
     *gen_fishing.scene_roots(),
 ] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]
-  + gen_extras.build(sys.modules[__name__])}
+  + gen_extras.build(sys.modules[__name__])
+  + [gen_moregames.build(sys.modules[__name__])]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 scene["roots"].insert(3, {"name": "PoolManager", "components": [{"type": "PoolManager"}]})
 write("scenes/VavivudAzori.json", scene)

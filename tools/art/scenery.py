@@ -395,7 +395,8 @@ def action_icon(kind):
 
 def menu_icon(kind):
     bg = {"shop": "#F08A24", "skin": "#E86A8A", "album": "#3FA534", "map": "#2F80D9", "settings": "#8E96A0",
-          "bag": "#9C6B3C", "bait": "#4E8AC8", "nextcustomer": "#5EBE5E", "doublebag": "#F2B705"}[kind]
+          "bag": "#9C6B3C", "bait": "#4E8AC8", "nextcustomer": "#5EBE5E", "doublebag": "#F2B705",
+          "moregames": "#8A5CD0"}[kind]
     body = rect(8, 12, 112, 112, 28, shade(bg, -0.35), None) + rect(8, 8, 112, 112, 28, bg, INK, 4)
     w = "#FFFFFF"
     if kind == "shop":
@@ -425,6 +426,10 @@ def menu_icon(kind):
     elif kind == "doublebag":
         body += path("M34 56 Q34 46 44 46 L70 46 Q80 46 80 56 L82 96 L32 96 Z", w, INK, 3) + \
             path("M88 34 L88 62 M74 48 L102 48", None, w, 8)
+    elif kind == "moregames":
+        # Four game tiles, one of them a little fish.
+        body += "".join(rect(x, y, 30, 30, 8, w, INK, 3) for x, y in ((30, 30), (68, 30), (30, 68)))
+        body += rect(68, 68, 30, 30, 8, "#FFD23F", INK, 3) + path("M72 83 Q80 74 89 80 L95 75 L94 83 L95 91 L89 86 Q80 92 72 83 Z", bg, None)
     return doc(128, 128, body)
 
 
