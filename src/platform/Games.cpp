@@ -54,7 +54,9 @@ std::optional<Games> Games::Parse(std::string_view text) {
 }
 
 std::string Games::Normalise(std::string_view id) {
-    auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f'; };
+    auto blank = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\v' || c == '\f';
+    };
     size_t a = 0, b = id.size();
     while (a < b && blank(id[a])) ++a;
     while (b > a && blank(id[b - 1])) --b;

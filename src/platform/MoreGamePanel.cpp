@@ -12,6 +12,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
 #include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
 #include "localization/LocalInit.h"
@@ -201,7 +202,8 @@ void MoreGamePanel::CreateItems() {
         }
         if (Node* anim = copy->Find("Anim")) clones.emplace_back(anim);
         Node* icon = copy->Find("Anim/Icon");
-        if (icon && icon->GetComponent<RawImage>()) StartRoutine(Picture(game, Ref<RawImage>(icon->GetComponent<RawImage>())));
+        if (icon && icon->GetComponent<RawImage>())
+            StartRoutine(Picture(game, Ref<RawImage>(icon->GetComponent<RawImage>())));
     }
 }
 
@@ -231,7 +233,8 @@ Routine MoreGamePanel::Picture(std::shared_ptr<GameItem> game, Ref<RawImage> ico
     icon->SetColor(Color::White());
 }
 
-TexturePtr MoreGamePanel::DecodePicture(const std::string& bytes, const std::string& name, std::string& error) {
+TexturePtr MoreGamePanel::DecodePicture(const std::string& bytes, const std::string& name,
+                                        std::string& error) {
     // Only the two formats a publisher's icons come in: the SVG rasteriser is no place for pictures from
     // another server.
     if (!IsPng(bytes) && !IsJpeg(bytes)) {
@@ -243,7 +246,8 @@ TexturePtr MoreGamePanel::DecodePicture(const std::string& bytes, const std::str
         error = "图片解码失败：读不出图片大小：" + name;
         return nullptr;
     }
-    if (size->width > kMaxPictureSide || size->height > kMaxPictureSide || size->width <= 0 || size->height <= 0) {
+    if (size->width > kMaxPictureSide || size->height > kMaxPictureSide || size->width <= 0 ||
+        size->height <= 0) {
         error = "图片解码失败：图片为" + std::to_string(size->width) + "x" + std::to_string(size->height) +
                 "，每边最多" + std::to_string(kMaxPictureSide) + "：" + name;
         return nullptr;
@@ -261,8 +265,13 @@ void MoreGamePanel::StartEntrance() {
 Routine MoreGamePanel::PortraitEntrance() {
     std::vector<Ref<Node>> items = clones;
     auto frameEnd = EndOfFrame();
-    for (auto& c : items)
-        if (c) c->SetLocalPosition({kPortraitStartX, 0, 0});
+    for (auto& c : items) {
+        if (!c) continue;
+        // A copy made this frame is laid out for the first time later on, which would put it back at
+        // its anchored position: place it now so the start position holds.
+        if (auto* rt = c->GetComponent<RectTransform>()) rt->Sync();
+        c->SetLocalPosition({kPortraitStartX, 0, 0});
+    }
     co_await frameEnd;
     std::vector<bool> arrived(items.size(), false);
     size_t count = 0;
