@@ -2,6 +2,8 @@
 // ships and an advertising implementation that holds the reward until the test grants it.
 #include "platform/MoreGamePanel.h"
 
+#include "core/Area0.h"
+
 #include <gtest/gtest.h>
 
 #include <map>
@@ -23,7 +25,8 @@ namespace {
 
 // A 4x4 red PNG.
 const std::string kPng(
-    "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x04\x00\x00\x00\x04\x08\x02\x00\x00\x00\x26\x93\x09\x29"
+    "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x04\x00\x00\x00\x04\x08\x02\x00\x00\x00\x26\x93\x09"
+    "\x29"
     "\x00\x00\x00\x10IDAT\x08\xd7\x63\xfc\xcf\x80\x00\x4c\x0c\x44\x71\x00\x33\xd1\x01\x07\xf1\xed\x50\x22"
     "\x00\x00\x00\x00IEND\xae\x42\x60\x82",
     73);
@@ -131,9 +134,7 @@ protected:
         p->Show();
         ASSERT_TRUE(test::FramesUntil([&] { return !Loading(p); }));
     }
-    static bool Loading(MoreGamePanel* p) {
-        return p->loading1->activeSelf() || p->loading2->activeSelf();
-    }
+    static bool Loading(MoreGamePanel* p) { return p->loading1->activeSelf() || p->loading2->activeSelf(); }
     static std::string Name(const Ref<Node>& anim) { return anim->Find("Name")->GetComponent<Label>()->text; }
     static bool AdMarker(const Ref<Node>& anim) { return anim->Find("PlayButton/Ad")->activeSelf(); }
     static RawImage* Icon(const Ref<Node>& anim) { return anim->Find("Icon")->GetComponent<RawImage>(); }
@@ -164,9 +165,9 @@ TEST(GamesList, ReadsTheDocumentAndRefusesAnythingElse) {
     EXPECT_FALSE(b.show || b.useAd || b.unlocked);
     EXPECT_TRUE(Games::Parse("{}")->games.empty());
 
-    for (const char* bad : {"", "  ", "not json", "[]", R"({"games": {}})", R"({"games": [1]})",
-                            R"({"games": [{"name": 5}]})", R"({"games": [{"show": "yes"}]})",
-                            R"({"games": [{"name": "A"}])"})
+    for (const char* bad :
+         {"", "  ", "not json", "[]", R"({"games": {}})", R"({"games": [1]})", R"({"games": [{"name": 5}]})",
+          R"({"games": [{"show": "yes"}]})", R"({"games": [{"name": "A"}])"})
         EXPECT_FALSE(Games::Parse(bad)) << bad;
 
     std::string many = R"({"games": [)";
@@ -181,8 +182,9 @@ TEST(GamesList, HiddenIdsIgnoreLetterCaseAndSurroundingBlanks) {
         const char* hidden;
         bool shown;
     } cases[] = {
-        {"tidelorn", "tidelorn", false},   {"  TideLorn\\t", "tidelorn", false}, {"tidelorn", " TIDELORN ", false},
-        {"tide lorn", "tidelorn", true},   {"tidelorn2", "tidelorn", true},     {"", "tidelorn", true},
+        {"tidelorn", "tidelorn", false},   {"  TideLorn\\t", "tidelorn", false},
+        {"tidelorn", " TIDELORN ", false}, {"tide lorn", "tidelorn", true},
+        {"tidelorn2", "tidelorn", true},   {"", "tidelorn", true},
     };
     for (const auto& c : cases) {
         auto games = Games::Parse(List({Entry("g", "", c.gameId)}));  // the id as JSON text
@@ -262,11 +264,13 @@ TEST_F(MoreGames, EntrancesStartTenFramesApartAtSpeedForty) {
 }
 
 TEST_F(MoreGames, ASecondShowRequestsNothingAndReplaysTheEntrance) {
-    srv.Put("/games.json", List({Entry("A", srv.Url("/pic/a.png"), "a"), Entry("B", srv.Url("/pic/a.png"), "b")}));
+    srv.Put("/games.json",
+            List({Entry("A", srv.Url("/pic/a.png"), "a"), Entry("B", srv.Url("/pic/a.png"), "b")}));
     auto* panel = MakePanel(true);
     panel->Show();
     panel->Show();  // while the list is on its way
-    ASSERT_TRUE(test::FramesUntil([&] { return panel->clones.size() == 2 && Icon(panel->clones[1])->texture; }));
+    ASSERT_TRUE(
+        test::FramesUntil([&] { return panel->clones.size() == 2 && Icon(panel->clones[1])->texture; }));
     Frames(60);
     ASSERT_FALSE(panel->Animating());
     std::vector<Ref<Node>> firstClones = panel->clones;
@@ -365,7 +369,8 @@ TEST_F(MoreGames, APictureThatFailsOnlyLogsAndLeavesItsEntryClear) {
         if (!shows) {
             bool found = false;
             for (const auto& line : log.lines())
-                found |= line.level == LogLevel::Error && line.text.find(cases[i].logged) != std::string::npos &&
+                found |= line.level == LogLevel::Error &&
+                         line.text.find(cases[i].logged) != std::string::npos &&
                          line.text.find(cases[i].path) != std::string::npos;
             EXPECT_TRUE(found);
         }
@@ -414,6 +419,29 @@ TEST_F(MoreGames, AnAdvertisementUnlockOutlivesARestart) {
     EXPECT_EQ(srv.Hits("/games.json"), 2);
     panel->clones[0]->Find("PlayButton")->GetComponent<Button>()->Press();
     EXPECT_EQ(ads->rewards, 0);
+}
+
+// Without a list address the dock has nothing to offer, so the area keeps the button hidden.
+TEST_F(MoreGames, TheDockButtonShowsOnlyWithAnAddressAndOpensThePanel) {
+    srv.Put("/games.json", List({Entry("A", srv.Url("/pic/a.png"), "a")}));
+    for (bool configured : {false, true}) {
+        SCOPED_TRACE(configured);
+        auto* panel = MakePanel(false);
+        if (!configured) panel->url.clear();
+        Node* areaNode = Node::Create("Scene_0");
+        Node* button = Node::Create("MoreGame", areaNode);
+        auto* area = areaNode->AddComponent<Area0>();
+        area->tMoreGame = button;
+        area->Init();
+        EXPECT_EQ(button->activeSelf(), configured);
+        if (configured) {
+            area->ClickMoreGame();
+            EXPECT_TRUE(panel->contentShowing());
+        }
+        Destroy(areaNode);
+        Destroy(panel->node());
+        Frames(1);
+    }
 }
 
 }  // namespace
