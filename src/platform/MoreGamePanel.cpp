@@ -19,7 +19,6 @@
 #include "platform/AdsBridge.h"
 #include "platform/MoreGameItem.h"
 #include "platform/MoreGameSettings.h"
-#include "screens/EscClose.h"
 
 namespace tl {
 
@@ -118,8 +117,9 @@ void MoreGamePanel::OnDestroy() {
     ViewBase::OnDestroy();
 }
 
-void MoreGamePanel::Update() {
-    if (EscCloses(this)) Hide();
+bool MoreGamePanel::OnBack() {
+    Hide();
+    return true;
 }
 
 void MoreGamePanel::Show() {

@@ -66,7 +66,7 @@ public:
 
     void Awake() override;
     void Start() override;
-    void Update() override;
+    bool OnBack() override;
     void OnDestroy() override;
     void Reflect(Reflector& r) override;
 
