@@ -36,6 +36,11 @@ def node(name, rect=None, comps=None, children=None, active=True, **kw):
     if rect is not None: n["rect"] = rect
     if comps: n["components"] = comps
     if children: n["children"] = children
+    # A backdrop button that fills its parent only tints when pressed: shrinking it would pull the
+    # screen's dimmed edge in under the finger.
+    if rect is not None and rect.get("anchors") == "stretch" and rect.get("sizeDelta") == [0, 0]:
+        for c in comps or []:
+            if c.get("type") == "Button": c.setdefault("pressScale", 1)
     return n
 
 def R(anchors="center", pos=(0, 0), size=(100, 100), pivot=None):
@@ -72,7 +77,8 @@ def btn(call, arg=None):
 
 # Language keys of the captions; the English text stays in the prefab as what shows before the tables load.
 CAPTION_KEYS = {"Shop": "shop", "Skins": "skin", "Map": "map", "Album": "album", "Settings": "settings",
-                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone"}
+                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone",
+                "Festival": "duanwu", "Dragon Gate": "longmen"}
 
 def caption(text, y=6, size=26):
     comps = [lab(text, size, "#FFFFFF", bold=True, bestFit=True, minSize=16)]
@@ -302,10 +308,25 @@ for a in range(4):
     A = "@Scene_%d/AreaPanel/" % a
     panel_children = [
         node("MapGo", R("right", (-190, 10), (124, 124), (1, 0.5)), [img("Image/ui/menu_map"), btn("@Scene_%d:Area0.ClickMap" % a)], [caption("Go!")], active=False),
+        # The Dragon Boat entry, shown until the festival's end date; top middle, above the dock's spot signs
+        # and clear of both side menus at every width.
+        node("DuanWu", R("top", (0, -130), (124, 124), (0.5, 1)), [img("Image/ui/menu_duanwu"), btn("@Scene_%d:Area0.ClickDuanWu" % a)],
+             [caption("Festival")], active=False),
     ] if a == 0 else []
+    if a == 1:
+        # The Dragon Gate entry with the scales held; the hand points at it when a shot is ready.
+        panel_children = [
+            node("LongMen", R("top", (0, -130), (124, 124), (0.5, 1)), [img("Image/ui/menu_longmen"), btn("@Scene_1:Area1.ClickLongMen")], [
+                caption("Dragon Gate"),
+                node("Scales", R("top-left", (-14, -4), (86, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                    node("Text", STRETCH, [lab("0", 24, "#FFE08A", bold=True, bestFit=True, minSize=14)])]),
+                node("Hand", R("bottom-left", (-30, -20), (80, 80), (0.5, 0.5)), [img("Image/ui/hand", ray=False, preserveAspect=True)], active=False)])]
     comp = {"type": AREA_TYPES[a]}
     if a == 0:
         comp["mapBtnGo"] = A + "MapGo"
+        comp["btnDuanWu"] = A + "DuanWu"
+    if a == 1:
+        comp.update({"btnLongMen": A + "LongMen", "tLonglin": A + "LongMen/Scales/Text:Label", "handObj": A + "LongMen/Hand"})
     world = [
         {"name": "Sky", "position": [0, 3.6, 0], "scale": [100, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
         gen_fishing.water(a),
@@ -323,7 +344,7 @@ GC.write_prefabs(globals())
 # ---------------------------------------------------------------- the game scene
 sounds = ["HookSplashIn", "HookSplashOut", "FishHit", "ReelingDrop", "Walk", "Bell", "Meat", "Coin", "Perfect", "PopOff", "Crack",
           "scrape_1", "knife_1", "ShopOpen", "UIClick", "Worldmap", "Thunder", "cutomerCome", "customerEat", "WalkAwaySplash",
-          "customerCome_sky", "WalkAwayFly"]
+          "customerCome_sky", "WalkAwayFly", "Tap"]
 ratios = {"Walk": 0.6, "Thunder": 0.9, "UIClick": 0.8}
 scene = {"roots": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [-0.8, 1.2, -10],

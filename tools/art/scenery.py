@@ -395,7 +395,8 @@ def action_icon(kind):
 
 def menu_icon(kind):
     bg = {"shop": "#F08A24", "skin": "#E86A8A", "album": "#3FA534", "map": "#2F80D9", "settings": "#8E96A0",
-          "bag": "#9C6B3C", "bait": "#4E8AC8", "nextcustomer": "#5EBE5E", "doublebag": "#F2B705"}[kind]
+          "bag": "#9C6B3C", "bait": "#4E8AC8", "nextcustomer": "#5EBE5E", "doublebag": "#F2B705",
+          "duanwu": "#D93A2B", "longmen": "#2F6FD0"}[kind]
     body = rect(8, 12, 112, 112, 28, shade(bg, -0.35), None) + rect(8, 8, 112, 112, 28, bg, INK, 4)
     w = "#FFFFFF"
     if kind == "shop":
@@ -425,6 +426,17 @@ def menu_icon(kind):
     elif kind == "doublebag":
         body += path("M34 56 Q34 46 44 46 L70 46 Q80 46 80 56 L82 96 L32 96 Z", w, INK, 3) + \
             path("M88 34 L88 62 M74 48 L102 48", None, w, 8)
+    elif kind == "duanwu":
+        # A dragon boat on a wave, its head raised at the bow.
+        body += path("M22 74 Q30 90 48 90 L92 90 Q104 84 108 66 L112 52 L100 60 L92 76 L46 76 Z", "#F2C230", INK, 3) + \
+            path("M100 60 Q104 40 114 36 L110 52 Z", w, INK, 2.5) + \
+            "".join(path(f"M{52 + k * 12} 74 L{46 + k * 12} 62", None, INK, 3) for k in range(4)) + \
+            path("M18 100 Q40 92 64 100 Q88 108 110 100", None, w, 5)
+    elif kind == "longmen":
+        # The gate's two posts and beam with a carp leaping through.
+        body += rect(28, 34, 14, 70, 3, w, INK, 3) + rect(86, 34, 14, 70, 3, w, INK, 3) + \
+            rect(20, 26, 88, 14, 4, "#F2C230", INK, 3) + \
+            path("M48 92 Q56 60 80 52 L90 44 L88 58 Q74 80 58 96 Z", "#F2762E", INK, 3) + circle(80, 58, 3, INK, None)
     return doc(128, 128, body)
 
 
