@@ -396,7 +396,8 @@ def action_icon(kind):
 def menu_icon(kind):
     bg = {"shop": "#F08A24", "skin": "#E86A8A", "album": "#3FA534", "map": "#2F80D9", "settings": "#8E96A0",
           "bag": "#9C6B3C", "bait": "#4E8AC8", "nextcustomer": "#5EBE5E", "doublebag": "#F2B705",
-          "duanwu": "#D93A2B", "longmen": "#2F6FD0"}[kind]
+          "duanwu": "#D93A2B", "longmen": "#2F6FD0",
+          "moregames": "#8A5CD0"}[kind]
     body = rect(8, 12, 112, 112, 28, shade(bg, -0.35), None) + rect(8, 8, 112, 112, 28, bg, INK, 4)
     w = "#FFFFFF"
     if kind == "shop":
@@ -437,6 +438,10 @@ def menu_icon(kind):
         body += rect(28, 34, 14, 70, 3, w, INK, 3) + rect(86, 34, 14, 70, 3, w, INK, 3) + \
             rect(20, 26, 88, 14, 4, "#F2C230", INK, 3) + \
             path("M48 92 Q56 60 80 52 L90 44 L88 58 Q74 80 58 96 Z", "#F2762E", INK, 3) + circle(80, 58, 3, INK, None)
+    elif kind == "moregames":
+        # Four game tiles, one of them a little fish.
+        body += "".join(rect(x, y, 30, 30, 8, w, INK, 3) for x, y in ((30, 30), (68, 30), (30, 68)))
+        body += rect(68, 68, 30, 30, 8, "#FFD23F", INK, 3) + path("M72 83 Q80 74 89 80 L95 75 L94 83 L95 91 L89 86 Q80 92 72 83 Z", bg, None)
     return doc(128, 128, body)
 
 
