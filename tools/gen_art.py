@@ -180,7 +180,8 @@ def main():
     put("ui/box_open", scenery.box, "ui", True)
     for a in ("fish", "scrape", "feed", "help"):
         put(f"ui/action_{a}", scenery.action_icon, "ui", a)
-    for m in ("shop", "skin", "album", "map", "settings", "bag", "bait", "nextcustomer", "doublebag", "duanwu", "longmen"):
+    for m in ("shop", "skin", "album", "map", "settings", "bag", "bait", "nextcustomer", "doublebag", "duanwu", "longmen",
+              "moregames", "shortcut", "sidebar", "feed", "record", "recording"):
         put(f"ui/menu_{m}", scenery.menu_icon, "ui", m)
     put("ui/gauge", scenery.gauge, "ui")
     put("ui/toast", scenery.toast, "ui")
