@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Selectable.h"
 
 namespace tl {
 
@@ -34,6 +35,16 @@ AudioSource* MakeChannel(Node* owner, const char* name, float volume, bool loop)
     source->reverbZoneMix = 0;
     source->loop = loop;
     return source;
+}
+
+// A tap sounds once: what it did may already have made a sound (a screen that plays "UIClick" or
+// "ShopOpen" as it opens), and only when it did not does the control's click play.
+void TapWithSound(const std::string& sound, const std::function<void()>& answer) {
+    Ref<SoundManager> manager = SoundManager::Instance;
+    int before = manager ? manager->soundsPlayed : 0;
+    answer();
+    if (manager && manager->soundsPlayed == before)
+        manager->PlaySound(sound.empty() ? SoundManager::kTapSound : sound);
 }
 
 }  // namespace
@@ -71,6 +82,7 @@ void SoundManager::Reflect(Reflector& r) {
 
 void SoundManager::Awake() {
     Instance = this;
+    Selectable::tapHook = TapWithSound;
     auto& prefs = Preferences::Single();
     musicvolume = prefs.HasKey(kMusicKey) ? prefs.GetFloat(kMusicKey, defMusic) : defMusic;
     soundvolume = prefs.HasKey(kSoundKey) ? prefs.GetFloat(kSoundKey, defSound) : defSound;

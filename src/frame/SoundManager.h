@@ -27,6 +27,8 @@ public:
 
     static constexpr const char* kMusicKey = "MusicVolume";
     static constexpr const char* kSoundKey = "SoundVolume";
+    // What a tapped button, toggle or list plays unless it names its own sound.
+    static constexpr const char* kTapSound = "Tap";
 
     static Ref<SoundManager> Instance;
 
