@@ -107,6 +107,10 @@ const char* const kFixedKeys[] = {"loadingconfiguration",
                                   "skinclaimed",
                                   "gotskin",
                                   "cardsmissing",
+                                  "zikaunlocked",
+                                  "zikaowned",
+                                  "zikabroken",
+
                                   "recording",
                                   "recordshare",
                                   "norecordpermission"};
