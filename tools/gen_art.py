@@ -181,7 +181,7 @@ def main():
     for a in ("fish", "scrape", "feed", "help"):
         put(f"ui/action_{a}", scenery.action_icon, "ui", a)
     for m in ("shop", "skin", "album", "map", "settings", "bag", "bait", "nextcustomer", "doublebag", "duanwu", "longmen",
-              "moregames"):
+              "moregames", "shortcut", "sidebar", "feed", "record", "recording"):
         put(f"ui/menu_{m}", scenery.menu_icon, "ui", m)
     put("ui/gauge", scenery.gauge, "ui")
     put("ui/toast", scenery.toast, "ui")

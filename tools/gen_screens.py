@@ -8,6 +8,7 @@ import gen_extras
 import gen_ambience
 import gen_fishing
 import gen_moregames
+import gen_platform
 import gen_progress
 
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -151,6 +152,7 @@ main_panel = node("MainPanel", STRETCH, None, [
     ], scale=0),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
 ])
+main_panel["children"].append(gen_platform.build(sys.modules[__name__]))
 
 fish_panel = node("FishPanel", STRETCH, None, [
     node("Counters", R("top", (0, -24), (900, 150), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [

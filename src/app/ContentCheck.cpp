@@ -106,7 +106,10 @@ const char* const kFixedKeys[] = {"loadingconfiguration",
                                   "nomaterials",
                                   "skinclaimed",
                                   "gotskin",
-                                  "cardsmissing"};
+                                  "cardsmissing",
+                                  "zikaunlocked",
+                                  "zikaowned",
+                                  "zikabroken"};
 
 constexpr int kFish = static_cast<int>(GameConfig::FishType::Fish);
 constexpr int kActivityFish = static_cast<int>(GameConfig::FishType::ActivityFish);
