@@ -109,7 +109,11 @@ const char* const kFixedKeys[] = {"loadingconfiguration",
                                   "cardsmissing",
                                   "zikaunlocked",
                                   "zikaowned",
-                                  "zikabroken"};
+                                  "zikabroken",
+
+                                  "recording",
+                                  "recordshare",
+                                  "norecordpermission"};
 
 constexpr int kFish = static_cast<int>(GameConfig::FishType::Fish);
 constexpr int kActivityFish = static_cast<int>(GameConfig::FishType::ActivityFish);
