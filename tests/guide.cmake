@@ -1,17 +1,23 @@
 # Settings, redeem codes, festival screens and the first-play guide played headless. Each entry:
-# name|area record|shared record|extra options|options of the restart run (see progress.cmake).
+# name|area record|shared record|extra options|options of the restart run|seed (see progress.cmake).
+# The guide's own play starts from no save at all; seed 5 puts two fish in the first cast below 20 m.
 set(tl_guide_dir ${CMAKE_CURRENT_BINARY_DIR}/guide-runs)
 file(MAKE_DIRECTORY ${tl_guide_dir})
-foreach(entry "settings|rich_game.json|||" "longmen|longmen_game.json|||")
+foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||" "tour|||||5" "nohit|shallow_game.json||||1"
+              "nohit_control|past_guide_game.json||||1")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 game)
   list(GET parts 2 union)
   list(GET parts 3 args)
   list(GET parts 4 restart_args)
+  list(GET parts 5 seed)
   set(defs -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
            -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/guide_${name}.txt -DWORK=${tl_guide_dir}/${name}
            -DNAME=guide_${name} "-DARGS=${args}")
+  if(seed)
+    list(APPEND defs -DSEED=${seed})
+  endif()
   if(restart_args)
     list(APPEND defs "-DRESTART_ARGS=${restart_args}")
   endif()
