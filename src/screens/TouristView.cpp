@@ -232,7 +232,19 @@ void TouristView::ClickStep6() {
 void TouristView::ClickStep7() {
     HideSteps();
     if (CustomerManager::Instance) CustomerManager::Instance->ClickFeed();
-    ShowLater(7, 2);
+    unsigned token = ++later_;
+    Ref<TouristView> self(this);
+    tween::DelayedCall(
+        2,
+        [self, token] {
+            if (!self || self->later_ != token || !self->contentShowing()) return;
+            // "Keep feeding" is late for a customer already fed full: its coins come first.
+            if (GameData::Single().CustHunger() <= 0 || ViewBase::ContentShowing("CoinRewardView"))
+                self->Hide();
+            else
+                self->ShowStep(7);
+        },
+        true, this);
 }
 
 void TouristView::ClickStep8() { Hide(); }

@@ -84,6 +84,8 @@ public:
     void ClickStep11();
 
     void SetTouristIndex(int index);
+    // Shows one step over its control at once (the checks and buttons call it; so do the layout tests).
+    void ShowStep(int index);
 
     // The step on show, -1 for none.
     int current() const { return current_; }
@@ -96,7 +98,6 @@ public:
     static glm::vec2 DescPlace(glm::vec4 target, glm::vec2 area, glm::vec2 box);
 
 private:
-    void ShowStep(int index);
     void HideSteps();
     void ShowLater(int index, float seconds);
     void Pause(bool pause);
