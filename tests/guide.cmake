@@ -1,10 +1,11 @@
-# Settings, redeem codes, festival screens and the first-play guide played headless. Each entry:
+# Settings (deleting all saves), redeem codes, festival screens and the first-play guide played headless. Each entry:
 # name|area record|shared record|extra options|options of the restart run|seed (see progress.cmake).
 # The guide's own play starts from no save at all; seed 5 puts two fish in the first cast below 20 m.
 set(tl_guide_dir ${CMAKE_CURRENT_BINARY_DIR}/guide-runs)
 file(MAKE_DIRECTORY ${tl_guide_dir})
 foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||" "tour|||||5" "nohit|shallow_game.json||||1"
-              "nohit_control|past_guide_game.json||||1")
+              "nohit_control|past_guide_game.json||||1" "delete|rich_game.json|album_union.json|||"
+              "codes|rich_game.json||||")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 game)
@@ -26,6 +27,10 @@ foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||" "tou
   endif()
   if(union)
     list(APPEND defs -DUNION=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/${union})
+  endif()
+  # Deleting all saves must reach an area other than the one played too.
+  if(name STREQUAL "delete")
+    list(APPEND defs -DGAME1=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/past_guide_game.json)
   endif()
   add_test(NAME guide_${name} COMMAND ${CMAKE_COMMAND} ${defs} -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/progress_run.cmake
            WORKING_DIRECTORY ${tl_guide_dir})

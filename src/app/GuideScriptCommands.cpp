@@ -2,6 +2,7 @@
 // guide:
 //   open SCREEN          opens a screen by its type name ("ExchangeView", "Notice", ...)
 //   open ExchangeView CODE   the redeem screen with a code passed in, as a platform link does
+//   open SettingView all     the settings with the four extra buttons a deployment may keep shown
 //   expect guide N|none  the guide shows step N (0 to 10), or no step at all
 //   expect file NAME present|absent   a file of the data folder
 #include "app/ScriptCommands.h"
@@ -9,6 +10,7 @@
 #include "engine/io/Files.h"
 #include "frame/ViewBase.h"
 #include "screens/ExchangeView.h"
+#include "screens/SettingView.h"
 #include "screens/TouristView.h"
 
 namespace tl::app {
@@ -16,6 +18,13 @@ namespace {
 
 std::string Open(const std::vector<std::string>& a) {
     if (a.empty() || a.size() > 2) return "usage: open SCREEN [CODE]";
+    if (a.size() == 2 && a[0] == "SettingView") {
+        if (a[1] != "all") return "usage: open SettingView all";
+        if (!SettingView::Instance) return "there is no SettingView";
+        SettingView::Instance->hideExtraButtons = false;
+        SettingView::Instance->Show();
+        return "";
+    }
     if (a.size() == 2) {
         if (a[0] != "ExchangeView") return "only ExchangeView takes a code";
         if (!ExchangeView::Instance) return "there is no ExchangeView";
