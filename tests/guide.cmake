@@ -3,7 +3,11 @@
 # The guide's own play starts from no save at all; seed 5 puts two fish in the first cast below 20 m.
 set(tl_guide_dir ${CMAKE_CURRENT_BINARY_DIR}/guide-runs)
 file(MAKE_DIRECTORY ${tl_guide_dir})
-foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||" "tour|||||5" "nohit|shallow_game.json||||1"
+foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||"
+              "duanwu|duanwu_game.json||--now 2027-06-18T19:00:00|--now 2027-06-18T20:00:00|"
+              "duanwu_cards|duanwu_cards_game.json||--now 2027-06-18T19:00:00 --language ChineseSimplified||"
+              "duanwu_over|duanwu_game.json||--now 2027-06-20T00:00:01||"
+              "tour|||||5" "nohit|shallow_game.json||||1"
               "nohit_control|past_guide_game.json||||1" "delete|rich_game.json|album_union.json|||"
               "codes|rich_game.json||||")
   string(REPLACE "|" ";" parts "${entry}")

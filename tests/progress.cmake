@@ -5,7 +5,8 @@ file(MAKE_DIRECTORY ${tl_progress_dir})
 set(tl_saves ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves)
 foreach(entry "shop|rich_game.json||--ads complete|" "skins|rich_game.json|||"
               "map|deep_game.json||--now 2026-12-24T10:00:00|--now 2026-12-25T00:30:00"
-              "album|album_game.json|album_union.json||")
+              "album|album_game.json|album_union.json||"
+              "backkey|rich_game.json|||")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 game)

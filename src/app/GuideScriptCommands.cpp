@@ -3,11 +3,14 @@
 //   open SCREEN          opens a screen by its type name ("ExchangeView", "Notice", ...)
 //   open ExchangeView CODE   the redeem screen with a code passed in, as a platform link does
 //   open SettingView all     the settings with the four extra buttons a deployment may keep shown
+//   open dialog [ok]     the dialog of Tips with OK and NO (only OK with "ok"); its answer is logged
 //   expect guide N|none  the guide shows step N (0 to 10), or no step at all
 //   expect file NAME present|absent   a file of the data folder
 #include "app/ScriptCommands.h"
 #include "data/DataCenter.h"
+#include "engine/core/Log.h"
 #include "engine/io/Files.h"
+#include "frame/Tips.h"
 #include "frame/ViewBase.h"
 #include "screens/ExchangeView.h"
 #include "screens/SettingView.h"
@@ -23,6 +26,15 @@ std::string Open(const std::vector<std::string>& a) {
         if (!SettingView::Instance) return "there is no SettingView";
         SettingView::Instance->hideExtraButtons = false;
         SettingView::Instance->Show();
+        return "";
+    }
+    if (a[0] == "dialog") {
+        if (!Tips::single) return "there is no Tips";
+        bool onlyOk = a.size() == 2 && a[1] == "ok";
+        if (a.size() == 2 && !onlyOk) return "usage: open dialog [ok]";
+        Tips::single->ShowDialog(
+            "script dialog", [] { LogInfo("dialog answered OK"); }, [] { LogInfo("dialog answered NO"); },
+            "Tips", "SURE", "CANCEL", !onlyOk);
         return "";
     }
     if (a.size() == 2) {

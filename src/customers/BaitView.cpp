@@ -37,8 +37,9 @@ void BaitView::Awake() {
     Instance = this;
 }
 
-void BaitView::Update() {
-    if (contentShowing() && !waiting && Input::GetKeyDown(KeyCode::Escape)) ClickClose();
+bool BaitView::OnBack() {
+    ClickClose();
+    return true;
 }
 
 void BaitView::OnDestroy() {

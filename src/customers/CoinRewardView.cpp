@@ -47,9 +47,10 @@ void CoinRewardView::Awake() {
     Instance = this;
 }
 
-void CoinRewardView::Update() {
-    // Esc takes the plain reward: the pop-up must not close with the payment left behind.
-    if (contentShowing() && !waiting && Input::GetKeyDown(KeyCode::Escape)) GetRewardClick();
+// Esc takes the plain reward: the pop-up must not close with the payment left behind.
+bool CoinRewardView::OnBack() {
+    GetRewardClick();
+    return true;
 }
 
 void CoinRewardView::OnDestroy() {

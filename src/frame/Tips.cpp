@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
+#include "frame/KeyCapture.h"
 #include "frame/SoundManager.h"
 
 namespace tl {
@@ -48,6 +49,8 @@ void Tips::Awake() {
     single = this;
     if (!node()->parent()) SceneManager::DontDestroyOnLoad(node());
 }
+
+void Tips::Update() { KeyCapture::HandleBack(); }
 
 void Tips::OnDestroy() {
     if (single == this) single.Reset();

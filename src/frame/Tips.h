@@ -36,6 +36,8 @@ public:
     std::function<void()> okAction, noAction;
 
     void Awake() override;
+    // The back key: Tips lives in every scene, so it is where the key is dispatched (KeyCapture).
+    void Update() override;
     void OnDestroy() override;
     void Reflect(Reflector& r) override;
 

@@ -55,8 +55,9 @@ void MapView::OnDestroy() {
 
 void MapView::Start() { CheckDateReset(); }
 
-void MapView::Update() {
-    if (contentShowing() && Input::GetKeyDown(KeyCode::Escape)) ClickClose();
+bool MapView::OnBack() {
+    ClickClose();
+    return true;
 }
 
 void MapView::CheckDateReset() {

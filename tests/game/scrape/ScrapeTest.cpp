@@ -275,15 +275,32 @@ TEST_F(ScrapeTest, AStrokeAcrossTheFishScrapesEveryTileItCrosses) {
     auto* camera = station->scrapeWord->scrapeCamera.get();
     glm::vec3 a = camera->WorldToScreenPoint(station->nowFishObj->node()->TransformPoint({-6, 0.3f, 0}));
     glm::vec3 b = camera->WorldToScreenPoint(station->nowFishObj->node()->TransformPoint({6, 0.3f, 0}));
+    auto sweep = [&](glm::vec3 from, glm::vec3 to) {
+        for (int i = 1; i <= 60; ++i) {
+            Input::QueuePointerMove(glm::vec2(from) + (glm::vec2(to) - glm::vec2(from)) * (i / 60.f));
+            Frames(1);
+        }
+    };
+    // A mouse that only moves carries the lifted knife over the fish: nothing comes off or greys.
+    std::vector<Color> before;
+    for (auto* t : Tiles()) before.push_back(CellColor(t));
     Input::QueuePointerMove({a.x, a.y});
+    Frames(1);
+    sweep(a, b);
+    EXPECT_EQ(station->scrapedCount, 0);
+    EXPECT_FALSE(Knife().cutting);
+    EXPECT_LT(Knife().picture->color.a, 1.f);
+    std::vector<Color> after;
+    for (auto* t : Tiles()) after.push_back(CellColor(t));
+    EXPECT_EQ(after, before);
+    sweep(b, a);
     Input::QueuePointerButton(0, true, {a.x, a.y});
     Frames(1);
-    for (int i = 1; i <= 60; ++i) {
-        Input::QueuePointerMove(glm::vec2(a) + (glm::vec2(b) - glm::vec2(a)) * (i / 60.f));
-        Frames(1);
-    }
+    sweep(a, b);
+    EXPECT_TRUE(Knife().cutting);
     Input::QueuePointerButton(0, false, {b.x, b.y});
     Frames(1);
+    EXPECT_FALSE(Knife().cutting);
     EXPECT_GT(station->scrapedCount, 4);
     EXPECT_EQ(station->brokenCount, 0);
     int below = 0;
@@ -295,8 +312,17 @@ TEST_F(ScrapeTest, AStrokeAcrossTheFishScrapesEveryTileItCrosses) {
 TEST_F(ScrapeTest, AFastFlickCountsAsFastForAFifthOfASecond) {
     Open({1001});
     KnifeMove& k = Knife();
+    k.SetCutting(true);  // held down on the fish
     k.Track({0, 0, 0}, 1 / 60.f, true);
     k.config.speed = 2500;
+    // Nearing the safe speed warms the knife before anything can break; slow strokes stay white.
+    k.mouseSpeed = 1000;
+    EXPECT_EQ(k.Shade(), Color::White());
+    k.mouseSpeed = 2400;
+    Color warm = k.Shade();
+    EXPECT_LT(warm.b, 0.6f);
+    EXPECT_NE(warm, k.tooFastColor);
+    k.mouseSpeed = 0;
     k.Track({100, 0, 0}, 1 / 60.f);  // 6000 px/s
     EXPECT_FLOAT_EQ(k.GetMouseSpeed(), 6000);
     EXPECT_EQ(k.picture->color, k.tooFastColor);
@@ -341,9 +367,16 @@ TEST_F(ScrapeTest, FeedbackIsRateLimitedPerModel) {
     m.tipDelay = 0;
     m.soundDelay1 = 0;
     EXPECT_TRUE(m.PlaySoundScrape());
+    EXPECT_EQ(m.lastPopVolume, 1.f);    // a stroke's first pop is full
     EXPECT_FALSE(m.PlaySoundScrape());  // the same frame
     m.Tick(0.01f);
     EXPECT_TRUE(m.PlaySoundScrape());
+    // The pops that follow within the stroke are softer, so they crackle instead of hammering.
+    EXPECT_GE(m.lastPopVolume, m.popStreakMin);
+    EXPECT_LE(m.lastPopVolume, m.popStreakMax);
+    m.Tick(0.2f);
+    EXPECT_TRUE(m.PlaySoundScrape());
+    EXPECT_EQ(m.lastPopVolume, 1.f);  // a new stroke
     EXPECT_TRUE(m.ShowTip("a"));
     m.Tick(0.5f);
     EXPECT_FALSE(m.ShowTip("b"));

@@ -1,0 +1,149 @@
+// The start-up's hot-update step: taken only when a deployment's settings ask for it, its progress on
+// the loading bar, the retry dialog after a failure, and a start that goes on when the update can
+// neither succeed nor fail.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "core/StartLoading.h"
+#include "core/StartNormal.h"
+#include "data/CloudSettings.h"
+#include "engine/core/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "frame/Tips.h"
+#include "game/core/GameFixture.h"
+#include "game/hotfix/ContentServer.h"
+#include "hotfix/AssetsbundleManager.h"
+#include "hotfix/HotFixManager.h"
+
+namespace tl {
+namespace {
+
+using test::ContentServer;
+using test::Pack;
+
+class HotFixStart : public test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        SceneManager::SetBuildList({"Start", "VavivudAzori"});
+        WriteAsset("scenes/Start.json", R"({"roots": [{"name": "Main Camera"}]})");
+        WriteAsset("scenes/VavivudAzori.json", R"({"roots": [{"name": "Guard"}]})");
+        for (int i = 0; i < 4; ++i)
+            WriteAsset("areas/Scene_" + std::to_string(i) + ".json",
+                       R"({"name": "Scene_)" + std::to_string(i) + R"("})");
+        SceneManager::LoadSceneNow("Start");
+    }
+    void TearDown() override {
+        Files::Remove(CloudSettings::FilePath());
+        AssetsbundleManager::ClearBundle();
+        GameTest::TearDown();
+    }
+    void Settings(const std::string& json) {
+        ASSERT_TRUE(Files::WriteAtomic(CloudSettings::FilePath(), json));
+    }
+    std::string ServerSettings(ContentServer& s) {
+        return R"({"apiName": "live", "urlItems": [{"apiName": "live", "apiCfg": ")" + s.server.Url("/cfg") +
+               R"(", "apiAssets": ")" + s.server.Url("/assets") + R"("}]})";
+    }
+    // A Tips with a dialog whose texts and cancel button can be read back.
+    Tips* MakeTips() {
+        Node* root = Node::Create("Tips");
+        Node* dialog = Node::Create("Dialog", root);
+        dialog->SetActive(false);
+        auto* tips = root->AddComponent<Tips>();
+        tips->dialogObj = dialog;
+        tips->content = Node::Create("Content", dialog)->AddComponent<Label>();
+        tips->titleTxt = Node::Create("Title", dialog)->AddComponent<Label>();
+        tips->btnOkTxt = Node::Create("Ok", dialog)->AddComponent<Label>();
+        tips->btnNo = Node::Create("No", dialog)->AddComponent<Button>();
+        return tips;
+    }
+    StartLoading* Launch() {
+        Node::Create("ConfigInit")->AddComponent<ConfigInit>();
+        Node::Create("LocalInit")->AddComponent<LocalInit>();
+        start = Node::Create("StartLoading")->AddComponent<StartLoading>();
+        return start.get();
+    }
+    // Runs frames in real time (the downloads are real) until the game scene is entered, collecting the
+    // loading texts on the way.
+    bool Enters(double seconds = 10) {
+        return test::FramesUntil(
+            [&] {
+                if (start) shown.insert(start->progress.text);
+                return SceneManager::ActiveScene().name == "VavivudAzori" && AreaManager::Exists() &&
+                       AreaManager::Single().areaObject;
+            },
+            seconds);
+    }
+    Ref<StartLoading> start;
+    std::set<std::string> shown;
+};
+
+TEST_F(HotFixStart, WithoutSettingsTheStartTakesNoUpdateStep) {
+    Launch();
+    EXPECT_FALSE(start->node()->GetComponent<HotFixManager>());
+    EXPECT_EQ(start->progress.text, LocalInit::Text("loadingconfiguration"));
+    ASSERT_TRUE(Enters());
+    EXPECT_EQ(AssetsbundleManager::Count(), 0u);
+}
+
+TEST_F(HotFixStart, TheUpdateRunsBeforeTheTablesWithItsProgressOnTheLoadingBar) {
+    ContentServer s;
+    s.Publish({Pack("aa", {{"csv/a.txt", "a"}}), Pack("bb", {{"csv/b.txt", "b"}})});
+    Settings(ServerSettings(s));
+    Launch();
+    EXPECT_TRUE(start->node()->GetComponent<HotFixManager>());
+    EXPECT_EQ(start->progress.text, LocalInit::Text("tCheckUpdate"));
+    ASSERT_TRUE(Enters());
+    EXPECT_EQ(s.PackageHits(), 2u);
+    EXPECT_TRUE(shown.count(LocalInit::Text("tDownloading") + " (2/2)(50%)")) << *shown.begin();
+    EXPECT_EQ(AssetsbundleManager::Count(), 2u);
+}
+
+TEST_F(HotFixStart, AFailedUpdateOffersARetryWithoutCancelAndTheRetryCarriesOn) {
+    Tips* tips = MakeTips();
+    ContentServer s;
+    Settings(ServerSettings(s));  // nothing published yet: the manifest answers 404
+    LogCapture log;
+    Launch();
+    ASSERT_TRUE(test::FramesUntil([&] { return tips->dialogObj->activeSelf(); }));
+    EXPECT_EQ(tips->content->text, LocalInit::Text("tDownloadError"));
+    EXPECT_EQ(tips->titleTxt->text, LocalInit::Text("reminder"));
+    EXPECT_EQ(tips->btnOkTxt->text, LocalInit::Text("retry"));
+    EXPECT_FALSE(tips->btnNo->node()->activeSelf());
+    // The start-up waits on the start scene for as long as the player does not retry.
+    Frames(120);
+    EXPECT_EQ(SceneManager::ActiveScene().name, "Start");
+
+    s.Publish({Pack("aa", {{"csv/a.txt", "a"}})});
+    tips->OnClickOk();
+    ASSERT_TRUE(Enters());
+    EXPECT_EQ(AssetsbundleManager::Count(), 1u);
+}
+
+// When the update can report neither result, the player is not left on the loading screen: the error
+// line is logged and the start goes on with the assets at hand.
+TEST_F(HotFixStart, AnUpdateThatEndsWithNeitherResultStillEntersTheGame) {
+    ContentServer empty;
+    empty.Publish({});  // a manifest of no packages: nothing is downloaded, so no local manifest either
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"apiName": "live"})", "<apiName=live> 的配置无效！"},
+        {R"({"apiName": "live", "urlItems": [{"apiName": "live", "apiCfg": "http://127.0.0.1:9", "apiAssets": " "}]})",
+         "<apiName=live> 的配置无效！"},
+        {ServerSettings(empty), "本地配置文件不存在"},
+    };
+    for (const auto& [settings, line] : cases) {
+        SCOPED_TRACE(settings);
+        Settings(settings);
+        LogCapture log;
+        Launch();
+        ASSERT_TRUE(Enters());
+        EXPECT_TRUE(log.Contains(line, LogLevel::Error));
+        SceneManager::LoadSceneNow("Start");  // the table loader and the language table stay
+    }
+}
+
+}  // namespace
+}  // namespace tl
