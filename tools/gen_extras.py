@@ -224,7 +224,10 @@ def tourist(h):
             kids.append(h.node("Tap", h.R("center", (0, 0), (520, 60)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
                 GP.text(h, "Text", h.STRETCH, "Tap anywhere to go on", 32, "#FFFFFF", key="touristtap", bold=True, bestFit=True, minSize=18)]))
         steps.append(h.node("Step%d" % i, h.STRETCH, None, kids, active=False))
-    dims = [h.node(n, h.R("center", (0, 0), (0, 0)), [h.img(color="#0A142880")], active=False) for n in ("Top", "Bottom", "Left", "Right")]
+    # Taps on the dimmed screen reach nothing below; the hand beckons instead.
+    dim_btn = dict(h.btn(call + "ClickDimmed"), pressScale=1)
+    dims = [h.node(n, h.R("center", (0, 0), (0, 0)), [h.img(color="#0A142880"), dim_btn], active=False)
+            for n in ("Top", "Bottom", "Left", "Right")]
     desc = h.node("Desc", h.R("center", (0, 0), (820, 230)), [h.img("Image/ui/panel", sliced=True, ray=False)], [
         h.node("Picture", h.R("left", (30, 0), (160, 160), (0, 0.5)), [h.img("Image/ui/action_fish", ray=False, preserveAspect=True)]),
         GP.text(h, "Text", h.R("stretch", (95, 0), (-250, -30)), "", 34, "#2B3A55", "MiddleLeft", bold=True, wrap=True,

@@ -41,6 +41,7 @@ TL_REGISTER_METHOD(TouristView, ClickStep8);
 TL_REGISTER_METHOD(TouristView, ClickStep9);
 TL_REGISTER_METHOD(TouristView, ClickStep10);
 TL_REGISTER_METHOD(TouristView, ClickStep11);
+TL_REGISTER_METHOD(TouristView, ClickDimmed);
 
 Ref<TouristView> TouristView::Instance;
 
@@ -55,6 +56,7 @@ constexpr float kDescGap = 40, kEdge = 24;
 constexpr float kLitMargin = 14;
 // A low hint box stands this far above the bottom edge: over the scraping station's own tip, below the fish.
 constexpr float kLowDesc = 130;
+constexpr float kLowControl = 140;
 constexpr float kSwipe = 260;  // half the knife stroke the hand shows on the scraping step
 constexpr int kSwipeStep = 4;
 
@@ -267,6 +269,19 @@ void TouristView::ClickStep10() {
 
 void TouristView::ClickStep11() { Hide(); }
 
+// A tap beside the control: the hand beckons again, so the tap is not met with nothing.
+void TouristView::ClickDimmed() {
+    if (current_ < 0 || !handAnim) return;
+    Node* n = handAnim->node();
+    Tween::KillAll(n);
+    n->SetLocalScale(glm::vec3(1.35f));
+    int step = current_;
+    Ref<TouristView> self(this);
+    tween::Scale(n, 1.f, 0.25f).SetEase(Ease::OutBack).SetUnscaled().OnComplete([self, step] {
+        if (self && self->current_ == step) self->Animate(step);
+    });
+}
+
 void TouristView::ShowStep(int index) {
     if (index < 0 || index >= static_cast<int>(steps.size()) || !steps[index]) return;
     HideSteps();
@@ -459,8 +474,10 @@ bool TouristView::Layout() {
     if (!anywhere && steps[current_])
         if (Node* button = steps[current_]->Find("Button"))
             if (auto* b = button->GetComponent<RectTransform>()) Place(b, centre, glm::vec2(t.z, t.w));
-    // The hand's pivot is its fingertip, a little below the middle of the control.
-    if (hand) hand->SetAnchoredPosition(centre - glm::vec2(0, std::min(t.w, 160.f) * 0.2f));
+    // The hand's pivot is its fingertip: a little below the middle of a button, at the lower edge of a
+    // low strip (a counter, a line of text) so the hand leaves what it shows readable.
+    float drop = t.w < kLowControl ? t.w / 2 - 6 : std::min(t.w, 160.f) * 0.2f;
+    if (hand) hand->SetAnchoredPosition(centre - glm::vec2(0, drop));
     if (desc) {
         bool low = current_ < static_cast<int>(descLow.size()) && descLow[current_] != 0;
         glm::vec2 at =

@@ -82,6 +82,7 @@ public:
     void ClickStep9();
     void ClickStep10();
     void ClickStep11();
+    void ClickDimmed();
 
     void SetTouristIndex(int index);
     // Shows one step over its control at once (the checks and buttons call it; so do the layout tests).
