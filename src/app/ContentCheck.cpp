@@ -106,7 +106,14 @@ const char* const kFixedKeys[] = {"loadingconfiguration",
                                   "nomaterials",
                                   "skinclaimed",
                                   "gotskin",
-                                  "cardsmissing"};
+                                  "cardsmissing",
+                                  "zikaunlocked",
+                                  "zikaowned",
+                                  "zikabroken",
+
+                                  "recording",
+                                  "recordshare",
+                                  "norecordpermission"};
 
 constexpr int kFish = static_cast<int>(GameConfig::FishType::Fish);
 constexpr int kActivityFish = static_cast<int>(GameConfig::FishType::ActivityFish);

@@ -8,6 +8,8 @@
 #include "engine/core/Registry.h"
 #include "frame/Tips.h"
 #include "localization/LocalInit.h"
+#include "screens/ScreenText.h"
+#include "screens/TextFormat.h"
 
 namespace tl {
 
@@ -49,8 +51,11 @@ void ActivityDuanWuScrape::SetItemId(const IFishConfig&) {
 
 std::string ActivityDuanWuScrape::UnlockText(int id, bool added) {
     std::string card = LocalInit::Text("zika_" + std::to_string(id));
-    return added ? "解锁 " + card + " 字" : card + " 字已解锁";
+    return FillText(
+        added ? ScreenText("zikaunlocked", "解锁 {0} 字") : ScreenText("zikaowned", "{0} 字已解锁"), {card});
 }
+
+std::string ActivityDuanWuScrape::BrokenText() { return ScreenText("zikabroken", kBrokenTip); }
 
 void ActivityDuanWuScrape::AddItemId() {
     if (collectionItemId == -1) return;
@@ -59,7 +64,7 @@ void ActivityDuanWuScrape::AddItemId() {
 }
 
 void ActivityDuanWuScrape::BrokenTip() {
-    if (collectionItemId != -1 && Tips::single) Tips::single->ShowActivityTip(kBrokenTip, 0);
+    if (collectionItemId != -1 && Tips::single) Tips::single->ShowActivityTip(BrokenText(), 0);
 }
 
 }  // namespace tl
