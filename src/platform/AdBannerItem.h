@@ -16,6 +16,19 @@ struct AdBannerItem {
     bool isAutoFit = true;
     bool isTop = false;
     float xRatio = 0, widthRatio = 1;
+
+    // Every field with its name, for reading and writing the record.
+    template <class V, class F>
+    static void EachField(V& v, F&& f) {
+        f("desc", v.desc);
+        f("key", v.key);
+        f("adId", v.adId);
+        f("interval", v.interval);
+        f("isAutoFit", v.isAutoFit);
+        f("isTop", v.isTop);
+        f("xRatio", v.xRatio);
+        f("widthRatio", v.widthRatio);
+    }
 };
 
 template <>

@@ -16,6 +16,19 @@ struct AdCustomItem {
     float interval = 60;
     bool preload = true;
     float xRatio = 0, yRatio = 0, widthRatio = 1;
+
+    // Every field with its name, for reading and writing the record.
+    template <class V, class F>
+    static void EachField(V& v, F&& f) {
+        f("desc", v.desc);
+        f("key", v.key);
+        f("adId", v.adId);
+        f("interval", v.interval);
+        f("preload", v.preload);
+        f("xRatio", v.xRatio);
+        f("yRatio", v.yRatio);
+        f("widthRatio", v.widthRatio);
+    }
 };
 
 template <>

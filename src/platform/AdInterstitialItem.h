@@ -13,6 +13,15 @@ struct AdInterstitialItem {
     AdKeys key = AdKeys::key1;
     std::string adId;
     bool preload = false;
+
+    // Every field with its name, for reading and writing the record.
+    template <class V, class F>
+    static void EachField(V& v, F&& f) {
+        f("desc", v.desc);
+        f("key", v.key);
+        f("adId", v.adId);
+        f("preload", v.preload);
+    }
 };
 
 template <>

@@ -13,6 +13,15 @@ struct AdRwardItem {
     AdKeys key = AdKeys::key1;
     std::string adId;
     bool isFirst = true;
+
+    // Every field with its name, for reading and writing the record.
+    template <class V, class F>
+    static void EachField(V& v, F&& f) {
+        f("desc", v.desc);
+        f("key", v.key);
+        f("adId", v.adId);
+        f("isFirst", v.isFirst);
+    }
 };
 
 template <>

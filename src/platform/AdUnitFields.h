@@ -1,6 +1,6 @@
 #pragma once
-// AdUnitFields: reads and writes the fields of the ad unit records by name, the way every record's
-// FieldIO does it (a missing or mistyped field keeps its default).
+// AdUnitFields: reads and writes an ad unit record (AdRwardItem, AdInterstitialItem, AdCustomItem,
+// AdBannerItem) by the names its EachField lists: a missing or mistyped field keeps its default.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <type_traits>
@@ -38,6 +38,17 @@ struct AdUnitFields {
                 j[name] = v;
         }
     };
+
+    template <class T>
+    static void Read(const Json& j, T& v, LoadContext& ctx, const char* type) {
+        if (!j.is_object()) return ctx.Error(std::string(type) + " must be an object");
+        T::EachField(v, Reader{j});
+    }
+    template <class T>
+    static void Write(Json& j, const T& v) {
+        j = Json::object();
+        T::EachField(v, Writer{j});
+    }
 };
 
 }  // namespace tl

@@ -21,16 +21,8 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void ShowAppOpen(AdKeys) override {}
-    void ShowInterstitial(AdKeys, std::optional<std::string> = std::nullopt) override {}
     void ShowReward(AdKeys key, Action action, Failed failed,
                     std::optional<std::string> pointName = std::nullopt) override;
-    void ShowBanner(AdKeys) override {}
-    void HideBanner(AdKeys) override {}
-    void HideAllBanner() override {}
-    void ShowCustomAd(AdKeys) override {}
-    void HideCustomAd(AdKeys) override {}
-    void HideAllCustomAd() override {}
 };
 
 }  // namespace tl

@@ -27,16 +27,9 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void ShowAppOpen(AdKeys) override {}
     void ShowInterstitial(AdKeys key, std::optional<std::string> pointName = std::nullopt) override;
     void ShowReward(AdKeys key, Action action, Failed failed,
                     std::optional<std::string> pointName = std::nullopt) override;
-    void ShowBanner(AdKeys) override {}
-    void HideBanner(AdKeys) override {}
-    void HideAllBanner() override {}
-    void ShowCustomAd(AdKeys) override {}
-    void HideCustomAd(AdKeys) override {}
-    void HideAllCustomAd() override {}
 
 protected:
     void OnEnable() override;
