@@ -9,6 +9,7 @@
 #include "core/StartNormal.h"
 #include "data/CloudSettings.h"
 #include "engine/core/Log.h"
+#include "engine/crypto/Base64.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frame/Tips.h"
@@ -123,6 +124,21 @@ TEST_F(HotFixStart, TheUpdateRunsBeforeTheTablesWithItsProgressOnTheLoadingBar) 
     EXPECT_EQ(s.PackageHits(), 2u);
     EXPECT_TRUE(shown.count(LocalInit::Text("tDownloading") + " (2/2)(50%)")) << *shown.begin();
     EXPECT_EQ(AssetsbundleManager::Count(), 2u);
+}
+
+// The language table is read before the update; a package's newer table counts from this start on.
+TEST_F(HotFixStart, APackagedLanguageTableIsReadAgainAfterTheUpdate) {
+    LocalInit::textSource = nullptr;  // through the asset store, where the package is served
+    std::string table = test::GameText(LocalInit::kTablePath).value();
+    WriteAsset(std::string(LocalInit::kTablePath) + ".txt", table);
+    std::string line = "hotfixprobe," + Base64::Encode("新的") + "," + Base64::Encode("fresh") + "\n";
+    ContentServer s;
+    s.Publish({Pack("LocalizationOrvo", {{std::string(LocalInit::kTablePath) + ".txt", table + line}})});
+    Settings(ServerSettings(s));
+    Launch();
+    EXPECT_EQ(LocalInit::Text("hotfixprobe"), "");
+    ASSERT_TRUE(Enters());
+    EXPECT_NE(LocalInit::Text("hotfixprobe"), "");
 }
 
 TEST_F(HotFixStart, WithoutAServerThePackagesShippedInTheAssetsOpen) {
