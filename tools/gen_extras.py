@@ -86,7 +86,8 @@ def exchange(h):
         GP.button(h, "Redeem", h.R("bottom", (0, 40), (360, 110), (0.5, 0)), "Image/ui/btn_green", call + "ClickExchange", "Redeem", key="redeemnow"),
         GP.button(h, "Sure", h.R("bottom", (0, 40), (360, 110), (0.5, 0)), "Image/ui/btn_green", call + "Hide", "OK", key="sure"),
     ])])
-    view["children"][0]["children"][0]["children"][-1]["active"] = False
+    panel = next(c for c in view["children"][0]["children"] if c["name"] == "Panel")
+    panel["children"][-1]["active"] = False  # the OK button shows once a code is redeemed
     return emit(h, view)
 
 
@@ -176,9 +177,7 @@ def long_men(h):
     extra = [counter, stage, right, story,
              arrow("Left", "Image/ui/arrow_left", 70, "ClickLeft"), arrow("Right", "Image/ui/arrow_right", 770, "ClickRight"),
              hand("HandNext", h.R("left", (800, -90), (90, 90), (0.5, 0.5)))]
-    frame = GP.panel_frame(h, V, "longmentitle", "Dragon Gate", (1400, 880), extra)
-    frame["children"][0]["children"][2]["components"][-1] = h.btn(call + "ClickClose")
-    frame["components"][-1] = h.btn(call + "ClickClose")
+    frame = GP.panel_frame(h, V, "longmentitle", "Dragon Gate", (1400, 880), extra, close="ClickClose")
     view = h.node(V, None, [
         {"type": "Canvas", "sortingOrder": 21},
         {"type": V, "content": "@%s/Content" % V, "anim": "@%s/Content/Panel" % V, "rewardCfg": stages,
@@ -348,9 +347,8 @@ def duan_wu(h):
     jizi = h.node("Jizi", h.STRETCH, None, cards + [ship], active=False)
 
     body = h.node("Body", h.R("stretch", (0, -70), (-80, -260)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF44")], [duihuan, jizi])
-    frame = GP.panel_frame(h, V, "duanwutitle", "Dragon Boat Festival", (1300, 860), tabs + [countdown, body])
-    frame["children"][0]["children"][2]["components"][-1] = h.btn(call + "ClickClose")
-    frame["components"][-1] = h.btn(call + "ClickClose")
+    frame = GP.panel_frame(h, V, "duanwutitle", "Dragon Boat Festival", (1300, 860), tabs + [countdown, body],
+                           close="ClickClose")
     offers_cfg = [{"sz": sz, "zz": zz, "mi": mi, "add": add, "limit": limit, "propType": 102 if kind == "bait" else 101}
                   for sz, zz, mi, add, limit, kind in D.DUANWU_OFFERS]
     view = h.node(V, None, [
