@@ -110,7 +110,6 @@ const char* const kFixedKeys[] = {"loadingconfiguration",
                                   "zikaunlocked",
                                   "zikaowned",
                                   "zikabroken",
-
                                   "recording",
                                   "recordshare",
                                   "norecordpermission"};
