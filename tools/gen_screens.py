@@ -134,7 +134,9 @@ main_panel = node("MainPanel", STRETCH, None, [
             caption("Bag +10"),
             # A badge on the button's top-left corner, clear of the "+" at the top right and of the caption above.
             node("Count", R("top-left", (-14, -4), (76, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
-                node("Text", STRETCH, [lab("0/4", 24, "#FFFFFF", bold=True)])])]),
+                node("Text", STRETCH, [lab("0/4", 24, "#FFFFFF", bold=True)])]),
+            # The video badge every advertisement button wears, on the corner clear of the boat and the caption.
+            node("Ad", R("bottom-left", (-16, 30), (76, 48), (0, 0)), [img("Image/ui/badge_ad", ray=False)])]),
         menu_button("NextCustomer", "Image/ui/menu_nextcustomer", "Next", (36, -220), "left", (0, 0.5), "ClickNextCustomer"),
     ]),
     node("Debug", STRETCH, None, [

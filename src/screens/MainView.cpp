@@ -360,6 +360,8 @@ void MainView::ClickDoubleBag() {
         [self] {
             GameData::Single().AddBagCapacity();
             GameData::Single().SaveData();
+            // Said out loud: the player watched a video for this, and the counter alone changes quietly.
+            Tips::Show(LocalInit::Text("adbagreward"));
             if (self) self->RefreshUI();
         },
         [](const std::string& error) { Tips::Show(error); }, PointName(RewardAdPoint::增加容量));

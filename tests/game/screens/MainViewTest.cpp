@@ -147,8 +147,8 @@ TEST_F(MainViewTest, InventoryGroupsFishByKindInOrderOfFirstAppearance) {
     auto c = InventoryView::Build(InventoryView::InventoryType::Fish);
     ASSERT_EQ(c.left.size(), 2u);
     EXPECT_EQ(c.left[0].id, 1002);
-    EXPECT_EQ(c.left[0].label, "X3");
-    EXPECT_EQ(c.left[1].label, "X1");
+    EXPECT_EQ(c.left[0].label, "\u00D73");
+    EXPECT_EQ(c.left[1].label, "\u00D71");
     EXPECT_EQ(c.left[0].icon, config->GetFishConfigData(1002)->FishIconPath());
     ASSERT_EQ(c.right.size(), 1u);
     EXPECT_EQ(c.right[0].id, seaFood);
