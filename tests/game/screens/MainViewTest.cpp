@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fishing/PlayerMove.h"
@@ -78,6 +79,26 @@ TEST_F(MainViewTest, GaugeAndItsMarks) {
     EXPECT_FLOAT_EQ(MainView::MarkAlpha(2, 750), 0.5f);
     EXPECT_FLOAT_EQ(MainView::MarkAlpha(0, 499), 0.5f);
     EXPECT_EQ(MainView::MaxDepthText("Best depth", 120), "Best depth: <color=#E37D23>120</color> m");
+}
+
+// The run's counters stay out of the way while the dock is still in view, come in over the first metres
+// and do not fade again on the way up; the next cast starts hidden.
+TEST_F(MainViewTest, RunCountersFadeInOverTheFirstMetres) {
+    auto* group = Node::Create("Counters")->AddComponent<CanvasGroup>();
+    main->surfaceGroups = {group};
+    main->GoFishing(true);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    main->RefreshRightDeep(3);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    main->RefreshRightDeep(9);
+    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+    main->RefreshRightDeep(4);
+    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+    main->RefreshRightDeep(30);
+    EXPECT_FLOAT_EQ(group->alpha, 1.f);
+    main->GoFishing(false);
+    main->GoFishing(true);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
 }
 
 TEST_F(MainViewTest, FeedingSpotTurnsIntoHelpWhenTheCustomerNeedsIt) {
