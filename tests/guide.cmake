@@ -2,7 +2,10 @@
 # name|area record|shared record|extra options|options of the restart run (see progress.cmake).
 set(tl_guide_dir ${CMAKE_CURRENT_BINARY_DIR}/guide-runs)
 file(MAKE_DIRECTORY ${tl_guide_dir})
-foreach(entry "settings|rich_game.json|||" "longmen|longmen_game.json|||")
+foreach(entry "settings|rich_game.json|||" "longmen|longmen_game.json|||"
+              "duanwu|duanwu_game.json||--now 2027-06-18T19:00:00|--now 2027-06-18T20:00:00"
+              "duanwu_cards|duanwu_cards_game.json||--now 2027-06-18T19:00:00 --language ChineseSimplified|"
+              "duanwu_over|duanwu_game.json||--now 2027-06-20T00:00:01|")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 game)

@@ -7,6 +7,8 @@ import gen_customers as GC
 import gen_extras
 import gen_ambience
 import gen_fishing
+import gen_moregames
+import gen_platform
 import gen_progress
 
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -77,7 +79,8 @@ def btn(call, arg=None):
 
 # Language keys of the captions; the English text stays in the prefab as what shows before the tables load.
 CAPTION_KEYS = {"Shop": "shop", "Skins": "skin", "Map": "map", "Album": "album", "Settings": "settings",
-                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone"}
+                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone",
+                "Festival": "duanwu", "Dragon Gate": "longmen", "More games": "moregames"}
 
 def caption(text, y=6, size=26):
     comps = [lab(text, size, "#FFFFFF", bold=True, bestFit=True, minSize=16)]
@@ -151,6 +154,7 @@ main_panel = node("MainPanel", STRETCH, None, [
     ], scale=0),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
 ])
+main_panel["children"].append(gen_platform.build(sys.modules[__name__]))
 
 fish_panel = node("FishPanel", STRETCH, None, [
     node("Counters", R("top", (0, -24), (900, 150), (0.5, 1)), [img("Image/ui/panel_hud", sliced=True, ray=False), {"type": "CanvasGroup"}], [
@@ -310,10 +314,26 @@ for a in range(4):
     A = "@Scene_%d/AreaPanel/" % a
     panel_children = [
         node("MapGo", R("right", (-190, 10), (124, 124), (1, 0.5)), [img("Image/ui/menu_map"), btn("@Scene_%d:Area0.ClickMap" % a)], [caption("Go!")], active=False),
+        # The Dragon Boat entry, shown until the festival's end date; top middle, above the dock's spot signs
+        # and clear of both side menus at every width.
+        node("DuanWu", R("top", (0, -130), (124, 124), (0.5, 1)), [img("Image/ui/menu_duanwu"), btn("@Scene_%d:Area0.ClickDuanWu" % a)],
+             [caption("Festival")], active=False),
     ] if a == 0 else []
-    comp = {"type": AREA_TYPES[a]}
+    if a == 1:
+        # The Dragon Gate entry with the scales held; the hand points at it when a shot is ready.
+        panel_children = [
+            node("LongMen", R("top", (0, -130), (124, 124), (0.5, 1)), [img("Image/ui/menu_longmen"), btn("@Scene_1:Area1.ClickLongMen")], [
+                caption("Dragon Gate"),
+                node("Scales", R("top-left", (-14, -4), (86, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                    node("Text", STRETCH, [lab("0", 24, "#FFE08A", bold=True, bestFit=True, minSize=14)])]),
+                node("Hand", R("bottom-left", (-30, -20), (80, 80), (0.5, 0.5)), [img("Image/ui/hand", ray=False, preserveAspect=True)], active=False)])]
+    panel_children.append(gen_moregames.area_button(sys.modules[__name__], a))
+    comp = {"type": AREA_TYPES[a], ("tMoreGame" if a == 0 else "btnMoreGame"): A + "MoreGame"}
     if a == 0:
         comp["mapBtnGo"] = A + "MapGo"
+        comp["btnDuanWu"] = A + "DuanWu"
+    if a == 1:
+        comp.update({"btnLongMen": A + "LongMen", "tLonglin": A + "LongMen/Scales/Text:Label", "handObj": A + "LongMen/Hand"})
     world = [
         {"name": "Sky", "position": [0, 3.6, 0], "scale": [100, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
         gen_fishing.water(a),
@@ -357,7 +377,8 @@ scene = {"roots": [
     {"prefab": "prefab/ui/ResultView"},
     *gen_fishing.scene_roots(),
 ] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]
-  + gen_extras.build(sys.modules[__name__])}
+  + gen_extras.build(sys.modules[__name__])
+  + [gen_moregames.build(sys.modules[__name__])]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 scene["roots"].insert(3, {"name": "PoolManager", "components": [{"type": "PoolManager"}]})
 write("scenes/VavivudAzori.json", scene)

@@ -99,7 +99,27 @@ const char* const kFixedKeys[] = {"loadingconfiguration",
                                   "currentsea",
                                   "depthappear",
                                   "shootscales",
-                                  "insufficientscales"};
+                                  "insufficientscales",
+                                  "duanwutime",
+                                  "trade",
+                                  "exchanged",
+                                  "soldout",
+                                  "rolelimit",
+                                  "offerlimit",
+                                  "tradelimit",
+                                  "gotbait",
+                                  "gotmoney",
+                                  "nomaterials",
+                                  "skinclaimed",
+                                  "gotskin",
+                                  "cardsmissing",
+                                  "zikaunlocked",
+                                  "zikaowned",
+                                  "zikabroken",
+
+                                  "recording",
+                                  "recordshare",
+                                  "norecordpermission"};
 
 constexpr int kFish = static_cast<int>(GameConfig::FishType::Fish);
 constexpr int kActivityFish = static_cast<int>(GameConfig::FishType::ActivityFish);

@@ -15,7 +15,8 @@ struct HostOptions {
     bool debugUi = false;
     std::string ads;
     std::string adsBridge;
-    std::string channel;  // login variant, over the deployment settings
+    std::string platform;  // mini-game platform whose panels show, over the login variant's
+    std::string channel;   // login variant, over the deployment settings
 };
 
 void ApplyHostOptions(const CommonOptions& o);

@@ -5,11 +5,6 @@
 
 namespace tl {
 
-DesktopPlatform& DesktopPlatform::Single() {
-    static DesktopPlatform platform;
-    return platform;
-}
-
 namespace {
 DesktopPlatform& P() { return DesktopPlatform::Single(); }
 }  // namespace

@@ -208,8 +208,22 @@ void MainView::GoFishing(bool fishing) {
         for (auto& g : surfaceGroups)
             if (g) g->alpha = 0;
     // The sea area's own panel belongs to the dock view as well.
+    SetAreaPanel(!fishing);
+}
+
+void MainView::SetAreaPanel(bool shown) {
     if (area)
-        if (Node* panel = area->node()->Find("AreaPanel")) panel->SetActive(!fishing);
+        if (Node* panel = area->node()->Find("AreaPanel")) panel->SetActive(shown);
+}
+
+void MainView::ShowWithoutAnim() {
+    ViewBase::ShowWithoutAnim();
+    SetAreaPanel(!fishPanel || !fishPanel->activeSelf());
+}
+
+void MainView::HideWithoutAnim() {
+    ViewBase::HideWithoutAnim();
+    SetAreaPanel(false);
 }
 
 void MainView::RefreshActionUI(int index) {

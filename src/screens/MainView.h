@@ -53,6 +53,10 @@ public:
     // The sea area panel placed with the area object reports here.
     void SetArea(IArea* panel);
     void Hide() override;
+    // The sea area's panel shows and hides with the dock view, so a screen that replaces the main
+    // screen (the scraping station) is not covered by the area's buttons.
+    void ShowWithoutAnim() override;
+    void HideWithoutAnim() override;
     // The HUD around the dock: the walker keeps the keys while it shows.
     bool TakesKeys() const override { return false; }
     void RefreshUI();
@@ -99,6 +103,7 @@ public:
     static inline bool debugUi = false;
 
 private:
+    void SetAreaPanel(bool shown);
     void SetArrow(const Ref<Image>& arrow, bool down);
     bool Busy() const;
 };

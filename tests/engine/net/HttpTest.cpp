@@ -223,12 +223,7 @@ TEST_F(HttpTest, CancelledAndShutDownRequestsNeverCallBack) {
 
 TEST_F(HttpTest, HttpsRefusesACertificateNoAuthoritySigned) {
     auto dir = assets_ / "tls";
-    std::filesystem::create_directories(dir);
-    std::string cmd =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
-        "subjectAltName=IP:127.0.0.1 -keyout '" +
-        (dir / "key.pem").string() + "' -out '" + (dir / "cert.pem").string() + "' 2>/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_TRUE(test::MakeSelfSignedCertificate(dir));
     test::LoopbackServerOf<httplib::SSLServer> tls((dir / "cert.pem").c_str(), (dir / "key.pem").c_str());
     tls.scheme = "https";
     tls.server.Get(

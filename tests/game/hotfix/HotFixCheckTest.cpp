@@ -225,6 +225,38 @@ TEST_F(HotFix, ABrokenLocalPackageIsRemovedAndFetchedAgain) {
     EXPECT_EQ(s.PackageHits(), 2u);
 }
 
+TEST_F(HotFix, PackageEntriesAreReadInMemoryAndNeverWrittenOut) {
+    ContentServer s;
+    s.Publish({Pack("aa", {{"../../evil.txt", "x"}, {"/tmp/evil.txt", "y"}, {"csv/a.txt", "a"}})});
+    ASSERT_EQ(Run(s), "success");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data_).parent_path() / "evil.txt"));
+    EXPECT_FALSE(Files::Exists(data_ + "/evil.txt"));
+    EXPECT_EQ(AssetStore::ReadText("../../evil"), std::nullopt);
+    EXPECT_EQ(AssetStore::ReadText("csv/a"), "a");
+    auto listed = Files::ListFiles(Out(""));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->size(), 2u);  // the package and the manifest, nothing unpacked beside them
+}
+
+// A content server whose certificate no authority signed is refused like one that does not answer.
+TEST_F(HotFix, AServerWithAnUntrustedCertificateFailsTheUpdate) {
+    auto dir = assets_ / "tls";
+    ASSERT_TRUE(test::MakeSelfSignedCertificate(dir));
+    test::LoopbackServerOf<httplib::SSLServer> tls((dir / "cert.pem").c_str(), (dir / "key.pem").c_str());
+    tls.scheme = "https";
+    std::atomic<int> hits{0};
+    tls.server.Get(R"(/(.*))", [&](const httplib::Request&, httplib::Response& r) {
+        ++hits;
+        r.set_content(R"({"count":0,"extension":".zip","fileList":[]})", "application/json");
+    });
+    tls.Start();
+    ContentServer unused;
+    LogCapture log;
+    EXPECT_EQ(Run(unused, [&](HotFixCheck& h) { h.urlItems[1].apiCfg = tls.Url("/cfg"); }), "failed");
+    EXPECT_TRUE(log.Contains("certificate", LogLevel::Error));
+    EXPECT_EQ(hits, 0);
+}
+
 TEST_F(HotFix, AConfigurationWithoutAddressesStopsWithTheErrorLine) {
     ContentServer s;
     for (auto adjust : std::vector<std::function<void(HotFixCheck&)>>{

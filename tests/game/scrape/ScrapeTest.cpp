@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -411,6 +412,21 @@ TEST_F(ScrapeTest, AFestivalFishScrapedCleanUnlocksItsCardOnceThenSaysItIsOwned)
     EXPECT_EQ(data().DuanWu()->zika, (std::vector<int>{card}));
 }
 
+TEST_F(ScrapeTest, ABrokenScaleSpoilsTheCardOnlyIfTheFishFallsShortOfItsCount) {
+    Open({1041});
+    auto* cards = station->activityDuanWuScrape.get();
+    int card = cards->collectionItemId;
+    ASSERT_NE(card, -1);
+    station->TileBroken();
+    EXPECT_EQ(Tips::single->lastTip, ActivityDuanWuScrape::BrokenText());
+    EXPECT_TRUE(data().DuanWu()->zika.empty());
+    // The rounded count still reaches the target: the card comes after all.
+    Frames(40);
+    station->currentScaleValue = station->maxScaleCount - 0.4;
+    station->RefreshUI();
+    EXPECT_EQ(data().DuanWu()->zika, (std::vector<int>{card}));
+}
+
 TEST_F(ScrapeTest, DragonScalesFlyToTheCounterInStepsAndGoWhenTheFishChanges) {
     auto* lin = station->activityLongLinScrape.get();
     ASSERT_TRUE(lin);
@@ -427,12 +443,21 @@ TEST_F(ScrapeTest, DragonScalesFlyToTheCounterInStepsAndGoWhenTheFishChanges) {
     lin->GetLin();
     EXPECT_TRUE(lin->items.empty());
     std::vector<int> seen;
+    std::vector<double> at;
+    double sent = Time::unscaledTime();
     for (int i = 0; i < 70; ++i) {
         Frames(1);
         int now = data().LongMen()->cnob - before;
-        if (seen.empty() ? now > 0 : now != seen.back()) seen.push_back(now);
+        if (seen.empty() ? now > 0 : now != seen.back()) {
+            seen.push_back(now);
+            at.push_back(Time::unscaledTime());
+        }
     }
     EXPECT_EQ(seen, (std::vector<int>{5, 10, 15}));
+    // Each lands after its 0.8 s flight, 0.03 s after the one before (to within a frame).
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_NEAR(at[0] - sent, 0.8, 1.0 / 60 + 1e-6);
+    EXPECT_NEAR(at[2] - at[0], 0.06, 1.0 / 60 + 1e-6);
     lin->GetLin();  // nothing left to fly
     EXPECT_EQ(data().LongMen()->cnob - before, 15);
 
