@@ -116,7 +116,6 @@ const char* const kFixedKeys[] = {"loadingconfiguration",
                                   "zikaunlocked",
                                   "zikaowned",
                                   "zikabroken",
-
                                   "recording",
                                   "recordshare",
                                   "norecordpermission"};

@@ -135,6 +135,7 @@ void CoinRewardView::GetRewardX3Click() {
 void CoinRewardView::Close() {
     GameData::Single().SaveData();
     AnimPopupHide();
+    if (checkUpgrade) checkUpgrade();
 }
 
 }  // namespace tl
