@@ -5,7 +5,7 @@ The game scene holds these screens inline rather than as prefab references: the 
 one referenced prefab per frame, and pop-ups that open later need no warming. The prefab files are
 written as well, for the content check and the tests.
 
-Sections: settings · redeem codes · small pop-ups · Dragon Gate · Dragon Boat."""
+Sections: settings · redeem codes · small pop-ups · Dragon Gate · Dragon Boat · first-play guide."""
 import gen_progress as GP
 
 
@@ -192,6 +192,66 @@ def long_men(h):
     return emit(h, view)
 
 
+# ---------------------------------------------------------------- first-play guide
+# Per step: the control the hand points at, the picture in the hint box, whether a tap anywhere goes on
+# (the step only explains) and whether the rest of the screen dims. The step's text key is "tourist<i>".
+TOURIST_STEPS = [
+    ("MainView/Content/MainPanel/Action", "Image/ui/action_fish", False, True),
+    ("MainView/Content/FishPanel/Counters/Depth", "Image/hook/yugou_1", True, True),
+    ("MainView/Content/FishPanel/RightAction", "Image/ui/arrow_right", True, True),
+    ("MainView/Content/MainPanel/Action", "Image/ui/action_scrape", False, True),
+    ("ScrapeView/Content/Area", "Image/knife/dao_1", True, False),
+    ("ScrapeView/Content/Close", "Image/prop/meat", False, False),
+    ("MainView/Content/MainPanel/Action", "Image/ui/action_feed", False, True),
+    ("MainView/Content/MainPanel/Counters/Coins", "Image/prop/money", True, True),
+    ("MainView/Content/MainPanel/RightMenu/Shop", "Image/ui/menu_shop", False, True),
+    # Step 9's control is the knife's upgrade button; the guide finds it through the shop's content.
+    ("ShopView/Content/Panel/Body/Unlocked/Upgrade", "Image/knife/dao_2", False, True),
+    ("ShopView/Content/Panel/Body/Att", "Image/ui/star_on", True, True),
+]
+
+
+def tourist(h):
+    V = "TouristView"
+    C = "@%s/Content/" % V
+    call = "@%s:%s." % (V, V)
+    steps = []
+    for i, (_, _, anywhere, _) in enumerate(TOURIST_STEPS):
+        rect = h.STRETCH if anywhere else h.R("center", (0, 0), (200, 200))
+        kids = [h.node("Button", rect, [h.img(color="#FFFFFF01"), h.btn(call + "ClickStep%d" % (i + 1))])]
+        if anywhere:
+            kids.append(h.node("Tap", h.R("center", (0, 0), (520, 60)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                GP.text(h, "Text", h.STRETCH, "Tap anywhere to go on", 32, "#FFFFFF", key="touristtap", bold=True, bestFit=True, minSize=18)]))
+        steps.append(h.node("Step%d" % i, h.STRETCH, None, kids, active=False))
+    # Taps on the dimmed screen reach nothing below; the hand beckons instead.
+    dim_btn = dict(h.btn(call + "ClickDimmed"), pressScale=1)
+    dims = [h.node(n, h.R("center", (0, 0), (0, 0)), [h.img(color="#0A142880"), dim_btn], active=False)
+            for n in ("Top", "Bottom", "Left", "Right")]
+    desc = h.node("Desc", h.R("center", (0, 0), (820, 230)), [h.img("Image/ui/panel", sliced=True, ray=False)], [
+        h.node("Picture", h.R("left", (30, 0), (160, 160), (0, 0.5)), [h.img("Image/ui/action_fish", ray=False, preserveAspect=True)]),
+        GP.text(h, "Text", h.R("stretch", (95, 0), (-250, -30)), "", 34, "#2B3A55", "MiddleLeft", bold=True, wrap=True,
+                bestFit=True, minSize=20),
+    ], active=False)
+    # The hand's pivot is its fingertip, so placing it on a control points at the control.
+    pivot = (0.46, 0.92)
+    hand = h.node("Hand", h.R("center", (0, 0), (130, 130), pivot), None, [
+        h.node("Anim", h.R("stretch", (0, 0), (0, 0), pivot), [h.img("Image/ui/hand", ray=False, preserveAspect=True)])], active=False)
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 40},
+        {"type": V, "content": "@%s/Content" % V, "desc": C + "Desc:RectTransform", "hand": C + "Hand:RectTransform",
+         "handAnim": C + "Hand/Anim:RectTransform", "descText": C + "Desc/Text:Label", "descPicture": C + "Desc/Picture:Image",
+         "steps": [C + "Steps/Step%d" % i for i in range(len(TOURIST_STEPS))],
+         "dims": [C + "Dim/%s:RectTransform" % n for n in ("Top", "Bottom", "Left", "Right")],
+         "targets": [t for t, _, _, _ in TOURIST_STEPS], "texts": ["tourist%d" % i for i in range(len(TOURIST_STEPS))],
+         "pictures": [p for _, p, _, _ in TOURIST_STEPS],
+         "tapAnywhere": [1 if a else 0 for _, _, a, _ in TOURIST_STEPS], "dim": [1 if d else 0 for _, _, _, d in TOURIST_STEPS],
+         # On the scraping station the hint stays low, clear of the fish.
+         "descLow": [1 if t.startswith("ScrapeView/") else 0 for t, _, _, _ in TOURIST_STEPS]},
+    ], [h.node("Content", h.STRETCH, None, [h.node("Dim", h.STRETCH, None, dims), h.node("Steps", h.STRETCH, None, steps), desc, hand],
+               active=False)])
+    return emit(h, view)
+
+
 # ---------------------------------------------------------------- Dragon Boat
 GREY = {"shader": "UI/Grey", "floats": {"_GrayScale": 1}}
 MATERIAL_NAMES = {"sz": ("String", "mat_sz"), "zz": ("Leaves", "mat_zz"), "mi": ("Rice", "mat_mi")}
@@ -309,4 +369,4 @@ def duan_wu(h):
 
 
 def build(h):
-    return [settings(h), exchange(h)] + small_popups(h) + [long_men(h), duan_wu(h)]
+    return [settings(h), exchange(h)] + small_popups(h) + [long_men(h), duan_wu(h), tourist(h)]

@@ -8,6 +8,10 @@ GAME=$1 ASSETS=$2 WORK=$3 SCRIPTS=$4 FIXTURES=$5
 rm -rf "$WORK"
 mkdir -p "$WORK/site/pic" "$WORK/config" "$WORK/with" "$WORK/without"
 cp "$FIXTURES/sun.png" "$FIXTURES/sea.png" "$WORK/site/pic/"
+# Both players are past the first-play guide, whose dimmed screen would keep the dock button shut.
+for d in with without; do
+    "$GAME" save pack "$SCRIPTS/../fixtures/saves/past_guide_game.json" "$WORK/$d/gamedata_local.dt" >/dev/null
+done
 python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$WORK/site" >"$WORK/site.out" 2>"$WORK/site.err" &
 SITE_PID=$!
 trap 'kill $SITE_PID 2>/dev/null || true; wait $SITE_PID 2>/dev/null || true' EXIT
