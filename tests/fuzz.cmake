@@ -4,7 +4,7 @@
 # CTest entry: tests/fuzz/seeds/<Target> (starting points) and tests/fuzz/found/<Target> (inputs that
 # once crashed). Without libFuzzer, SeedMain.cpp feeds those files to the target.
 set(TL_FUZZ_TARGETS TableFuzz LanguageFuzz SaveFuzz PrefabFuzz PrefsFuzz SaveFileFuzz ScriptFuzz CloudWireFuzz)
-list(APPEND TL_FUZZ_TARGETS PackageFuzz)
+list(APPEND TL_FUZZ_TARGETS PackageFuzz ManifestFuzz GamesListFuzz)
 # The table and language targets start from the test fixtures.
 set(seeds_TableFuzz ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/data/csv/1)
 set(seeds_LanguageFuzz ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/data/LocalizationOrvo)

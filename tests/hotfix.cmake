@@ -2,3 +2,9 @@
 if(TARGET test_game_hotfix)
   target_link_libraries(test_game_hotfix PRIVATE PkgConfig::HTTPLIB)
 endif()
+# Publishing with "tidelorn assets pack" and picking the update up in headless starts, against a
+# static server the test starts on 127.0.0.1.
+add_test(NAME hotfix_e2e
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/hotfix_e2e.sh $<TARGET_FILE:tidelorn>
+    ${PROJECT_SOURCE_DIR}/assets ${CMAKE_CURRENT_BINARY_DIR}/hotfix-e2e ${CMAKE_CURRENT_SOURCE_DIR}/scripts)
+set_tests_properties(hotfix_e2e PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 180)

@@ -8,3 +8,18 @@ add_test(NAME play_scrape
     -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/scrape_run.cmake
   WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}/play-runs)
 set_tests_properties(play_scrape PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# A festival fish in the bag scraped clean, while the Dragon Boat festival runs and after its end date.
+set(tl_festival_dir ${CMAKE_CURRENT_BINARY_DIR}/play-runs/scrape-festival)
+file(MAKE_DIRECTORY ${tl_festival_dir})
+foreach(entry "festival|2027-06-18T19:00:00" "festival_over|2027-06-21T10:00:00")
+  string(REPLACE "|" ";" parts "${entry}")
+  list(GET parts 0 name)
+  list(GET parts 1 now)
+  add_test(NAME scrape_${name}
+    COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
+      -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/scrape_festival.txt -DWORK=${tl_festival_dir}/${name}
+      -DNAME=scrape_${name} "-DARGS=--now ${now}" -DGAME=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/festival_fish_game.json
+      -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/progress_run.cmake
+    WORKING_DIRECTORY ${tl_festival_dir})
+  set_tests_properties(scrape_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endforeach()

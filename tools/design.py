@@ -348,6 +348,13 @@ def skin_texts(kind, s):
 # Dragon Boat character cards (ids from 0) and Dragon Gate stages, set on the
 # screen assets; listed here so the art and texts exist for them.
 CARDS = [("dragonboat", 30), ("zongzi", 30), ("mugwort", 25), ("sachet", 15)]
+# The Dragon Boat materials by their field in the save and the festival item they are caught as.
+DUANWU_MATERIALS = [("sz", "silkstring"), ("zz", "reedleaf"), ("mi", "glutinousrice")]
+# Exchange offers of the festival screen: string, leaves, rice, amount, limit, what it gives. The role skin
+# costs 20 of each on top of these.
+DUANWU_OFFERS = [(0, 0, 5, 5, 5, "bait"), (0, 5, 0, 600, 5, "money"), (3, 0, 0, 900, 3, "money"),
+                 (0, 3, 3, 10, 3, "bait"), (4, 4, 0, 1500, 3, "money"), (2, 2, 2, 2500, 3, "money")]
+DUANWU_ROLE, DUANWU_SHIP = 5, 4
 LONGMEN_STAGES = [  # rewardType, xCount, yCount, linCast, gen
     ("money", 8, 6, 192, 3000), ("bait", 10, 8, 400, 30), ("role", 12, 9, 864, 6), ("ship", 14, 10, 1540, 5)]
 

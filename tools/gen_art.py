@@ -111,6 +111,12 @@ def main():
     put("prop/meat", items.meat, "props")
     for i in range(len(D.CARDS)):
         put(f"activity/duanwu/fishText_{i}", items.card, "props", i)
+    # The three festival materials as the exchange screen shows them: the festival items they are caught as.
+    looks = {k["icon"]: k for k in D.KINDS[0] if k["type"] == D.FEST_ITEM}
+    for field, icon in D.DUANWU_MATERIALS:
+        put(f"activity/duanwu/material_{field}", creatures.kind_svg, "props", looks[icon]["look"], looks[icon]["id"])
+    put("activity/duanwu/plus", items.offer_sign, "props", "plus")
+    put("activity/duanwu/arrow", items.offer_sign, "props", "arrow")
     for i in range(len(D.LONGMEN_STAGES)):
         put(f"activity/longmen/stage_{i}", scenery.longmen_stage, "props", i)
         put(f"activity/longmen/title_{i}", scenery.longmen_title, "props", i)
@@ -174,7 +180,8 @@ def main():
     put("ui/box_open", scenery.box, "ui", True)
     for a in ("fish", "scrape", "feed", "help"):
         put(f"ui/action_{a}", scenery.action_icon, "ui", a)
-    for m in ("shop", "skin", "album", "map", "settings", "bag", "bait", "nextcustomer", "doublebag"):
+    for m in ("shop", "skin", "album", "map", "settings", "bag", "bait", "nextcustomer", "doublebag", "duanwu", "longmen",
+              "moregames", "shortcut", "sidebar", "feed", "record", "recording"):
         put(f"ui/menu_{m}", scenery.menu_icon, "ui", m)
     put("ui/gauge", scenery.gauge, "ui")
     put("ui/toast", scenery.toast, "ui")
@@ -210,7 +217,8 @@ def main():
         w.meta(f"ui/btn_{c}", border=[36, 36, 36, 36])
     w.meta("ui/bar_bg", border=[20, 18, 20, 18])
     w.meta("ui/bar_fill", border=[20, 18, 20, 18])
-    w.meta("ui/toast", border=[45, 45, 45, 45])
+    # The rounded ends take 41 of the 90 pixels each way: the rest stretches, so no seam opens when a toast is taller.
+    w.meta("ui/toast", border=[41, 41, 41, 41])
     w.meta("ui/tab_on", border=[30, 10, 30, 30])
     w.meta("ui/tab_off", border=[30, 10, 30, 30])
     total = sum(len(v) for v in w.groups.values())

@@ -5,7 +5,7 @@ The game scene holds these screens inline rather than as prefab references: the 
 one referenced prefab per frame, and pop-ups that open later need no warming. The prefab files are
 written as well, for the content check and the tests.
 
-Sections: settings · redeem codes · small pop-ups · Dragon Gate."""
+Sections: settings · redeem codes · small pop-ups · Dragon Gate · Dragon Boat · first-play guide."""
 import gen_progress as GP
 
 
@@ -86,7 +86,8 @@ def exchange(h):
         GP.button(h, "Redeem", h.R("bottom", (0, 40), (360, 110), (0.5, 0)), "Image/ui/btn_green", call + "ClickExchange", "Redeem", key="redeemnow"),
         GP.button(h, "Sure", h.R("bottom", (0, 40), (360, 110), (0.5, 0)), "Image/ui/btn_green", call + "Hide", "OK", key="sure"),
     ])])
-    view["children"][0]["children"][0]["children"][-1]["active"] = False
+    panel = next(c for c in view["children"][0]["children"] if c["name"] == "Panel")
+    panel["children"][-1]["active"] = False  # the OK button shows once a code is redeemed
     return emit(h, view)
 
 
@@ -104,7 +105,8 @@ def popup(h, V, title_key, title, text_key, body, extra=(), fields=None, close="
 
 def small_popups(h):
     P = "@Notice/Content/Panel/"
-    toggle = h.node("Toggle", h.R("bottom-left", (50, 50), (300, 70), (0, 0)), [{"type": "Toggle", "graphic": P + "Toggle/Box/Check:Image"}], [
+    toggle = h.node("Toggle", h.R("bottom-left", (50, 50), (300, 70), (0, 0)), [{"type": "Toggle", "graphic": P + "Toggle/Box/Check:Image",
+                                                                           "targetGraphic": P + "Toggle/Box:Image", "pressScale": 0.95}], [
         h.node("Box", h.R("left", (0, 0), (60, 60), (0, 0.5)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
             h.node("Check", h.pad(10), [h.img("Image/ui/star_on", ray=False)])]),
         GP.text(h, "Label", h.R("stretch", (40, 0), (-80, 0)), "Do not show again", 28, "#2B3A55", "MiddleLeft", key="nomoreshow"),
@@ -154,7 +156,8 @@ def long_men(h):
         h.node("Model", h.R("top", (0, -220), (300, 200), (0.5, 0.5))),
         h.node("Get", h.R("top", (0, -300), (300, 96), (0.5, 1)), [h.img("Image/ui/btn_yellow", sliced=True), h.btn(call + "ClickGet")], [
             h.node("Gray", h.STRETCH, [h.img("Image/ui/btn_grey", sliced=True, ray=False)], active=False),
-            GP.text(h, "Text", h.STRETCH, "Claim", 36, bold=True, bestFit=True, minSize=18),
+            GP.text(h, "Text", {"anchors": "stretch", "anchoredPosition": [0, -7], "sizeDelta": [-16, -14]}, "Claim", 36, bold=True,
+                    bestFit=True, minSize=18),
             hand("Hand", h.R("bottom-right", (30, -40), (90, 90), (0.5, 0.5)))]),
         h.node("Progress", h.R("top", (0, -420), (420, 40), (0.5, 1)), [
             {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": P + "Side/Progress/Track/Fill:RectTransform"}], [
@@ -169,15 +172,13 @@ def long_men(h):
             hand("Hand", h.R("bottom-right", (30, -40), (90, 90), (0.5, 0.5)))]),
     ])
     counter = h.node("Scales", h.R("top-left", (130, -116), (240, 70), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
-        h.node("Icon", h.R("left", (10, 0), (56, 56), (0, 0.5)), [h.img("Image/ui/badge_scales", ray=False, preserveAspect=True)]),
+        h.node("Icon", h.R("left", (10, 0), (56, 56), (0, 0.5)), [h.img("Image/world/dragon_scale", ray=False, preserveAspect=True)]),
         GP.text(h, "Value", h.R("stretch", (34, 0), (-80, 0)), "0", 40, bold=True)])
     story = GP.text(h, "Story", h.R("bottom-left", (130, 16), (580, 56), (0, 0)), "", 28, "#2B3A55", wrap=True)
     extra = [counter, stage, right, story,
              arrow("Left", "Image/ui/arrow_left", 70, "ClickLeft"), arrow("Right", "Image/ui/arrow_right", 770, "ClickRight"),
              hand("HandNext", h.R("left", (800, -90), (90, 90), (0.5, 0.5)))]
-    frame = GP.panel_frame(h, V, "longmentitle", "Dragon Gate", (1400, 880), extra)
-    frame["children"][0]["children"][2]["components"][-1] = h.btn(call + "ClickClose")
-    frame["components"][-1] = h.btn(call + "ClickClose")
+    frame = GP.panel_frame(h, V, "longmentitle", "Dragon Gate", (1400, 880), extra, close="ClickClose")
     view = h.node(V, None, [
         {"type": "Canvas", "sortingOrder": 21},
         {"type": V, "content": "@%s/Content" % V, "anim": "@%s/Content/Panel" % V, "rewardCfg": stages,
@@ -192,5 +193,181 @@ def long_men(h):
     return emit(h, view)
 
 
+# ---------------------------------------------------------------- first-play guide
+# Per step: the control the hand points at, the picture in the hint box, whether a tap anywhere goes on
+# (the step only explains) and whether the rest of the screen dims. The step's text key is "tourist<i>".
+TOURIST_STEPS = [
+    ("MainView/Content/MainPanel/Action", "Image/ui/action_fish", False, True),
+    ("MainView/Content/FishPanel/Counters/Depth", "Image/hook/yugou_1", True, True),
+    ("MainView/Content/FishPanel/RightAction", "Image/ui/arrow_right", True, True),
+    ("MainView/Content/MainPanel/Action", "Image/ui/action_scrape", False, True),
+    ("ScrapeView/Content/Area", "Image/knife/dao_1", True, False),
+    ("ScrapeView/Content/Close", "Image/prop/meat", False, False),
+    ("MainView/Content/MainPanel/Action", "Image/ui/action_feed", False, True),
+    ("MainView/Content/MainPanel/Counters/Coins", "Image/prop/money", True, True),
+    ("MainView/Content/MainPanel/RightMenu/Shop", "Image/ui/menu_shop", False, True),
+    # Step 9's control is the knife's upgrade button; the guide finds it through the shop's content.
+    ("ShopView/Content/Panel/Body/Unlocked/Upgrade", "Image/knife/dao_2", False, True),
+    ("ShopView/Content/Panel/Body/Att", "Image/ui/star_on", True, True),
+]
+
+
+def tourist(h):
+    V = "TouristView"
+    C = "@%s/Content/" % V
+    call = "@%s:%s." % (V, V)
+    steps = []
+    for i, (_, _, anywhere, _) in enumerate(TOURIST_STEPS):
+        rect = h.STRETCH if anywhere else h.R("center", (0, 0), (200, 200))
+        kids = [h.node("Button", rect, [h.img(color="#FFFFFF01"), h.btn(call + "ClickStep%d" % (i + 1))])]
+        if anywhere:
+            kids.append(h.node("Tap", h.R("center", (0, 0), (520, 60)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                GP.text(h, "Text", h.STRETCH, "Tap anywhere to go on", 32, "#FFFFFF", key="touristtap", bold=True, bestFit=True, minSize=18)]))
+        steps.append(h.node("Step%d" % i, h.STRETCH, None, kids, active=False))
+    # Taps on the dimmed screen reach nothing below; the hand beckons instead.
+    dim_btn = dict(h.btn(call + "ClickDimmed"), pressScale=1)
+    dims = [h.node(n, h.R("center", (0, 0), (0, 0)), [h.img(color="#0A142880"), dim_btn], active=False)
+            for n in ("Top", "Bottom", "Left", "Right")]
+    desc = h.node("Desc", h.R("center", (0, 0), (820, 230)), [h.img("Image/ui/panel", sliced=True, ray=False)], [
+        h.node("Picture", h.R("left", (30, 0), (160, 160), (0, 0.5)), [h.img("Image/ui/action_fish", ray=False, preserveAspect=True)]),
+        GP.text(h, "Text", h.R("stretch", (95, 0), (-250, -30)), "", 34, "#2B3A55", "MiddleLeft", bold=True, wrap=True,
+                bestFit=True, minSize=20),
+    ], active=False)
+    # The hand's pivot is its fingertip, so placing it on a control points at the control.
+    pivot = (0.46, 0.92)
+    hand = h.node("Hand", h.R("center", (0, 0), (130, 130), pivot), None, [
+        h.node("Anim", h.R("stretch", (0, 0), (0, 0), pivot), [h.img("Image/ui/hand", ray=False, preserveAspect=True)])], active=False)
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 40},
+        {"type": V, "content": "@%s/Content" % V, "desc": C + "Desc:RectTransform", "hand": C + "Hand:RectTransform",
+         "handAnim": C + "Hand/Anim:RectTransform", "descText": C + "Desc/Text:Label", "descPicture": C + "Desc/Picture:Image",
+         "steps": [C + "Steps/Step%d" % i for i in range(len(TOURIST_STEPS))],
+         "dims": [C + "Dim/%s:RectTransform" % n for n in ("Top", "Bottom", "Left", "Right")],
+         "targets": [t for t, _, _, _ in TOURIST_STEPS], "texts": ["tourist%d" % i for i in range(len(TOURIST_STEPS))],
+         "pictures": [p for _, p, _, _ in TOURIST_STEPS],
+         "tapAnywhere": [1 if a else 0 for _, _, a, _ in TOURIST_STEPS], "dim": [1 if d else 0 for _, _, _, d in TOURIST_STEPS],
+         # On the scraping station the hint stays low, clear of the fish.
+         "descLow": [1 if t.startswith("ScrapeView/") else 0 for t, _, _, _ in TOURIST_STEPS]},
+    ], [h.node("Content", h.STRETCH, None, [h.node("Dim", h.STRETCH, None, dims), h.node("Steps", h.STRETCH, None, steps), desc, hand],
+               active=False)])
+    return emit(h, view)
+
+
+# ---------------------------------------------------------------- Dragon Boat
+GREY = {"shader": "UI/Grey", "floats": {"_GrayScale": 1}}
+MATERIAL_NAMES = {"sz": ("String", "mat_sz"), "zz": ("Leaves", "mat_zz"), "mi": ("Rice", "mat_mi")}
+
+
+def low_text(button):
+    """A short button's caption sits a little low, clear of the gloss along the button's top."""
+    button["children"][0]["rect"] = {"anchors": "stretch", "anchoredPosition": [0, -7], "sizeDelta": [-16, -14]}
+    return button
+
+
+def duan_wu_offer(h, base, i):
+    """One exchange offer: the costs (string + leaves + rice, the unused ones hidden), what it gives, the button."""
+    O = base + "Offer%d/" % i
+    part = lambda name, field: h.node(name, h.R("left", (0, 0), (76, 50)), None, [
+        h.node("Icon", h.R("left", (0, 0), (42, 42), (0, 0.5)), [h.img("Image/activity/duanwu/material_" + field, ray=False, preserveAspect=True)]),
+        GP.text(h, "Count", h.R("left", (42, 0), (36, 44), (0, 0.5)), "x0", 28, "#2B3A55", "MiddleLeft", bold=True, bestFit=True, minSize=14, wrap=False)])
+    plus = lambda name: h.node(name, h.R("left", (0, 0), (18, 18)), None,
+                               [h.node("Icon", h.STRETCH, [h.img("Image/activity/duanwu/plus", ray=False)])])
+    costs = h.node("Costs", h.R("top", (0, -10), (264, 50), (0.5, 1)), [
+        {"type": "HorizontalLayoutGroup", "spacing": 0, "childAlignment": h.ANCHORS["MiddleCenter"]}],
+        [part("Part1", "sz"), plus("Add1"), part("Part2", "zz"), plus("Add2"), part("Part3", "mi")])
+    result = h.node("Result", h.R("top", (0, -58), (244, 50), (0.5, 1)), None, [
+        h.node("Arrow", h.R("left", (20, 0), (40, 40), (0, 0.5)), [h.img("Image/activity/duanwu/arrow", ray=False)]),
+        h.node("Icon", h.R("left", (70, 0), (52, 52), (0, 0.5)), [h.img("Image/prop/money", ray=False, preserveAspect=True)]),
+        GP.text(h, "Count", h.R("left", (126, 0), (110, 52), (0, 0.5)), "x0", 34, "#8A3D12", "MiddleLeft", bold=True, bestFit=True, minSize=18, wrap=False)])
+    button = low_text(GP.button(h, "Button", h.R("bottom", (0, 34), (210, 88), (0.5, 0)), "Image/ui/btn_green",
+                       O[:-1] + ":DuiHuanChild.ClickButton", "Trade", size=32))
+    tip = GP.text(h, "Tip", h.R("bottom", (0, 4), (230, 30), (0.5, 0)), "", 24, "#2B3A55", bold=True, bestFit=True, minSize=14)
+    comp = {"type": "DuiHuanChild", "part1": O + "Costs/Part1", "part2": O + "Costs/Part2", "part3": O + "Costs/Part3",
+            "addIcon1": O + "Costs/Add1", "addIcon2": O + "Costs/Add2",
+            "labels": [O + "Costs/Part1/Count:Label", O + "Costs/Part2/Count:Label", O + "Costs/Part3/Count:Label", O + "Result/Count:Label"],
+            "resultIcon": O + "Result/Icon:Image", "btnImage": O + "Button:Image", "btnLabel": O + "Button/Text:Label",
+            "btnTip": O + "Tip:Label", "btnSp": ["Image/ui/btn_green", "Image/ui/btn_grey"]}
+    return h.node("Offer%d" % i, h.R("top-left", (0, 0), (268, 236), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF88"), comp],
+                  [costs, result, button, tip])
+
+
+def duan_wu(h):
+    import design as D
+    V = "ActivityDuanWuView"
+    P = "@%s/Content/Panel/" % V
+    B = P + "Body/"
+    X, J = B + "Duihuan/", B + "Jizi/"
+    call = "@%s:%s." % (V, V)
+    tabs = [h.node("Tab" + n, h.R("top-left", (40 + i * 240, -116), (230, 96), (0, 1)),
+                   [h.img("Image/ui/tab_off", sliced=True), h.btn(call + "OnClickTable", i)],
+                   [GP.text(h, "Text", h.STRETCH, n, 34, bold=True, key=k)])
+            for i, (n, k) in enumerate([("Trade", "tab_exchange"), ("Cards", "tab_cards")])]
+    countdown = GP.text(h, "TimeOut", h.R("top-right", (-60, -112), (420, 100), (1, 1)), "", 30, "#8A3D12", "MiddleRight", bold=True)
+
+    # Exchange tab: the materials held, the festival role for 20 of each, the offers.
+    def held(i, field):
+        name, key = MATERIAL_NAMES[field]
+        return h.node("Mat_" + field, h.R("top-left", (20 + i * 250, -14), (236, 76), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+            h.node("Icon", h.R("left", (8, 0), (64, 64), (0, 0.5)), [h.img("Image/activity/duanwu/material_" + field, ray=False, preserveAspect=True)]),
+            GP.text(h, "Name", h.R("left", (76, 14), (150, 34), (0, 0.5)), name, 24, "#FFFFFF", "MiddleLeft", key=key, bestFit=True, minSize=14, wrap=False),
+            GP.text(h, "Value", h.R("left", (76, -16), (150, 40), (0, 0.5)), "0", 34, "#FFE08A", "MiddleLeft", bold=True)])
+    role_cost = h.node("Cost", h.R("top", (0, -290), (320, 50), (0.5, 1)), [
+        {"type": "HorizontalLayoutGroup", "spacing": 6, "childAlignment": h.ANCHORS["MiddleCenter"]}], [
+        h.node("Part_" + f, h.R("left", (0, 0), (96, 50)), None, [
+            h.node("Icon", h.R("left", (0, 0), (44, 44), (0, 0.5)), [h.img("Image/activity/duanwu/material_" + f, ray=False, preserveAspect=True)]),
+            GP.text(h, "Count", h.R("left", (44, 0), (52, 44), (0, 0.5)), "x%d" % 20, 28, "#2B3A55", "MiddleLeft", bold=True, wrap=False)])
+        for f in ("sz", "zz", "mi")])
+    role = h.node("Role", h.R("top-left", (20, -104), (330, 486), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF88")], [
+        GP.text(h, "Title", h.R("top", (0, -10), (310, 50), (0.5, 1)), "Festival outfit", 34, "#8A3D12", key="festivalrole", bold=True, bestFit=True, minSize=18),
+        h.node("Figure", h.R("top", (0, -64), (180, 220), (0.5, 1)), [h.img("Image/role/role_%d_idle" % D.DUANWU_ROLE, ray=False, preserveAspect=True)]),
+        role_cost,
+        low_text(GP.button(h, "Get", h.R("bottom", (0, 46), (260, 92), (0.5, 0)), "Image/ui/btn_yellow", call + "ClickGetRole", "Trade", size=34)),
+        GP.text(h, "Count", h.R("bottom", (0, 8), (300, 34), (0.5, 0)), "", 26, "#2B3A55", bold=True)])
+    offers = h.node("Offers", h.R("top-right", (-20, -104), (836, 486), (1, 1)), [
+        {"type": "GridLayoutGroup", "cellSize": [268, 236], "spacing": [16, 14]}],
+        [duan_wu_offer(h, X + "Offers/", i) for i in range(len(D.DUANWU_OFFERS))])
+    duihuan = h.node("Duihuan", h.STRETCH, None, [held(i, f) for i, (f, _) in enumerate(D.DUANWU_MATERIALS)] + [role, offers])
+
+    # Card tab: the cards of the set, the ship for all of them.
+    cards = [h.node("Card%d" % i, h.R("left", (30 + i * 206, 20), (180, 252), (0, 0.5)), [
+        h.img("Image/activity/duanwu/fishText_%d" % i, ray=False, preserveAspect=True),
+        {"type": "GrayscaleController", "image": J + "Card%d:Image" % i, "material": GREY}], [
+        GP.text(h, "Name", h.R("bottom", (0, -56), (200, 48), (0.5, 0)), D.CARDS[i][0].capitalize(), 32, "#2B3A55", key="zika_%d" % i, bold=True)])
+        for i in range(len(D.CARDS))]
+    strip = h.node("Set", h.R("top", (0, -300), (260, 70), (0.5, 1)), None, [
+        h.node("Card%d" % i, h.R("left", (8 + i * 64, 0), (50, 70), (0, 0.5)), [
+            h.img("Image/activity/duanwu/fishText_%d" % i, ray=False, preserveAspect=True),
+            {"type": "GrayscaleController", "image": J + "Ship/Set/Card%d:Image" % i, "material": GREY}])
+        for i in range(len(D.CARDS))])
+    ship = h.node("Ship", h.R("right", (-20, 0), (330, 560), (1, 0.5)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF88")], [
+        GP.text(h, "Title", h.R("top", (0, -10), (310, 50), (0.5, 1)), "Festival boat", 34, "#8A3D12", key="festivalship", bold=True, bestFit=True, minSize=18),
+        h.node("Picture", h.R("top", (0, -70), (300, 210), (0.5, 1)), [h.img("Image/ship/ship_%d" % D.DUANWU_SHIP, ray=False, preserveAspect=True)]),
+        strip,
+        GP.text(h, "Hint", h.R("top", (0, -376), (310, 60), (0.5, 1)), "Collect every card", 26, "#2B3A55", key="collectcards", wrap=True),
+        low_text(GP.button(h, "Get", h.R("bottom", (0, 30), (260, 92), (0.5, 0)), "Image/ui/btn_yellow", call + "ClickGetShip", "Claim", size=34))])
+    jizi = h.node("Jizi", h.STRETCH, None, cards + [ship], active=False)
+
+    body = h.node("Body", h.R("stretch", (0, -70), (-80, -260)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF44")], [duihuan, jizi])
+    frame = GP.panel_frame(h, V, "duanwutitle", "Dragon Boat Festival", (1300, 860), tabs + [countdown, body],
+                           close="ClickClose")
+    offers_cfg = [{"sz": sz, "zz": zz, "mi": mi, "add": add, "limit": limit, "propType": 102 if kind == "bait" else 101}
+                  for sz, zz, mi, add, limit, kind in D.DUANWU_OFFERS]
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 21},
+        {"type": V, "content": "@%s/Content" % V, "anim": "@%s/Content/Panel" % V,
+         "duihuan": B + "Duihuan", "jizi": B + "Jizi", "btnSprite": ["Image/ui/tab_off", "Image/ui/tab_on"],
+         "btnImage": [P + "TabTrade:Image", P + "TabCards:Image"], "duihuanCfg": offers_cfg,
+         "shipID": D.DUANWU_SHIP, "roleId": D.DUANWU_ROLE,
+         "duiHuanChild": [X + "Offers/Offer%d:DuiHuanChild" % i for i in range(len(D.DUANWU_OFFERS))],
+         "tsz": X + "Mat_sz/Value:Label", "tzz": X + "Mat_zz/Value:Label", "tmi": X + "Mat_mi/Value:Label",
+         "tRoleCount": X + "Role/Count:Label", "tTimeOut": P + "TimeOut:Label",
+         "jiziImage": [J + "Card%d:GrayscaleController" % i for i in range(len(D.CARDS))],
+         "jiziImage2": [J + "Ship/Set/Card%d:GrayscaleController" % i for i in range(len(D.CARDS))],
+         "btnGetShip": J + "Ship/Get:Button", "btnGetRole": X + "Role/Get:Button",
+         "btnGetSprite": ["Image/ui/btn_yellow", "Image/ui/btn_grey"]},
+    ], [frame])
+    return emit(h, view)
+
+
 def build(h):
-    return [settings(h), exchange(h)] + small_popups(h) + [long_men(h)]
+    return [settings(h), exchange(h)] + small_popups(h) + [long_men(h), duan_wu(h), tourist(h)]

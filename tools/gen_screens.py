@@ -7,6 +7,8 @@ import gen_customers as GC
 import gen_extras
 import gen_ambience
 import gen_fishing
+import gen_moregames
+import gen_platform
 import gen_progress
 
 ROOT = sys.argv[sys.argv.index("--assets") + 1] if "--assets" in sys.argv else os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "assets")
@@ -36,6 +38,11 @@ def node(name, rect=None, comps=None, children=None, active=True, **kw):
     if rect is not None: n["rect"] = rect
     if comps: n["components"] = comps
     if children: n["children"] = children
+    # A backdrop button that fills its parent only tints when pressed: shrinking it would pull the
+    # screen's dimmed edge in under the finger.
+    if rect is not None and rect.get("anchors") == "stretch" and rect.get("sizeDelta") == [0, 0]:
+        for c in comps or []:
+            if c.get("type") == "Button": c.setdefault("pressScale", 1)
     return n
 
 def R(anchors="center", pos=(0, 0), size=(100, 100), pivot=None):
@@ -72,7 +79,8 @@ def btn(call, arg=None):
 
 # Language keys of the captions; the English text stays in the prefab as what shows before the tables load.
 CAPTION_KEYS = {"Shop": "shop", "Skins": "skin", "Map": "map", "Album": "album", "Settings": "settings",
-                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone"}
+                "Bag": "bag", "Bait": "bait", "Bag +10": "doublebag", "Next": "nextone",
+                "Festival": "duanwu", "Dragon Gate": "longmen", "More games": "moregames"}
 
 def caption(text, y=6, size=26):
     comps = [lab(text, size, "#FFFFFF", bold=True, bestFit=True, minSize=16)]
@@ -129,7 +137,9 @@ main_panel = node("MainPanel", STRETCH, None, [
             caption("Bag +10"),
             # A badge on the button's top-left corner, clear of the "+" at the top right and of the caption above.
             node("Count", R("top-left", (-14, -4), (76, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
-                node("Text", STRETCH, [lab("0/4", 24, "#FFFFFF", bold=True)])])]),
+                node("Text", STRETCH, [lab("0/4", 24, "#FFFFFF", bold=True)])]),
+            # The video badge every advertisement button wears, on the corner clear of the boat and the caption.
+            node("Ad", R("bottom-left", (-16, 30), (76, 48), (0, 0)), [img("Image/ui/badge_ad", ray=False)])]),
         menu_button("NextCustomer", "Image/ui/menu_nextcustomer", "Next", (36, -220), "left", (0, 0.5), "ClickNextCustomer"),
     ]),
     node("Debug", STRETCH, None, [
@@ -144,14 +154,15 @@ main_panel = node("MainPanel", STRETCH, None, [
     ], scale=0),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
 ])
+main_panel["children"].append(gen_platform.build(sys.modules[__name__]))
 
 fish_panel = node("FishPanel", STRETCH, None, [
-    node("Counters", R("top", (0, -24), (900, 150), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+    node("Counters", R("top", (0, -24), (900, 150), (0.5, 1)), [img("Image/ui/panel_hud", sliced=True, ray=False), {"type": "CanvasGroup"}], [
         node("Depth", R("top", (0, -10), (860, 70), (0.5, 1)), [lab("0/0 m", 56, "#FFFFFF", bold=True)]),
         node("Catch", R("bottom-left", (30, 12), (400, 56), (0, 0)), [lab("0/0", 38, "#FFE08A", "MiddleLeft")]),
         node("Sinker", R("bottom-right", (-30, 12), (400, 56), (1, 0)), [lab("0/0 m", 38, "#BFE6FF", "MiddleRight")]),
     ]),
-    node("SinkerTip", R("top", (0, -190), (700, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False)], [
+    node("SinkerTip", R("top", (0, -190), (700, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False), {"type": "CanvasGroup"}], [
         node("Text", STRETCH, [lab("0 m", 36)])], active=False),
     node("DeepTip", R("top", (0, -270), (900, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False)], [
         node("Text", STRETCH, [lab("It is dark down here! A better light shows more", 34, bestFit=True, minSize=20),
@@ -164,7 +175,7 @@ fish_panel = node("FishPanel", STRETCH, None, [
                                                                   {"type": "LocalTxt", "key": "movetip"}]),
     node("Stop", R("bottom", (0, 50), (280, 100), (0.5, 0)), [img("Image/ui/btn_red", sliced=True), btn(MV + "ClickStopFish")], [
         node("Text", STRETCH, [lab("Reel in", 40, bold=True), {"type": "LocalTxt", "key": "stopfishing"}])]),
-    node("Gauge", R("right", (-60, 0), (40, 600), (1, 0.5)), [img("Image/ui/gauge", ray=False)], [
+    node("Gauge", R("right", (-60, 0), (40, 600), (1, 0.5)), [img("Image/ui/gauge", ray=False), {"type": "CanvasGroup"}], [
         node("Fill", pad(6), [img(color="#5BD0FF", ray=False, imageType="Filled", fillMethod="Vertical", fillOrigin=1, fillAmount=0)]),
         *[node("Mark%d" % i, R("top-left", (-10, -200 * (i + 1) + 14), (140, 30), (1, 0.5)), [{"type": "CanvasGroup", "alpha": 0.5}], [
             node("Text", STRETCH, [lab("%d m" % (500 * (i + 1)), 24, "#FFFFFF", "MiddleRight")])]) for i in range(3)],
@@ -188,6 +199,7 @@ main_view = node("MainView", None, [
      "deepTip": P + "FishPanel/DeepTip", "sinkerTip": P + "FishPanel/SinkerTip",
      "rightSlider": P + "FishPanel/Gauge/Fill:Image",
      "rightGroups": [P + "FishPanel/Gauge/Mark%d:CanvasGroup" % i for i in range(3)],
+     "surfaceGroups": [P + "FishPanel/%s:CanvasGroup" % n for n in ("Counters", "SinkerTip", "Gauge")],
      "debugButtons": [P + "MainPanel/Debug"]},
 ], [node("Content", STRETCH, None, [main_panel, fish_panel])])
 GC.add_bait_clock(main_view, globals())
@@ -302,15 +314,32 @@ for a in range(4):
     A = "@Scene_%d/AreaPanel/" % a
     panel_children = [
         node("MapGo", R("right", (-190, 10), (124, 124), (1, 0.5)), [img("Image/ui/menu_map"), btn("@Scene_%d:Area0.ClickMap" % a)], [caption("Go!")], active=False),
+        # The Dragon Boat entry, shown until the festival's end date; top middle, above the dock's spot signs
+        # and clear of both side menus at every width.
+        node("DuanWu", R("top", (0, -130), (124, 124), (0.5, 1)), [img("Image/ui/menu_duanwu"), btn("@Scene_%d:Area0.ClickDuanWu" % a)],
+             [caption("Festival")], active=False),
     ] if a == 0 else []
-    comp = {"type": AREA_TYPES[a]}
+    if a == 1:
+        # The Dragon Gate entry with the scales held; the hand points at it when a shot is ready.
+        panel_children = [
+            node("LongMen", R("top", (0, -130), (124, 124), (0.5, 1)), [img("Image/ui/menu_longmen"), btn("@Scene_1:Area1.ClickLongMen")], [
+                caption("Dragon Gate") | {"rect": R("bottom", (0, 6), (180, 38), (0.5, 1))},
+                node("Scales", R("top-left", (-14, -4), (96, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                    node("Icon", R("left", (4, 0), (28, 28), (0, 0.5)), [img("Image/world/dragon_scale", ray=False, preserveAspect=True)]),
+                    node("Text", R("stretch", (14, 0), (-32, 0)), [lab("0", 24, "#FFE08A", bold=True, bestFit=True, minSize=14)])]),
+                node("Hand", R("bottom-left", (-30, -20), (80, 80), (0.5, 0.5)), [img("Image/ui/hand", ray=False, preserveAspect=True)], active=False)])]
+    panel_children.append(gen_moregames.area_button(sys.modules[__name__], a))
+    comp = {"type": AREA_TYPES[a], ("tMoreGame" if a == 0 else "btnMoreGame"): A + "MoreGame"}
     if a == 0:
         comp["mapBtnGo"] = A + "MapGo"
+        comp["btnDuanWu"] = A + "DuanWu"
+    if a == 1:
+        comp.update({"btnLongMen": A + "LongMen", "tLonglin": A + "LongMen/Scales/Text:Label", "handObj": A + "LongMen/Hand"})
     world = [
         {"name": "Sky", "position": [0, 3.6, 0], "scale": [100, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
         gen_fishing.water(a),
-        gen_ambience.with_motion(sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 5.2, 0), -90, 1.0), gen_ambience.cloud(0.12, 0.0)),
-        gen_ambience.with_motion(sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 5.8, 0), -90, 0.7), gen_ambience.cloud(0.08, 0.5)),
+        gen_ambience.with_motion(sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 4.6, 0), -90, 1.0), gen_ambience.cloud(0.12, 0.0)),
+        gen_ambience.with_motion(sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 4.9, 0), -90, 0.7), gen_ambience.cloud(0.08, 0.5)),
         sprite("Rock1", "Image/world/rock_%d_1" % a, (-3.0, -3.6, 0), -70, 0.9),
         sprite("Coral1", "Image/world/coral_%d_2" % a, (3.5, -3.5, 0), -70, 0.9),
     ]
@@ -323,7 +352,7 @@ GC.write_prefabs(globals())
 # ---------------------------------------------------------------- the game scene
 sounds = ["HookSplashIn", "HookSplashOut", "FishHit", "ReelingDrop", "Walk", "Bell", "Meat", "Coin", "Perfect", "PopOff", "Crack",
           "scrape_1", "knife_1", "ShopOpen", "UIClick", "Worldmap", "Thunder", "cutomerCome", "customerEat", "WalkAwaySplash",
-          "customerCome_sky", "WalkAwayFly"]
+          "customerCome_sky", "WalkAwayFly", "Tap"]
 ratios = {"Walk": 0.6, "Thunder": 0.9, "UIClick": 0.8}
 scene = {"roots": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [-0.8, 1.2, -10],
@@ -349,7 +378,8 @@ scene = {"roots": [
     {"prefab": "prefab/ui/ResultView"},
     *gen_fishing.scene_roots(),
 ] + [{"prefab": p} for p in gen_progress.build(sys.modules[__name__])]
-  + gen_extras.build(sys.modules[__name__])}
+  + gen_extras.build(sys.modules[__name__])
+  + [gen_moregames.build(sys.modules[__name__])]}
 scene["roots"] = [r for r in scene["roots"] if r.get("name") != "EventSystem"]
 scene["roots"].insert(3, {"name": "PoolManager", "components": [{"type": "PoolManager"}]})
 write("scenes/VavivudAzori.json", scene)

@@ -234,6 +234,12 @@ def effects(rnd):
         add(flap, noise(0.1, rnd, 0.2, 25, attack=0.03), k * 0.15, 1.0)
     fx["customerCome_sky"] = normalise(flap, 0.6)
     fx["WalkAwayFly"] = normalise(list(reversed(flap)), 0.6)
+    # The soft click of an ordinary tap: lower and duller than UIClick, so the screens that open with
+    # UIClick still stand out.
+    tap = buf(0.05)
+    add(tap, tone(650, 0.045, ((1, 1.0), (2, 0.25)), decay=110), 0, 1.0)
+    add(tap, noise(0.01, rnd, 0.5, 400), 0, 0.25)
+    fx["Tap"] = normalise(tap, 0.45)
     return {k: fade_edges(v) for k, v in fx.items()}
 
 

@@ -23,6 +23,7 @@
 #include "config/GameConfig.h"
 #include "config/TableText.h"
 #include "core/AreaManager.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -31,6 +32,8 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/Toggle.h"
 #include "localization/LocalInit.h"
 
 namespace tl {
@@ -73,6 +76,12 @@ const char* const kFixedKeys[] = {"loadingconfiguration",
                                   "okgo",
                                   "unlimited",
                                   "depthunlock",
+                                  "adbaitreward",
+                                  "adbaitunlimited",
+                                  "adcoinreward",
+                                  "adbagreward",
+                                  "adupgraded",
+                                  "adseaunlocked",
                                   "knifeDesc",
                                   "rodDesc",
                                   "hookDesc",
@@ -90,7 +99,26 @@ const char* const kFixedKeys[] = {"loadingconfiguration",
                                   "currentsea",
                                   "depthappear",
                                   "shootscales",
-                                  "insufficientscales"};
+                                  "insufficientscales",
+                                  "duanwutime",
+                                  "trade",
+                                  "exchanged",
+                                  "soldout",
+                                  "rolelimit",
+                                  "offerlimit",
+                                  "tradelimit",
+                                  "gotbait",
+                                  "gotmoney",
+                                  "nomaterials",
+                                  "skinclaimed",
+                                  "gotskin",
+                                  "cardsmissing",
+                                  "zikaunlocked",
+                                  "zikaowned",
+                                  "zikabroken",
+                                  "recording",
+                                  "recordshare",
+                                  "norecordpermission"};
 
 constexpr int kFish = static_cast<int>(GameConfig::FishType::Fish);
 constexpr int kActivityFish = static_cast<int>(GameConfig::FishType::ActivityFish);
@@ -105,9 +133,9 @@ constexpr int kCards = 4;
 
 const char* const kMusic[] = {"AboveWater", "UnderWater"};
 const char* const kSounds[] = {
-    "HookSplashIn", "HookSplashOut", "FishHit",     "Walk",        "Bell",        "Meat",          "Coin",
-    "Perfect",      "PopOff",        "Crack",       "scrape_1",    "knife_1",     "ShopOpen",      "UIClick",
-    "Worldmap",     "Thunder",       "ReelingDrop", "cutomerCome", "customerEat", "WalkAwaySplash"};
+    "HookSplashIn", "HookSplashOut", "FishHit",     "Walk",        "Bell",        "Meat",           "Coin",
+    "Perfect",      "PopOff",        "Crack",       "scrape_1",    "knife_1",     "ShopOpen",       "UIClick",
+    "Worldmap",     "Thunder",       "ReelingDrop", "cutomerCome", "customerEat", "WalkAwaySplash", "Tap"};
 
 // Every object some component field of the tree points at (Refs and wired event targets alike).
 class ReferenceCollector : public Reflector, public RemapContext {
@@ -140,6 +168,36 @@ void FindDeadButtons(Node* node, const ReferenceCollector& refs, const std::stri
         Node* child = node->GetChild(i);
         FindDeadButtons(child, refs, path + "/" + child->name, out);
     }
+}
+
+// Controls a tap would leave without feedback: nothing that changes while held (no graphic to tint
+// or the same tint, and no shrink), or a click sound that is not among the sounds.
+void FindMuteControls(Node* node, const std::string& path, std::vector<std::string>& out) {
+    for (auto& c : node->components()) {
+        auto* control = dynamic_cast<Selectable*>(c.get());
+        if (!control || !(dynamic_cast<Button*>(control) || dynamic_cast<Toggle*>(control) ||
+                          dynamic_cast<Dropdown*>(control)))
+            continue;
+        Graphic* graphic =
+            control->targetGraphic ? control->targetGraphic.get() : node->GetComponent<Graphic>();
+        // A graphic drawn all but clear is a tap catcher around a pop-up: nobody sees it to press.
+        bool catcher = graphic && graphic->color.a <= 0.05f;
+        bool tints = graphic && !catcher && control->pressedColor != control->normalColor;
+        if (!catcher && !tints && control->pressScale >= 1) out.push_back(path + " shows no press");
+        if (!control->clickSound.empty() &&
+            !AssetStore::Find("sound/sfx/" + control->clickSound, {".wav", ".ogg"}))
+            out.push_back(path + " plays sound " + control->clickSound + ", which does not exist");
+    }
+    for (size_t i = 0; i < node->childCount(); ++i) {
+        Node* child = node->GetChild(i);
+        FindMuteControls(child, path + "/" + child->name, out);
+    }
+}
+
+std::vector<std::string> MuteControls(Node* root) {
+    std::vector<std::string> out;
+    FindMuteControls(root, root->name, out);
+    return out;
 }
 
 std::vector<std::string> DeadButtons(Node* root) {
@@ -552,9 +610,11 @@ private:
                 LogCapture log;
                 Node* tmpl = AssetStore::LoadTemplate(rel);
                 if (!tmpl) Problem("object " + rel + " does not load");
-                if (tmpl)
+                if (tmpl) {
                     for (auto& b : DeadButtons(tmpl))
                         Problem("object " + rel + ": button " + b + " has no handler");
+                    for (auto& b : MuteControls(tmpl)) Problem("object " + rel + ": control " + b);
+                }
                 for (auto& line : log.lines())
                     if (line.level >= LogLevel::Error) Problem("object " + rel + ": " + line.text);
             }
@@ -575,9 +635,11 @@ private:
             PrefabErrors errors;
             auto roots = LoadSceneTree(*text, "scenes/" + name + ".json", errors);
             for (auto& e : errors) Problem("scene " + name + ": " + e);
-            for (auto& root : roots)
+            for (auto& root : roots) {
                 for (auto& b : DeadButtons(root.get()))
                     Problem("scene " + name + ": button " + b + " has no handler");
+                for (auto& b : MuteControls(root.get())) Problem("scene " + name + ": control " + b);
+            }
             for (auto& line : log.lines())
                 if (line.level >= LogLevel::Error) Problem("scene " + name + ": " + line.text);
         }
@@ -603,6 +665,8 @@ int RunContent(const std::vector<std::string>& args) {
         std::cerr << "usage: tidelorn content check [--assets DIR]\n";
         return 2;
     }
+    // Sounds are checked as files: a check run from a terminal or CI must not open the sound card.
+    Audio::StaySilent();
     return Checker().Run();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
 #include "engine/io/Preferences.h"
+#include "frame/SoundManager.h"
 #include "screens/MainView.h"
 
 namespace tl::app {
@@ -82,6 +83,21 @@ std::string ExpectDefaultBait(const std::vector<std::string>& a) {
                : "bait is " + std::to_string(bait) + ", the standard is " + std::to_string(standard);
 }
 
+// The last sound effect is NAME and at least one played since the previous "expect sound", so a tap
+// that stayed silent after an earlier sound does not pass.
+std::string ExpectSound(const std::vector<std::string>& a) {
+    static int seen = 0;
+    static const SoundManager* counted = nullptr;  // a new scene brings a new manager, counting from 0
+    if (a.size() != 1) return "usage: expect sound NAME";
+    if (!SoundManager::Instance) return "there is no sound manager";
+    const SoundManager& sm = *SoundManager::Instance;
+    if (counted != &sm) counted = &sm, seen = 0;
+    if (sm.soundsPlayed == seen) return "no sound has played since the last check (wanted " + a[0] + ")";
+    seen = sm.soundsPlayed;
+    return sm.lastSound == a[0] ? "" : "the last sound was " + sm.lastSound + ", not " + a[0];
+}
+
+const ScriptCommand kExpectSound("expect sound", "expect sound NAME", ExpectSound);
 const ScriptCommand kExpectArea("expect area", "expect area N", ExpectArea);
 const ScriptCommand kExpectAction("expect action", "expect action N", ExpectAction);
 const ScriptCommand kExpectBait("expect defbait", "expect defbait", ExpectDefaultBait);

@@ -27,6 +27,7 @@
 #include "engine/tween/Tween.h"
 #include "platform/AdsBridge.h"
 #include "platform/DesktopAdActivity.h"
+#include "platform/PlatformFeatures.h"
 #include "screens/MainView.h"
 
 namespace tl::app {
@@ -148,6 +149,11 @@ int RunHost(const HostOptions& o) {
                      "tidelorn: --ads-bridge '%s' is not WeChatAds, BiliBiliAds, KuaiShouAds, TikTokAds or "
                      "TikTokAds_QX\n",
                      o.adsBridge.c_str());
+        return 2;
+    }
+    if (!o.platform.empty() && !PlatformFeatures::SetOverride(o.platform)) {
+        std::fprintf(stderr, "tidelorn: --platform '%s' is not BiliBili, TikTok, WeChat or KuaiShou\n",
+                     o.platform.c_str());
         return 2;
     }
     if (!CheckSaveKey()) return 2;

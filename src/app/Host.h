@@ -16,7 +16,8 @@ struct HostOptions {
     bool still = false;  // no ambient motion
     std::string ads;
     std::string adsBridge;
-    std::string channel;  // login variant, over the deployment settings
+    std::string platform;  // mini-game platform whose panels show, over the login variant's
+    std::string channel;   // login variant, over the deployment settings
 };
 
 void ApplyHostOptions(const CommonOptions& o);

@@ -273,7 +273,9 @@ std::vector<std::string> SplitScriptLine(const std::string& line, std::string& e
             while (i < line.size()) {
                 char c = line[i++];
                 if (c == '\\' && i < line.size()) {
-                    w += line[i++];
+                    // \n is a line break (texts of two lines); any other character stands for itself.
+                    char e = line[i++];
+                    w += e == 'n' ? '\n' : e;
                 } else if (c == '"') {
                     closed = true;
                     break;

@@ -97,6 +97,8 @@ int main(int argc, char** argv) {
     app.add_option("--ads", host.ads, "stand-in advertisements: complete, close or instant");
     app.add_option("--ads-bridge", host.adsBridge,
                    "ad bridge: WeChatAds, BiliBiliAds, KuaiShouAds, TikTokAds or TikTokAds_QX");
+    app.add_option("--platform", host.platform,
+                   "mini-game platform whose own panels show: BiliBili, TikTok, WeChat or KuaiShou");
     app.add_option("--channel", host.channel, "login variant of this run, e.g. StartWechat (cloud save)");
     std::string commandsHelp = "\nCommands:\n";
     for (const auto* c : tl::app::Commands())

@@ -79,4 +79,22 @@ bool IConfig::IsDuanWuEnd() const {
     return today >= end;
 }
 
+// Days since 1970-01-01 of a civil date (proleptic Gregorian).
+static long long DaysFromCivil(int y, int m, int d) {
+    y -= m <= 2;
+    const long long era = (y >= 0 ? y : y - 399) / 400;
+    const long long yoe = y - era * 400;
+    const long long doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const long long doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468;
+}
+
+std::optional<long long> IConfig::DuanWuSecondsLeft() const {
+    int y, m, d;
+    if (!ParseDate(activityDuanWuDate, y, m, d)) return std::nullopt;
+    DateTime now = Clock::LocalNow();
+    long long days = DaysFromCivil(y, m, d) - DaysFromCivil(now.year, now.month, now.day);
+    return days * 86400 - (now.hour * 3600 + now.minute * 60 + now.second);
+}
+
 }  // namespace tl

@@ -1,5 +1,6 @@
 #pragma once
 // The global settings, filled from the Config table by field name.
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,9 @@ struct IConfig {
     // True once local time has passed 00:00 of activityDuanWuDate, and for a date that is not exactly
     // "yyyy-MM-dd": the festival runs to the end of the day before the given date.
     bool IsDuanWuEnd() const;
+    // Seconds from now (local time) to 00:00 of activityDuanWuDate, negative once it has passed;
+    // nullopt for a date that does not parse.
+    std::optional<long long> DuanWuSecondsLeft() const;
 };
 
 }  // namespace tl

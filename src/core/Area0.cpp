@@ -25,6 +25,7 @@ TL_REGISTER_METHOD(Area0, ClickMoreGame);
 
 void Area0::Init() {
     HideAll({&tMoreGame, &btnRukou, &btnAddShortcut, &btnRank, &btnDuanWu, &btnAttention});
+    ShowMoreGame(tMoreGame);
     CheckMap();
 }
 

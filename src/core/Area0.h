@@ -25,7 +25,7 @@ public:
     void ClickAddActivityFish();
     void ClickAddActivityProp();
     void ClickRankList() {}
-    void ClickMoreGame() {}
+    void ClickMoreGame() { OpenMoreGame(); }
     void Reflect(Reflector& r) override;
 };
 

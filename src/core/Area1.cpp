@@ -27,7 +27,10 @@ void Area1::Reflect(Reflector& r) {
     r("btnAttention", btnAttention);
 }
 
-void Area1::Init() { HideAll({&btnMoreGame, &btnRukou, &btnRank, &btnAttention}); }
+void Area1::Init() {
+    HideAll({&btnMoreGame, &btnRukou, &btnRank, &btnAttention});
+    ShowMoreGame(btnMoreGame);
+}
 
 void Area1::OnEnable() {
     Refresh();

@@ -27,7 +27,7 @@ public:
     void ClickLongMen();
     void ClickAttention();
     void ClickRankList() {}
-    void ClickMoreGame() {}
+    void ClickMoreGame() { OpenMoreGame(); }
 
 private:
     void OnRefresh(const std::any&) { Refresh(); }

@@ -14,7 +14,10 @@ TL_REGISTER_METHOD(Area2, ClickAttention);
 TL_REGISTER_METHOD(Area2, ClickRankList);
 TL_REGISTER_METHOD(Area2, ClickMoreGame);
 
-void Area2::Init() { HideAll({&btnMoreGame, &btnRukou, &btnRank, &btnAttention}); }
+void Area2::Init() {
+    HideAll({&btnMoreGame, &btnRukou, &btnRank, &btnAttention});
+    ShowMoreGame(btnMoreGame);
+}
 
 void Area2::ClickAttention() { ViewBase::ShowScreen("AttentionView"); }
 

@@ -13,7 +13,7 @@ public:
     void Init() override;
     void ClickAttention();
     void ClickRankList() {}
-    void ClickMoreGame() {}
+    void ClickMoreGame() { OpenMoreGame(); }
     void Reflect(Reflector& r) override;
 
     static constexpr float kFirstThunder = 3.0f;

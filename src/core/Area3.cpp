@@ -12,7 +12,10 @@ TL_REGISTER_METHOD(Area3, ClickAttention);
 TL_REGISTER_METHOD(Area3, ClickRankList);
 TL_REGISTER_METHOD(Area3, ClickMoreGame);
 
-void Area3::Init() { HideAll({&btnMoreGame, &btnRukou, &btnRank, &btnAttention}); }
+void Area3::Init() {
+    HideAll({&btnMoreGame, &btnRukou, &btnRank, &btnAttention});
+    ShowMoreGame(btnMoreGame);
+}
 
 void Area3::ClickAttention() { ViewBase::ShowScreen("AttentionView"); }
 

@@ -12,7 +12,7 @@ public:
     void Init() override;
     void ClickAttention();
     void ClickRankList() {}
-    void ClickMoreGame() {}
+    void ClickMoreGame() { OpenMoreGame(); }
     void Reflect(Reflector& r) override;
 };
 

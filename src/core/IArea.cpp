@@ -1,6 +1,8 @@
 #include "core/IArea.h"
 
 #include "engine/core/Node.h"
+#include "frame/SoundManager.h"
+#include "platform/MoreGamePanel.h"
 #include "screens/MainView.h"
 
 namespace tl {
@@ -12,6 +14,15 @@ void IArea::Start() {
 void IArea::HideAll(std::initializer_list<Ref<Node>*> nodes) {
     for (auto* n : nodes)
         if (*n) (*n)->SetActive(false);
+}
+
+void IArea::ShowMoreGame(const Ref<Node>& button) {
+    if (button) button->SetActive(MoreGamePanel::Instance && MoreGamePanel::Instance->Configured());
+}
+
+void IArea::OpenMoreGame() {
+    SoundManager::Play("UIClick");
+    if (MoreGamePanel::Instance) MoreGamePanel::Instance->Show();
 }
 
 }  // namespace tl

@@ -17,6 +17,11 @@ public:
 protected:
     // Hides each node that is set; unset fields are allowed (not every build has every button).
     static void HideAll(std::initializer_list<Ref<Node>*> nodes);
+    // The more-games button, hidden by Init with the others, comes back when the panel has a list to
+    // fetch: without an address there is nothing it could show.
+    static void ShowMoreGame(const Ref<Node>& button);
+    // The areas' more-games button.
+    static void OpenMoreGame();
 };
 
 }  // namespace tl

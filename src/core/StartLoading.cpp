@@ -14,6 +14,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/Tips.h"
+#include "hotfix/AssetsbundleManager.h"
 #include "hotfix/HotFixManager.h"
 #include "hotfix/HotFixSettings.h"
 #include "localization/LocalInit.h"
@@ -89,9 +90,14 @@ void StartLoading::HotFix() {
     hotFixManager->callAbandoned = [self] {
         if (self) self->LoadConfig();
     };
+    hotFixManager->useHotfix = settings.useHotfix;
     hotFixManager->StartHotFix(
         [self] {
-            if (self) self->LoadConfig();
+            if (!self) return;
+            // The language table was read before the update; a package may carry a newer one.
+            if (AssetsbundleManager::Count() > 0)
+                if (auto* local = LocalInit::Instance.get()) local->Init({});
+            self->LoadConfig();
         },
         [self] {
             if (!self) return;

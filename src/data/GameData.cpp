@@ -162,7 +162,7 @@ void GameData::Compatibility() {
         LogWarning("鱼配置表为空，跳过背包检查");
     }
     if (!dataMap.duanWu) dataMap.duanWu.emplace();
-    if (dataMap.duanWu->counts.size() <= 11) dataMap.duanWu->counts.resize(12, 0);
+    if (dataMap.duanWu->counts.size() < kDuanWuCounts) dataMap.duanWu->counts.resize(kDuanWuCounts, 0);
     if (!dataMap.longMen) dataMap.longMen.emplace();
     // An edited or damaged save may hold values no play can reach; later sums would overflow on them.
     if (dataMap.money < 0) dataMap.money = 0;

@@ -15,6 +15,9 @@ namespace tl {
 
 class GameData {
 public:
+    // Exchange counters of the Dragon Boat record after the load repairs, one per exchange offer.
+    static constexpr size_t kDuanWuCounts = 12;
+
     static GameData& Single();
 
     std::string appVersion;

@@ -49,9 +49,9 @@ void ResultView::OnDestroy() {
 }
 
 // Esc closes the screen once its OK button is there.
-void ResultView::Update() {
-    if (contentShowing() && !filling_ && btnOK && btnOK->activeSelf() && Input::GetKeyDown(KeyCode::Escape))
-        ClickClose();
+bool ResultView::OnBack() {
+    if (!filling_ && btnOK && btnOK->activeSelf()) ClickClose();
+    return true;
 }
 
 int ResultView::WithBonus(int amount, const Buff& buff) {

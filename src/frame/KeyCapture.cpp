@@ -1,6 +1,9 @@
 #include "frame/KeyCapture.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
 #include "frame/Tips.h"
 #include "frame/ViewBase.h"
 
@@ -22,5 +25,39 @@ bool KeyCapture::WaitShowing() {
 }
 
 bool KeyCapture::Taken() { return DialogOpen() || WaitShowing() || TopScreen(); }
+
+namespace {
+unsigned long long backTakenFrame = ~0ull;
+}
+
+bool KeyCapture::TakeBack() {
+    if (!Input::GetKeyDown(KeyCode::Escape) || backTakenFrame == Time::frameCount()) return false;
+    backTakenFrame = Time::frameCount();
+    return true;
+}
+
+void KeyCapture::HandleBack() {
+    if (!Input::GetKeyDown(KeyCode::Escape) || backTakenFrame == Time::frameCount()) return;
+    if (WaitShowing()) {
+        TakeBack();
+        return;
+    }
+    if (DialogOpen()) {
+        TakeBack();
+        Tips& tips = *Tips::single;
+        if (tips.btnNo && tips.btnNo->node()->activeSelf())
+            tips.OnClickNo();
+        else
+            tips.OnClickOk();  // a one-button dialog (retry) has no other way out
+        return;
+    }
+    ViewBase* top = TopScreen();
+    if (!top) return;
+    if (top->waiting) {
+        TakeBack();  // mid-animation: the press must not fall through to the screen below
+        return;
+    }
+    if (top->OnBack()) TakeBack();
+}
 
 }  // namespace tl

@@ -10,6 +10,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/io/Preferences.h"
+#include "engine/ui/Selectable.h"
 
 namespace tl {
 
@@ -34,6 +35,16 @@ AudioSource* MakeChannel(Node* owner, const char* name, float volume, bool loop)
     source->reverbZoneMix = 0;
     source->loop = loop;
     return source;
+}
+
+// A tap sounds once: what it did may already have made a sound (a screen that plays "UIClick" or
+// "ShopOpen" as it opens), and only when it did not does the control's click play.
+void TapWithSound(const std::string& sound, const std::function<void()>& answer) {
+    Ref<SoundManager> manager = SoundManager::Instance;
+    int before = manager ? manager->soundsPlayed : 0;
+    answer();
+    if (manager && manager->soundsPlayed == before)
+        manager->PlaySound(sound.empty() ? SoundManager::kTapSound : sound);
 }
 
 }  // namespace
@@ -71,6 +82,7 @@ void SoundManager::Reflect(Reflector& r) {
 
 void SoundManager::Awake() {
     Instance = this;
+    Selectable::tapHook = TapWithSound;
     auto& prefs = Preferences::Single();
     musicvolume = prefs.HasKey(kMusicKey) ? prefs.GetFloat(kMusicKey, defMusic) : defMusic;
     soundvolume = prefs.HasKey(kSoundKey) ? prefs.GetFloat(kSoundKey, defSound) : defSound;
@@ -122,7 +134,7 @@ void SoundManager::PlayMusic(const std::string& name) {
     }
 }
 
-void SoundManager::PlaySound(const std::string& name) {
+void SoundManager::PlaySound(const std::string& name, float volumeScale) {
     if (name.empty()) return;
     Init();
     const AudioItem* item = GetSound(name);
@@ -131,7 +143,7 @@ void SoundManager::PlaySound(const std::string& name) {
         return;
     }
     try {
-        soundSource->PlayOneShot(item->clip, item->ratio * soundvolume);
+        soundSource->PlayOneShot(item->clip, item->ratio * soundvolume * volumeScale);
         ++soundsPlayed;
         lastSound = item->clip->name;
     } catch (const std::exception& e) {
@@ -166,8 +178,8 @@ void SoundManager::SetSoundVolume(float value) {
     Preferences::Single().Save();
 }
 
-void SoundManager::Play(const std::string& name) {
-    if (Instance) Instance->PlaySound(name);
+void SoundManager::Play(const std::string& name, float volumeScale) {
+    if (Instance) Instance->PlaySound(name, volumeScale);
 }
 
 void SoundManager::Music(const std::string& name) {

@@ -27,6 +27,8 @@ public:
 
     static constexpr const char* kMusicKey = "MusicVolume";
     static constexpr const char* kSoundKey = "SoundVolume";
+    // What a tapped button, toggle or list plays unless it names its own sound.
+    static constexpr const char* kTapSound = "Tap";
 
     static Ref<SoundManager> Instance;
 
@@ -49,7 +51,8 @@ public:
 
     void Init();
     void PlayMusic(const std::string& name);
-    void PlaySound(const std::string& name);
+    // volumeScale (0..1) softens one playing of the sound below its table volume.
+    void PlaySound(const std::string& name, float volumeScale = 1);
     void PlaySound(const AudioClipPtr& clip);
     void SetMusicVolume(float value);
     void SetSoundVolume(float value);
@@ -59,7 +62,7 @@ public:
     const AudioItem* GetSound(const std::string& name) { return Find(sounds, cacheSoundAudio, name); }
 
     // Shortcuts for callers that may run without a game scene: nothing happens then.
-    static void Play(const std::string& name);
+    static void Play(const std::string& name, float volumeScale = 1);
     static void Music(const std::string& name);
 
     // What the channels did last, for tests and the script driver.

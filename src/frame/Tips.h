@@ -3,6 +3,7 @@
 // the blocking waiting cover and the single two-button dialog. A persistent component: the first
 // instance wins and survives scene changes; later copies destroy their node.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -36,6 +37,8 @@ public:
     std::function<void()> okAction, noAction;
 
     void Awake() override;
+    // The back key: Tips lives in every scene, so it is where the key is dispatched (KeyCapture).
+    void Update() override;
     void OnDestroy() override;
     void Reflect(Reflector& r) override;
 
@@ -56,6 +59,10 @@ public:
     std::string lastTip;
 
 private:
+    // Where the shipped dialog puts the confirm button beside the cancel one; a dialog without cancel
+    // centres it instead, so a lone button does not sit off to one side.
+    void PlaceOkButton(bool beside);
+    std::optional<float> okBesideX_;
     Node* Toast(Node* tmpl, Label* label, const std::string& mes, float offset);
 };
 

@@ -44,6 +44,10 @@ public:
     // Whether the screen holds the keys while it shows (KeyCapture); a screen that does not cover the
     // game, like the main screen's HUD, lets them through.
     virtual bool TakesKeys() const { return true; }
+    // The back key (Esc, Android's back) while this screen is the top one and no animation runs: close
+    // what shows on top of it (a pop-up of its own) or the screen. false when the key means nothing
+    // here (the key is then left for others).
+    virtual bool OnBack() { return false; }
     // Rises each time a screen is shown: the larger, the later (the top one).
     unsigned long long shownOrder() const { return shownOrder_; }
 

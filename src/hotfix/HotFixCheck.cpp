@@ -37,17 +37,19 @@ std::string NoBlanks(const std::string& s) {
 }
 
 struct Pending {
+    HttpId id = 0;
     bool done = false;
     HttpResponse response;
 };
 
-std::shared_ptr<Pending> Get(const std::string& url, double timeout, size_t maxBytes) {
+std::shared_ptr<Pending> Get(const std::string& url, double timeout, size_t maxBytes, double stall = 0) {
     auto p = std::make_shared<Pending>();
     HttpRequest req;
     req.url = url;
     req.timeoutSeconds = timeout;
+    req.stallSeconds = stall;
     req.maxResponseBytes = maxBytes;
-    Http::Send(std::move(req), [p](const HttpResponse& r) {
+    p->id = Http::Send(std::move(req), [p](const HttpResponse& r) {
         p->response = r;
         p->done = true;
     });
@@ -193,11 +195,11 @@ Routine HotFixCheck::Download() {
         const FileItem& f = list[size_t(i)];
         std::string file = AppConst::PackageFileName(f, hotFile.extension);
         // One byte over the promised size already fails: the answer is cut off there.
-        auto req =
-            Get(urlItem.apiAssets + "/" + platformName + "/" + file, packageTimeout, size_t(f.size) + 1);
+        auto req = Get(urlItem.apiAssets + "/" + platformName + "/" + file, packageTimeout,
+                       size_t(f.size) + 1, packageStall);
         while (!req->done) {
-            // The transfer reports no progress of its own: the bar moves a whole step per package.
-            float p = step * float(i);
+            float part = f.size > 0 ? std::min(1.f, float(Http::Received(req->id)) / float(f.size)) : 0.f;
+            float p = step * (part + float(i));
             Report(p);
             Report(ProgressText(AppConst::HotFixTip::tDownloading, i + 1, n, p));
             co_await NextFrame();

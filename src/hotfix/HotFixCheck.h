@@ -35,9 +35,11 @@ public:
     std::function<void(const std::string&)> ProgressString;
     FileMap hotFile;
     std::vector<FileItem> needUpdate;
-    // Seconds for the whole manifest request, and for each package.
+    // Seconds for the whole manifest request. A package may take up to packageTimeout on a slow line,
+    // but fails once nothing has arrived for packageStall seconds.
     double manifestTimeout = 15;
-    double packageTimeout = 600;
+    double packageTimeout = 3600;
+    double packageStall = 30;
     // The folder of the packages that ship with the game (assets folder + "/hotfix" when empty).
     std::string builtInFolder;
 

@@ -20,6 +20,8 @@ HotFixSettings HotFixSettings::Read() {
             };
             str(j, "apiName", s.apiName);
             str(j, "hotFixPlatform", s.platform);
+            if (auto it = j.find("useHotfix"); it != j.end() && it->is_boolean())
+                s.useHotfix = it->get<bool>();
             if (auto it = j.find("urlItems"); it != j.end()) {
                 if (!it->is_array()) {
                     LogWarning("设置 urlItems 应为列表：" + path);

@@ -4,7 +4,8 @@
 //     {"apiName": "live", "urlItems": [{"apiName": "live", "apiCfg": "https://cdn.example/cfg",
 //                                       "apiAssets": "https://cdn.example/assets"}],
 //      "hotFixPlatform": "Other"}
-// $TL_HOTFIX_API_NAME overrides apiName. With no apiName the start-up takes no hot-update step.
+// $TL_HOTFIX_API_NAME overrides apiName. With no apiName the start-up takes no hot-update step, unless
+// "useHotfix": false asks for the packages shipped in the assets folder's "hotfix" instead of a server.
 #include <string>
 #include <vector>
 
@@ -16,8 +17,9 @@ struct HotFixSettings {
     std::string apiName;
     std::vector<UrlItem> urlItems;
     std::string platform;  // empty: the running platform's name
+    bool useHotfix = true;
 
-    bool enabled() const { return !apiName.empty(); }
+    bool enabled() const { return !apiName.empty() || !useHotfix; }
     // Reads the file and the environment; problems are logged as warnings.
     static HotFixSettings Read();
 };

@@ -1,7 +1,5 @@
 #include "scrape/ActivityDuanWuScrape.h"
 
-#include <nlohmann/json.hpp>
-
 #include "config/IFishConfig.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
@@ -10,28 +8,12 @@
 #include "engine/core/Registry.h"
 #include "frame/Tips.h"
 #include "localization/LocalInit.h"
+#include "screens/ScreenText.h"
+#include "screens/TextFormat.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(ActivityDuanWuScrape);
-
-void FieldIO<ActivityCollectionItem>::Read(const Json& j, ActivityCollectionItem& v, LoadContext& ctx) {
-    if (!j.is_object()) return ctx.Error("a card is {\"id\", \"weight\"}");
-    for (auto& [k, val] : j.items()) {
-        if (k == "id")
-            FieldIO<int>::Read(val, v.id, ctx);
-        else if (k == "weight")
-            FieldIO<int>::Read(val, v.weight, ctx);
-        else
-            ctx.Error("unknown card field \"" + k + "\"");
-    }
-}
-
-void FieldIO<ActivityCollectionItem>::Write(Json& j, const ActivityCollectionItem& v) {
-    j = Json::object();
-    j["id"] = v.id;
-    j["weight"] = v.weight;
-}
 
 void ActivityDuanWuScrape::Reflect(Reflector& r) { r("activityCollectionItems", activityCollectionItems); }
 
@@ -69,8 +51,11 @@ void ActivityDuanWuScrape::SetItemId(const IFishConfig&) {
 
 std::string ActivityDuanWuScrape::UnlockText(int id, bool added) {
     std::string card = LocalInit::Text("zika_" + std::to_string(id));
-    return added ? "解锁 " + card + " 字" : card + " 字已解锁";
+    return FillText(
+        added ? ScreenText("zikaunlocked", "解锁 {0} 字") : ScreenText("zikaowned", "{0} 字已解锁"), {card});
 }
+
+std::string ActivityDuanWuScrape::BrokenText() { return ScreenText("zikabroken", kBrokenTip); }
 
 void ActivityDuanWuScrape::AddItemId() {
     if (collectionItemId == -1) return;
@@ -79,7 +64,7 @@ void ActivityDuanWuScrape::AddItemId() {
 }
 
 void ActivityDuanWuScrape::BrokenTip() {
-    if (collectionItemId != -1 && Tips::single) Tips::single->ShowActivityTip(kBrokenTip, 0);
+    if (collectionItemId != -1 && Tips::single) Tips::single->ShowActivityTip(BrokenText(), 0);
 }
 
 }  // namespace tl

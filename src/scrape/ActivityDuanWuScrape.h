@@ -35,6 +35,8 @@ public:
     void BrokenTip();
     // The activity tip of AddItemId: unlocked now, or already owned.
     static std::string UnlockText(int id, bool added);
+    // The activity tip of BrokenTip in the player's language.
+    static std::string BrokenText();
 };
 
 }  // namespace tl

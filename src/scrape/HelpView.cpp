@@ -256,11 +256,16 @@ void HelpView::PlayPerfect() {
 
 // ---------------------------------------------------------------- every frame
 
+bool HelpView::OnBack() {
+    ClickClose();
+    return true;
+}
+
 void HelpView::Update() {
-    if (contentShowing() && !waiting && Input::GetKeyDown(KeyCode::Escape)) return ClickClose();
     if (!knifeMove || !scrapeWord || !scrapeWord->scrapeCamera) return;
     glm::vec3 p = Input::mousePosition();
     knifeMove->Follow(scrapeWord->scrapeCamera->ScreenToWorldPoint({p.x, p.y, 10}));
+    knifeMove->SetCutting(showKnife);
 }
 
 void HelpView::OnSliderChange(float value) {

@@ -51,6 +51,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     void Update() override;
+    bool OnBack() override;
     void Reflect(Reflector& r) override;
 
     void Show() override;

@@ -1,5 +1,6 @@
 #include "scrape/KnifeMove.h"
 
+#include <algorithm>
 #include <glm/geometric.hpp>
 
 #include "engine/core/Node.h"
@@ -22,6 +23,9 @@ void KnifeMove::Reflect(Reflector& r) {
     r("bladeOffset", bladeOffset);
     r("picture", picture);
     r("tooFastColor", tooFastColor);
+    r("warnColor", warnColor);
+    r("warnFrom", warnFrom);
+    r("liftedAlpha", liftedAlpha);
     r("timeToReset", timeToReset);
     r("soundCooldown1", soundCooldown1);
 }
@@ -61,7 +65,7 @@ void KnifeMove::Track(const glm::vec3& pointer, float dt, bool pressed) {
     }
     mouseSpeed = maxSpeed;
     lastMousePosition = pointer;
-    if (picture) picture->color = TooFast() ? tooFastColor : Color::White();
+    if (picture) picture->color = Shade();
     glm::vec3 here = trans ? trans->position() : glm::vec3(0);
     glm::vec3 d = here - oldpos;
     if (mouseSpeed > ScrapeView::MaxSpeed && Time::time() >= lastMovementSoundTime + soundCooldown1 &&
@@ -70,6 +74,26 @@ void KnifeMove::Track(const glm::vec3& pointer, float dt, bool pressed) {
         oldpos = here;
         SoundManager::Play("knife_1");
     }
+}
+
+Color KnifeMove::Shade() const {
+    if (!cutting) return Color{1, 1, 1, liftedAlpha};
+    if (TooFast()) return tooFastColor;
+    float limit = static_cast<float>(config.speed);
+    if (limit <= 0 || warnFrom >= 1) return Color::White();
+    float t = std::clamp((mouseSpeed / limit - warnFrom) / (1 - warnFrom), 0.f, 1.f);
+    Color w = Color::White();
+    return Color{w.r + (warnColor.r - w.r) * t, w.g + (warnColor.g - w.g) * t, w.b + (warnColor.b - w.b) * t,
+                 1};
+}
+
+void KnifeMove::SetCutting(bool on) {
+    if (on == cutting) return;
+    cutting = on;
+    // Lifting the blade ends its contacts, so the tiles under it lose their grey; lowering it
+    // touches what lies under it at once.
+    if (blade) blade->SetEnabled(on);
+    if (picture) picture->color = Shade();
 }
 
 void KnifeMove::Follow(const glm::vec3& world) {

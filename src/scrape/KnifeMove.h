@@ -38,12 +38,22 @@ public:
     Ref<PolygonCollider2D> blade;
     glm::vec2 bladeSize{0.25f, 1.2f};
     glm::vec2 bladeOffset{0, 0};
-    // The knife's picture turns this colour while the stroke is faster than the knife allows: the
-    // warning before scales break.
+    // The knife's picture warms up to warnColor as the stroke nears the knife's safe speed (from
+    // warnFrom of it), so the player can ease off before anything cracks, and turns tooFastColor
+    // beyond it, where scales may break.
     Ref<SpriteRenderer> picture;
     Color tooFastColor{1, 0.45f, 0.35f, 1};
+    Color warnColor{1, 0.82f, 0.4f, 1};
+    float warnFrom = 0.7f;
+    // The blade cuts only while the pointer is held on the scraping area; a mouse that merely moves
+    // carries the knife over the fish without touching it. The lifted knife is drawn faded.
+    bool cutting = true;
+    float liftedAlpha = 0.55f;
 
     bool TooFast() const { return mouseSpeed > static_cast<float>(config.speed); }
+    // The picture's colour for the current speed and press.
+    Color Shade() const;
+    void SetCutting(bool on);
 
     void Awake() override;
     void Start() override;

@@ -1,6 +1,7 @@
 #include "scrape/ScrapeItem.h"
 
 #include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tweens.h"
@@ -21,6 +22,9 @@ void ScrapeItem::Reflect(Reflector& r) {
     r("trans", trans);
     r("scale", scale);
     r("fishScalesTilemap", fishScalesTilemap);
+    r("popStreakGap", popStreakGap);
+    r("popStreakMin", popStreakMin);
+    r("popStreakMax", popStreakMax);
 }
 
 void ScrapeItem::Awake() {
@@ -35,6 +39,7 @@ void ScrapeItem::Tick(float dt) {
     deltaTime = dt;
     for (float* d : {&tipDelay, &soundDelay1, &soundDelay2, &soundDelay3})
         if (*d > 0) *d -= dt;
+    sincePop_ += dt;
 }
 
 void ScrapeItem::SetFit() {
@@ -77,7 +82,9 @@ bool ScrapeItem::ShowTip(const std::string& str) {
 bool ScrapeItem::PlaySoundScrape() {
     if (soundDelay1 > 0) return false;
     soundDelay1 = kPopDelay;
-    SoundManager::Play("PopOff");
+    lastPopVolume = sincePop_ > popStreakGap ? 1.f : Random::Range(popStreakMin, popStreakMax);
+    sincePop_ = 0;
+    SoundManager::Play("PopOff", lastPopVolume);
     return true;
 }
 

@@ -27,6 +27,12 @@ public:
     float soundDelay1 = kPopDelay;
     float soundDelay2 = kCrackDelay;
     float soundDelay3 = kNeedUpgradeDelay;
+    // A stroke pops a scale nearly every frame. The first pop of a stroke plays at full volume and the
+    // ones that follow it within popStreakGap seconds at a softer, varying volume, so a long stroke
+    // sounds like a crackle running under the knife rather than a machine gun.
+    float popStreakGap = 0.12f;
+    float popStreakMin = 0.3f, popStreakMax = 0.55f;
+    float lastPopVolume = 0;
 
     void Awake() override;
     void Start() override;
@@ -45,6 +51,9 @@ public:
     bool PlaySoundNeedUpgrade();
     // Lowers the throttles by one frame's time (Update does it with the frame time).
     void Tick(float dt);
+
+private:
+    float sincePop_ = 1e9f;
 };
 
 }  // namespace tl

@@ -432,12 +432,17 @@ bool ScrapeView::CheckActioned() {
 
 // ---------------------------------------------------------------- every frame
 
+bool ScrapeView::OnBack() {
+    ClickClose();
+    return true;
+}
+
 void ScrapeView::Update() {
     deltaTime = Time::deltaTime();
-    if (contentShowing() && !waiting && Input::GetKeyDown(KeyCode::Escape)) return ClickClose();
     if (!knifeMove || !scrapeWord || !scrapeWord->scrapeCamera) return;
     glm::vec3 p = Input::mousePosition();
     knifeMove->Follow(scrapeWord->scrapeCamera->ScreenToWorldPoint({p.x, p.y, 10}));
+    knifeMove->SetCutting(showKnife);
 }
 
 void ScrapeView::OnSliderChange(float value) {

@@ -70,6 +70,7 @@ public:
     void Start() override;
     void OnDestroy() override;
     void Update() override;
+    bool OnBack() override;
     void Reflect(Reflector& r) override;
 
     void Show() override;

@@ -27,7 +27,6 @@
 #include "frame/ResourceManager.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
-#include "screens/EscClose.h"
 #include "screens/ScreenText.h"
 
 namespace tl {
@@ -124,8 +123,9 @@ void ActivityLongMenView::OnDestroy() {
     ViewBase::OnDestroy();
 }
 
-void ActivityLongMenView::Update() {
-    if (EscCloses(this)) ClickClose();
+bool ActivityLongMenView::OnBack() {
+    ClickClose();
+    return true;
 }
 
 ActivityLongMen* ActivityLongMenView::longMen() const { return GameData::Single().LongMen(); }

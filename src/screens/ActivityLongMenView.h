@@ -64,7 +64,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
     void Reflect(Reflector& r) override;
-    void Update() override;
+    bool OnBack() override;
 
     void Show() override;
     void Hide() override;

@@ -68,15 +68,15 @@ void AlbumView::OnDestroy() {
     ViewBase::OnDestroy();
 }
 
-void AlbumView::Update() {
-    if (!contentShowing() || !Input::GetKeyDown(KeyCode::Escape)) return;
-    // Esc closes the topmost pop-up first.
+bool AlbumView::OnBack() {
+    // The album's own pop-ups close first.
     if (albumPropShow && albumPropShow->node()->activeSelf())
         albumPropShow->ClickClose();
     else if (albumPropBox && albumPropBox->node()->activeSelf())
         albumPropBox->ClickClose();
     else
         ClickClose();
+    return true;
 }
 
 void AlbumView::Show() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/Registry.h"
 #include "engine/ui/MethodRegistry.h"
-#include "screens/EscClose.h"
 
 namespace tl {
 
@@ -23,8 +22,9 @@ void AttentionView::OnDestroy() {
     ViewBase::OnDestroy();
 }
 
-void AttentionView::Update() {
-    if (EscCloses(this)) Hide();
+bool AttentionView::OnBack() {
+    Hide();
+    return true;
 }
 
 }  // namespace tl

@@ -11,7 +11,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void Update() override;
+    bool OnBack() override;
     void Show() override { AnimPopupShow(); }
     void Hide() override { AnimPopupHide(); }
     void ClickClose() { Hide(); }

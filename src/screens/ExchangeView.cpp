@@ -14,7 +14,6 @@
 #include "frame/Common.h"
 #include "frame/ResourceManager.h"
 #include "frame/Tips.h"
-#include "screens/EscClose.h"
 #include "screens/ScreenText.h"
 
 namespace tl {
@@ -161,8 +160,9 @@ void ExchangeView::Exchange() {
     SetShown(btnSure, true);
 }
 
-void ExchangeView::Update() {
-    if (EscCloses(this)) Hide();
+bool ExchangeView::OnBack() {
+    Hide();
+    return true;
 }
 
 }  // namespace tl

@@ -42,6 +42,10 @@ public:
     void Show() override { Show(showType); }
     void Show(InventoryType sType);
     void Hide() override { AnimPopupHide(); }
+    bool OnBack() override {
+        Hide();
+        return true;
+    }
     // Tabs of the screen.
     void ClickFish() { Show(InventoryType::Fish); }
     void ClickFood() { Show(InventoryType::Food); }

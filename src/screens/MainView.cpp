@@ -104,6 +104,7 @@ void MainView::Reflect(Reflector& r) {
     r("sinkerTip", sinkerTip);
     r("rightSlider", rightSlider);
     r("rightGroups", rightGroups);
+    r("surfaceGroups", surfaceGroups);
     r("area", area);
     r("debugButtons", debugButtons);
 }
@@ -180,6 +181,8 @@ float MainView::GaugeValue(int depth) {
 
 float MainView::MarkAlpha(int mark, int depth) { return depth < 500 * (mark + 1) ? 0.5f : 1.f; }
 
+float MainView::SurfaceAlpha(int depth) { return std::clamp((depth - 3) / 12.f, 0.f, 1.f); }
+
 void MainView::RefreshUI() {
     auto& data = GameData::Single();
     if (!ConfigInit::Instance) LogError("游戏数据为空");
@@ -192,9 +195,26 @@ void MainView::RefreshUI() {
 void MainView::GoFishing(bool fishing) {
     SetShown(mainPanel, !fishing);
     SetShown(fishPanel, fishing);
+    if (fishing)
+        for (auto& g : surfaceGroups)
+            if (g) g->alpha = 0;
     // The sea area's own panel belongs to the dock view as well.
+    SetAreaPanel(!fishing);
+}
+
+void MainView::SetAreaPanel(bool shown) {
     if (area)
-        if (Node* panel = area->node()->Find("AreaPanel")) panel->SetActive(!fishing);
+        if (Node* panel = area->node()->Find("AreaPanel")) panel->SetActive(shown);
+}
+
+void MainView::ShowWithoutAnim() {
+    ViewBase::ShowWithoutAnim();
+    SetAreaPanel(!fishPanel || !fishPanel->activeSelf());
+}
+
+void MainView::HideWithoutAnim() {
+    ViewBase::HideWithoutAnim();
+    SetAreaPanel(false);
 }
 
 void MainView::RefreshActionUI(int index) {
@@ -310,6 +330,8 @@ void MainView::RefreshRightDeep(int currentDepth) {
     if (rightSlider) rightSlider->SetFillAmount(GaugeValue(currentDepth));
     for (size_t i = 0; i < rightGroups.size() && i < 3; ++i)
         if (rightGroups[i]) rightGroups[i]->alpha = MarkAlpha(static_cast<int>(i), currentDepth);
+    for (auto& g : surfaceGroups)
+        if (g) g->alpha = std::max(g->alpha, SurfaceAlpha(currentDepth));
 }
 
 void MainView::SetArrow(const Ref<Image>& arrow, bool down) {
@@ -351,6 +373,8 @@ void MainView::ClickDoubleBag() {
         [self] {
             GameData::Single().AddBagCapacity();
             GameData::Single().SaveData();
+            // Said out loud: the player watched a video for this, and the counter alone changes quietly.
+            Tips::Show(LocalInit::Text("adbagreward"));
             if (self) self->RefreshUI();
         },
         [](const std::string& error) { Tips::Show(error); }, PointName(RewardAdPoint::增加容量));

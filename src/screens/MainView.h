@@ -36,6 +36,9 @@ public:
     Ref<Node> deepTip, sinkerTip;
     Ref<Image> rightSlider;  // a filled image: the gauge's fill amount
     std::vector<Ref<CanvasGroup>> rightGroups;
+    // The run's counters and gauge: they fade in over the first metres, while the dock is still in
+    // view under them, and stay once shown.
+    std::vector<Ref<CanvasGroup>> surfaceGroups;
     Ref<IArea> area;
     // Debug buttons: shown with --debug-ui or in a debug build.
     std::vector<Ref<Node>> debugButtons;
@@ -50,6 +53,10 @@ public:
     // The sea area panel placed with the area object reports here.
     void SetArea(IArea* panel);
     void Hide() override;
+    // The sea area's panel shows and hides with the dock view, so a screen that replaces the main
+    // screen (the scraping station) is not covered by the area's buttons.
+    void ShowWithoutAnim() override;
+    void HideWithoutAnim() override;
     // The HUD around the dock: the walker keeps the keys while it shows.
     bool TakesKeys() const override { return false; }
     void RefreshUI();
@@ -89,12 +96,14 @@ public:
     static std::string MaxDepthText(const std::string& caption, int depth);
     static float GaugeValue(int depth);
     static float MarkAlpha(int mark, int depth);  // mark 0, 1, 2: 500, 1000, 1500 m
+    static float SurfaceAlpha(int depth);
 
     // Whether the debug buttons (+ Fish, Clear fish, Clear meat) show: only when the game is started
     // with --debug-ui, whatever the build type, so a player never sees them.
     static inline bool debugUi = false;
 
 private:
+    void SetAreaPanel(bool shown);
     void SetArrow(const Ref<Image>& arrow, bool down);
     bool Busy() const;
 };

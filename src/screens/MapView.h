@@ -38,7 +38,7 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
-    void Update() override;
+    bool OnBack() override;
     void Reflect(Reflector& r) override;
 
     void Show() override;

@@ -5,7 +5,6 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
 #include "engine/ui/Toggle.h"
-#include "screens/EscClose.h"
 
 namespace tl {
 
@@ -32,8 +31,9 @@ void Notice::OnDestroy() {
     ViewBase::OnDestroy();
 }
 
-void Notice::Update() {
-    if (EscCloses(this)) Hide();
+bool Notice::OnBack() {
+    Hide();
+    return true;
 }
 
 }  // namespace tl

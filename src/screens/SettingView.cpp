@@ -15,7 +15,6 @@
 #include "engine/ui/MethodRegistry.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
-#include "screens/EscClose.h"
 #include "screens/ExchangeView.h"
 #include "screens/ScreenText.h"
 
@@ -121,8 +120,9 @@ void SettingView::ClickExchangeCode() {
     HideWithoutAnim();
 }
 
-void SettingView::Update() {
-    if (EscCloses(this)) Hide();
+bool SettingView::OnBack() {
+    Hide();
+    return true;
 }
 
 }  // namespace tl

@@ -13,7 +13,7 @@ public:
     void Awake() override;
     void Start() override { HideWithoutAnim(); }
     void OnDestroy() override;
-    void Update() override;
+    bool OnBack() override;
     void Show() override { AnimPopupShow(); }
     void Hide() override { AnimPopupHide(); }
     void ClickShare() {}

@@ -37,8 +37,9 @@ void ShopView::OnDestroy() {
     ViewBase::OnDestroy();
 }
 
-void ShopView::Update() {
-    if (contentShowing() && Input::GetKeyDown(KeyCode::Escape)) Hide();
+bool ShopView::OnBack() {
+    Hide();
+    return true;
 }
 
 void ShopView::InitUI() {

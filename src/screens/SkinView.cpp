@@ -43,8 +43,9 @@ void SkinView::OnDestroy() {
     ViewBase::OnDestroy();
 }
 
-void SkinView::Update() {
-    if (contentShowing() && Input::GetKeyDown(KeyCode::Escape)) ClickClose();
+bool SkinView::OnBack() {
+    ClickClose();
+    return true;
 }
 
 void SkinView::Show() {

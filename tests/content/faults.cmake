@@ -32,6 +32,9 @@ string(REPLACE "{\"type\": \"Button\", \"onClick\": \"@:Tips.OnClickOk\"}" "{\"t
 file(WRITE ${WORK}/prefab/ui/Tips.json "${tips}")
 file(WRITE ${WORK}/prefab/ui/Dead.json
   "{\"name\": \"Dead\", \"children\": [{\"name\": \"Press\", \"components\": [{\"type\": \"Button\"}]}]}\n")
+# Buttons a tap would leave without feedback: nothing changes while held, and a sound that is not there.
+file(WRITE ${WORK}/prefab/ui/Mute.json
+  "{\"name\": \"Mute\", \"children\": [{\"name\": \"Flat\", \"components\": [{\"type\": \"Button\", \"pressScale\": 1}]}, {\"name\": \"Quiet\", \"components\": [{\"type\": \"Image\"}, {\"type\": \"Button\", \"clickSound\": \"Squeak\"}]}]}\n")
 # A swimmer the hook cannot touch (no "Fish" tag) and a wall without its tag.
 file(READ ${WORK}/prefab/fishswim/0/1001.json swimmer)
 string(REPLACE "\"tag\": \"Fish\"," "" swimmer "${swimmer}")
@@ -42,6 +45,10 @@ file(WRITE ${WORK}/areas/Scene_1.json "${sea}")
 # A scrape model whose grid lost most of its tiles.
 file(WRITE ${WORK}/prefab/scrape/0/scrape_1002.json
   "{\"name\": \"scrape_1002\", \"components\": [{\"type\": \"ScrapeItem\", \"fishScalesTilemap\": \"@Grid:FishScalesTilemap\"}], \"children\": [{\"name\": \"Grid\", \"components\": [{\"type\": \"Tilemap\", \"cells\": [{\"x\": 0, \"y\": 0, \"tile\": \"tiles/scrape/scale\"}]}, {\"type\": \"FishScalesTilemap\"}]}]}\n")
+# A Dragon Boat card the scraping station never draws (weight 0), so the festival ship cannot be claimed.
+file(READ ${WORK}/prefab/ui/ScrapeView.json station)
+string(REGEX REPLACE "\"id\": 3,([ \r\n]*)\"weight\": 15" "\"id\": 3,\\1\"weight\": 0" station "${station}")
+file(WRITE ${WORK}/prefab/ui/ScrapeView.json "${station}")
 
 execute_process(COMMAND ${TIDELORN} content check --assets ${WORK}
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
@@ -59,9 +66,12 @@ foreach(expect
     "sound Bell is missing"
     "Tips.btnOk: reference \"@Dialog/Panel/BtnOk\" names no object of the field's type"
     "object prefab/ui/Dead: button Dead/Press has no handler"
+    "object prefab/ui/Mute: control Mute/Flat shows no press"
+    "object prefab/ui/Mute: control Mute/Quiet plays sound Squeak, which does not exist"
     "prefab/fishswim/0/1001: the swimmer must be tagged \"Fish\""
     "areas/Scene_1: wall W0L must be tagged and layered \"Wall\""
-    "prefab/scrape/0/scrape_1002: 1 tiles for a target of 11")
+    "prefab/scrape/0/scrape_1002: 1 tiles for a target of 11"
+    "prefab/ui/ScrapeView: card 3 is never drawn")
   string(FIND "${out}" "${expect}" at)
   if(at EQUAL -1)
     message(FATAL_ERROR "content check did not report '${expect}':\n${out}")

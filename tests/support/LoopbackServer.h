@@ -3,6 +3,8 @@
 #include <httplib.h>
 
 #include <chrono>
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -43,6 +45,16 @@ private:
     std::thread thread_;
 };
 using LoopbackServer = LoopbackServerOf<>;
+
+// A certificate for 127.0.0.1 that no authority signed, as dir/cert.pem and dir/key.pem (openssl).
+inline bool MakeSelfSignedCertificate(const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    std::string cmd =
+        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
+        "subjectAltName=IP:127.0.0.1 -keyout '" +
+        (dir / "key.pem").string() + "' -out '" + (dir / "cert.pem").string() + "' 2>/dev/null";
+    return std::system(cmd.c_str()) == 0;
+}
 
 // Runs frames of the virtual clock until `done` holds or `realSeconds` of wall time pass. The network
 // works in real time, so a frame loop that never waits on it needs a real-time bound here.

@@ -359,6 +359,13 @@ def card(i):
     return doc(200, 280, frame + corners + art, defs=d)
 
 
+def offer_sign(kind):
+    """The plus between the costs of an exchange offer and the arrow before what it gives."""
+    if kind == "plus":
+        return doc(64, 64, path("M32 10 L32 54 M10 32 L54 32", None, INK, 14) + path("M32 10 L32 54 M10 32 L54 32", None, "#F2C230", 8))
+    return doc(64, 64, poly([(8, 24), (34, 24), (34, 10), (58, 32), (34, 54), (34, 40), (8, 40)], "#F2C230", INK, 4))
+
+
 # --- customers -------------------------------------------------------------------
 CREATURE = {  # base shape, body colour, belly colour, extra
     "seal": ("blob", "#8A9AA8", "#C8D2DA", "whiskers"), "walrus": ("blob", "#A8785A", "#D8B090", "tusks"),

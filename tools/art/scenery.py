@@ -284,10 +284,22 @@ def close_button():
                path("M32 30 L64 62 M64 30 L32 62", None, "#FFFFFF", 10))
 
 
+def contrast(a, b):
+    """WCAG contrast ratio of two #RRGGBB colours."""
+    def lum(h):
+        ch = [int(h[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+        ch = [x / 12.92 if x <= 0.03928 else ((x + 0.055) / 1.055) ** 2.4 for x in ch]
+        return 0.2126 * ch[0] + 0.7152 * ch[1] + 0.0722 * ch[2]
+    hi, lo = sorted((lum(a), lum(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
 def tab(on):
     # Tab captions are white: both states stay dark enough to read them (contrast above 5:1), the
     # chosen one a strong sea blue, the others a muted driftwood brown.
     c = ("#1F6FA8", "#154E7A") if on else ("#7A6A55", "#5E5040")
+    for stop in c:
+        assert contrast("#FFFFFF", stop) >= 4.5, f"white tab caption on {stop} reads at {contrast('#FFFFFF', stop):.2f}:1"
     g = gid("tb")
     return doc(200, 80, path("M6 78 L6 24 Q6 6 24 6 L176 6 Q194 6 194 24 L194 78 Z", f"url(#{g})", INK, 4),
                defs=lin(g, c[0], c[1], 0, 0, 0, 1))
@@ -395,7 +407,9 @@ def action_icon(kind):
 
 def menu_icon(kind):
     bg = {"shop": "#F08A24", "skin": "#E86A8A", "album": "#3FA534", "map": "#2F80D9", "settings": "#8E96A0",
-          "bag": "#9C6B3C", "bait": "#4E8AC8", "nextcustomer": "#5EBE5E", "doublebag": "#F2B705"}[kind]
+          "bag": "#9C6B3C", "bait": "#4E8AC8", "nextcustomer": "#5EBE5E", "doublebag": "#F2B705",
+          "duanwu": "#D93A2B", "longmen": "#2F6FD0", "moregames": "#8A5CD0", "shortcut": "#7A5CD6", "sidebar": "#E0533D",
+          "feed": "#F29E1F", "record": "#3A4656", "recording": "#D83A3A"}[kind]
     body = rect(8, 12, 112, 112, 28, shade(bg, -0.35), None) + rect(8, 8, 112, 112, 28, bg, INK, 4)
     w = "#FFFFFF"
     if kind == "shop":
@@ -425,6 +439,39 @@ def menu_icon(kind):
     elif kind == "doublebag":
         body += path("M34 56 Q34 46 44 46 L70 46 Q80 46 80 56 L82 96 L32 96 Z", w, INK, 3) + \
             path("M88 34 L88 62 M74 48 L102 48", None, w, 8)
+    elif kind == "duanwu":
+        # A dragon boat on a wave, its head raised at the bow.
+        body += path("M22 74 Q30 90 48 90 L92 90 Q104 84 108 66 L112 52 L100 60 L92 76 L46 76 Z", "#F2C230", INK, 3) + \
+            path("M100 60 Q104 40 114 36 L110 52 Z", w, INK, 2.5) + \
+            "".join(path(f"M{52 + k * 12} 74 L{46 + k * 12} 62", None, INK, 3) for k in range(4)) + \
+            path("M18 100 Q40 92 64 100 Q88 108 110 100", None, w, 5)
+    elif kind == "longmen":
+        # The gate's two posts and beam with a carp leaping through.
+        body += rect(28, 34, 14, 70, 3, w, INK, 3) + rect(86, 34, 14, 70, 3, w, INK, 3) + \
+            rect(20, 26, 88, 14, 4, "#F2C230", INK, 3) + \
+            path("M48 92 Q56 60 80 52 L90 44 L88 58 Q74 80 58 96 Z", "#F2762E", INK, 3) + circle(80, 58, 3, INK, None)
+    elif kind == "moregames":
+        # Four game tiles, one of them a little fish.
+        body += "".join(rect(x, y, 30, 30, 8, w, INK, 3) for x, y in ((30, 30), (68, 30), (30, 68)))
+        body += rect(68, 68, 30, 30, 8, "#FFD23F", INK, 3) + path("M72 83 Q80 74 89 80 L95 75 L94 83 L95 91 L89 86 Q80 92 72 83 Z", bg, None)
+    elif kind == "shortcut":
+        # A phone with an icon being added to its screen.
+        body += rect(40, 22, 48, 84, 8, w, INK, 3) + rect(48, 34, 32, 52, 3, bg, None) + \
+            path("M64 46 L64 74 M50 60 L78 60", None, w, 7) + circle(64, 96, 4, INK, None)
+    elif kind == "sidebar":
+        # A gift box.
+        body += rect(30, 52, 68, 46, 4, w, INK, 3) + rect(26, 40, 76, 16, 4, w, INK, 3) + \
+            path("M64 40 L64 98", None, bg, 10) + path("M64 40 Q44 18 40 34 Q42 42 64 40 Q86 42 88 34 Q84 18 64 40",
+                                                       w, INK, 3)
+    elif kind == "feed":
+        # A bell.
+        body += path("M40 86 Q42 48 64 40 Q86 48 88 86 Z", w, INK, 3) + rect(32, 84, 64, 10, 5, w, INK, 3) + \
+            circle(64, 100, 7, w, INK, 3) + circle(64, 34, 5, w, INK, 3)
+    elif kind in ("record", "recording"):
+        # A camera; the lamp is lit while recording.
+        lamp = "#FF4D4D" if kind == "recording" else "#9AA4B0"
+        body += rect(26, 46, 56, 40, 8, w, INK, 3) + poly([(82, 58), (102, 46), (102, 86), (82, 74)], w, INK, 3) + \
+            circle(44, 36, 9, lamp, INK, 3)
     return doc(128, 128, body)
 
 

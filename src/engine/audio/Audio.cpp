@@ -20,6 +20,11 @@ State& St() {
 }
 }  // namespace
 
+void Audio::StaySilent() {
+    Close();
+    St().tried = true;
+}
+
 bool Audio::EnsureOpen() {
     auto& s = St();
     if (s.tried) return s.open;
@@ -36,6 +41,8 @@ bool Audio::EnsureOpen() {
     }
     Mix_AllocateChannels(32);
     s.open = true;
+    LogInfo(std::string("audio: sound device open (") +
+            (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ")");
     return true;
 }
 

@@ -7,6 +7,9 @@ class Audio {
 public:
     // true when the mixer is open (a real or the dummy device).
     static bool EnsureOpen();
+    // From now on the device is never opened: clips still load and tell their length (tools that only
+    // read content).
+    static void StaySilent();
     static bool isOpen();
     static void Close();
     // Master volume 0..1 (AudioListener.volume).

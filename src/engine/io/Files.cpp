@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
@@ -72,6 +73,28 @@ static fs::path WriteTarget(const std::string& path) {
 }
 
 static constexpr std::string_view kTempMark = ".tmp-";
+
+bool Files::Append(const std::string& path, const std::string& bytes, std::string* error) {
+    std::error_code ec;
+    fs::path target(path);
+    if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        SetError(error, path + ": " + std::strerror(errno));
+        return false;
+    }
+    bool ok = WriteAll(fd, bytes);
+    if (!ok) SetError(error, path + ": " + std::strerror(errno));
+    ::close(fd);
+    return ok;
+}
+
+std::optional<unsigned long long> Files::Size(const std::string& path) {
+    std::error_code ec;
+    auto n = fs::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return static_cast<unsigned long long>(n);
+}
 
 bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::string* error) {
     fs::path target = WriteTarget(path);
@@ -168,6 +191,24 @@ bool Files::RemoveFolder(const std::string& path, std::string* error) {
         return false;
     }
     return true;
+}
+
+std::optional<std::vector<std::string>> Files::ListFiles(const std::string& folder, std::string* error) {
+    std::error_code ec;
+    if (!fs::is_directory(folder, ec)) {
+        SetError(error, folder + ": not a folder");
+        return std::nullopt;
+    }
+    std::vector<std::string> out;
+    fs::recursive_directory_iterator it(folder, ec), end;
+    for (; !ec && it != end; it.increment(ec))
+        if (it->is_regular_file(ec)) out.push_back(fs::relative(it->path(), folder, ec).generic_string());
+    if (ec) {
+        SetError(error, folder + ": " + ec.message());
+        return std::nullopt;
+    }
+    std::sort(out.begin(), out.end());
+    return out;
 }
 
 }  // namespace tl

@@ -3,6 +3,7 @@
 // folder, are flushed to disk and then renamed over the target, so a crash never leaves half a file.
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace tl {
 
@@ -18,6 +19,11 @@ public:
     // Removes temporary files that interrupted atomic writes of other processes left in `folder`
     // ("NAME.tmp-PID-N"); the caller makes sure no other process writes there. Returns how many.
     static int RemoveStaleTemporaries(const std::string& folder);
+    // Adds `bytes` at the end of the file (creating it and its folders), in one write: for logs, where
+    // a crash may cut the last line but never touches the lines before it.
+    static bool Append(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // The file's size in bytes; nothing when it is missing.
+    static std::optional<unsigned long long> Size(const std::string& path);
     // True when the file is gone afterwards (also when it never existed).
     static bool Remove(const std::string& path, std::string* error = nullptr);
     // Replaces `to` when it exists.
@@ -25,6 +31,11 @@ public:
     static bool CreateFolders(const std::string& path, std::string* error = nullptr);
     // The folder and everything below it; true when it is gone afterwards.
     static bool RemoveFolder(const std::string& path, std::string* error = nullptr);
+    // Every regular file below `folder` (sub-folders included), as paths relative to it with '/' between
+    // folders, sorted byte-wise so a listing is the same on every machine. Nothing when `folder` is not a
+    // readable folder.
+    static std::optional<std::vector<std::string>> ListFiles(const std::string& folder,
+                                                             std::string* error = nullptr);
 };
 
 }  // namespace tl

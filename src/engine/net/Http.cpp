@@ -2,7 +2,10 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <map>
 #include <memory>
 
@@ -71,6 +74,8 @@ std::string Seconds(double s) {
     return buf;
 }
 
+long StallSeconds(const HttpRequest& q) { return std::max(1L, static_cast<long>(std::ceil(q.stallSeconds))); }
+
 HttpResponse Finish(Transfer& t, CURLcode code) {
     HttpResponse r;
     curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &r.status);
@@ -84,7 +89,10 @@ HttpResponse Finish(Transfer& t, CURLcode code) {
                   std::to_string(t.request.maxResponseBytes) + " bytes";
     } else if (code == CURLE_OPERATION_TIMEDOUT) {
         r.result = HttpResponse::Timeout;
-        r.error = where + " did not answer within " + Seconds(t.request.timeoutSeconds) + " s";
+        // curl reports a stall ("too slow") with the same code as the whole-transfer limit.
+        bool stalled = t.request.stallSeconds > 0 && std::strstr(t.errorText, "too slow");
+        r.error = stalled ? where + " sent nothing for " + Seconds(StallSeconds(t.request)) + " s"
+                          : where + " did not answer within " + Seconds(t.request.timeoutSeconds) + " s";
     } else if (code != CURLE_OK) {
         r.result = HttpResponse::ConnectionError;
         r.error = "Request to " + where + " failed: " + detail;
@@ -125,6 +133,10 @@ bool Configure(Transfer& t) {
     curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, static_cast<long>(q.timeoutSeconds * 1000));
+    if (q.stallSeconds > 0) {
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_LIMIT, 1L);
+        curl_easy_setopt(e, CURLOPT_LOW_SPEED_TIME, StallSeconds(q));
+    }
     curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(q.maxResponseBytes));
     curl_easy_setopt(e, CURLOPT_ACCEPT_ENCODING, "");
     curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, OnData);
@@ -183,6 +195,12 @@ void Http::Cancel(HttpId id) {
     if (s.delivering)
         for (auto& a : *s.delivering)
             if (a.id == id) a.cancelled = true;
+}
+
+size_t Http::Received(HttpId id) {
+    auto& s = St();
+    auto it = s.running.find(id);
+    return it == s.running.end() ? 0 : it->second->received.size();
 }
 
 size_t Http::Pending() { return St().running.size() + St().answers.size(); }

@@ -30,7 +30,10 @@ struct HttpRequest {
     Method method = Get;
     std::string body;  // sent as is with a POST
     std::vector<std::pair<std::string, std::string>> headers;
-    double timeoutSeconds = 15;                  // whole transfer, connection included
+    double timeoutSeconds = 15;  // whole transfer, connection included
+    // When above 0: give up (Timeout) once no byte has arrived for this many seconds (whole seconds,
+    // at least 1), so a long download may take its time but a stalled one does not hang for hours.
+    double stallSeconds = 0;
     size_t maxResponseBytes = 16 * 1024 * 1024;  // a larger answer ends as TooLarge
 };
 
@@ -52,6 +55,8 @@ public:
     static HttpId Send(HttpRequest request, Callback done);
     // Stops a request; its callback is never called. Unknown or finished ids are ignored.
     static void Cancel(HttpId id);
+    // Bytes of the answer received so far, for a progress bar; 0 once the request has finished.
+    static size_t Received(HttpId id);
     // Requests started and not yet answered (callbacks still to run included).
     static size_t Pending();
     // Advances every transfer and runs the callbacks that are due. The World loop calls it each frame.

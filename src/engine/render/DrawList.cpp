@@ -37,6 +37,35 @@ bool Turned(const SDL_FPoint p[4], const SDL_FPoint uv[4]) {
     return (p[0].y == p[1].y && uv[0].y != uv[1].y) || (p[0].x == p[1].x && uv[0].x != uv[1].x);
 }
 
+// Point of a quad at the fractions s (corner 0 to 1) and u (corner 0 to 3).
+SDL_FPoint At(const SDL_FPoint q[4], float s, float u) {
+    float a = (1 - s) * (1 - u), b = s * (1 - u), d = s * u, e = (1 - s) * u;
+    return SDL_FPoint{a * q[0].x + b * q[1].x + d * q[2].x + e * q[3].x,
+                      a * q[0].y + b * q[1].y + d * q[2].y + e * q[3].y};
+}
+
+// The same as nested steps along the edges, which keeps equal coordinates of corners exactly equal
+// (an axis-aligned quad stays axis-aligned after a cut).
+SDL_FPoint Along(const SDL_FPoint q[4], float s, float u) {
+    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    return SDL_FPoint{lerp(lerp(q[0].x, q[1].x, s), lerp(q[3].x, q[2].x, s), u),
+                      lerp(lerp(q[0].y, q[1].y, s), lerp(q[3].y, q[2].y, s), u)};
+}
+
+// The fractions [t0, t1] of the edge from a to b that lie inside [lo, hi]; false when none do.
+bool Inside(float a, float b, float lo, float hi, float& t0, float& t1) {
+    if (a == b) return a >= lo && a <= hi;
+    float ta = (lo - a) / (b - a), tb = (hi - a) / (b - a);
+    t0 = std::max(t0, std::min(ta, tb));
+    t1 = std::min(t1, std::max(ta, tb));
+    return t0 < t1;
+}
+
+// Screen coordinates the rectangle copies stay within. SDL's scaled copy works in 16.16 fixed point
+// and draws nothing for a destination 65536 pixels or more across (a sea picture stretched over a
+// thousand metres of water, seen from the middle); no screen reaches these bounds.
+constexpr float kCopyMin = -8192, kCopyMax = 24576;
+
 }  // namespace
 
 DrawList& DrawList::Single() {
@@ -55,7 +84,33 @@ void DrawList::Add(SDL_Texture* t, const SDL_Vertex* v, int n, const int* idx, i
     for (int i = 0; i < m; ++i) idx_.push_back(base + idx[i]);
 }
 
-void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c) {
+void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p0[4], const SDL_FPoint uv0[4], SDL_Color c) {
+    const SDL_FPoint* p = p0;
+    const SDL_FPoint* uv = uv0;
+    SDL_FPoint pp[4], uu[4];
+    if (AxisAligned(p)) {
+        bool out = false;
+        for (int i = 0; i < 4; ++i)
+            out = out || p[i].x < kCopyMin || p[i].x > kCopyMax || p[i].y < kCopyMin || p[i].y > kCopyMax;
+        if (out) {
+            // Cut away what lies far off the screen, the picture's coordinates cut with it.
+            float s0 = 0, s1 = 1, u0 = 0, u1 = 1;
+            bool sAlongX = p[0].x != p[1].x;
+            const SDL_FPoint &a = p[0], &b = p[1], &d = p[3];
+            bool any = sAlongX ? Inside(a.x, b.x, kCopyMin, kCopyMax, s0, s1) &&
+                                     Inside(a.y, d.y, kCopyMin, kCopyMax, u0, u1)
+                               : Inside(a.y, b.y, kCopyMin, kCopyMax, s0, s1) &&
+                                     Inside(a.x, d.x, kCopyMin, kCopyMax, u0, u1);
+            if (!any) return;
+            for (int i = 0; i < 4; ++i) {
+                float s = i == 1 || i == 2 ? s1 : s0, u = i >= 2 ? u1 : u0;
+                pp[i] = Along(p, s, u);
+                uu[i] = Along(uv, s, u);
+            }
+            p = pp;
+            uv = uu;
+        }
+    }
     // SDL's software triangle filler overflows on large textured triangles (about 950 pixels across
     // with a picture of 1000): it shows the picture wrapped or reads past it. Big quads filled as
     // triangles go as pieces; rectangle copies (see QuadPiece) are safe at any size.
@@ -71,17 +126,12 @@ void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint uv[4
         if (nx > 1 || ny > 1) {
             nx = std::clamp(nx, 1, 16);
             ny = std::clamp(ny, 1, 16);
-            auto at = [](const SDL_FPoint q[4], float s, float u) {
-                float a = (1 - s) * (1 - u), b = s * (1 - u), d = s * u, e = (1 - s) * u;
-                return SDL_FPoint{a * q[0].x + b * q[1].x + d * q[2].x + e * q[3].x,
-                                  a * q[0].y + b * q[1].y + d * q[2].y + e * q[3].y};
-            };
             for (int i = 0; i < nx; ++i)
                 for (int j = 0; j < ny; ++j) {
                     float s0 = float(i) / nx, s1 = float(i + 1) / nx, u0 = float(j) / ny,
                           u1 = float(j + 1) / ny;
-                    SDL_FPoint pp[4] = {at(p, s0, u0), at(p, s1, u0), at(p, s1, u1), at(p, s0, u1)};
-                    SDL_FPoint uu[4] = {at(uv, s0, u0), at(uv, s1, u0), at(uv, s1, u1), at(uv, s0, u1)};
+                    SDL_FPoint pp[4] = {At(p, s0, u0), At(p, s1, u0), At(p, s1, u1), At(p, s0, u1)};
+                    SDL_FPoint uu[4] = {At(uv, s0, u0), At(uv, s1, u0), At(uv, s1, u1), At(uv, s0, u1)};
                     QuadPiece(t, pp, uu, c);
                 }
             return;

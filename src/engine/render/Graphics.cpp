@@ -101,6 +101,8 @@ KeyCode MapKey(SDL_Keycode k) {
             return KeyCode::KeypadMinus;
         case SDLK_KP_PLUS:
             return KeyCode::KeypadPlus;
+        case SDLK_AC_BACK:
+            return KeyCode::Escape;  // Android's back key, as the game reads it
         default:
             break;
     }

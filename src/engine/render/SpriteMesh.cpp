@@ -80,6 +80,17 @@ void Sliced(const Ctx& c, const Sprite& s, float upp) {
     float fx[4] = {0, bl * kx / w, 1 - br * kx / w, 1}, fy[4] = {0, bb * ky / h, 1 - bt * ky / h, 1};
     float sx[4] = {0, s.border.x / s.rect.z, 1 - s.border.z / s.rect.z, 1};
     float sy[4] = {0, s.border.y / s.rect.w, 1 - s.border.w / s.rect.w, 1};
+    // Borders that meet leave no middle strip in the picture; stretching an empty strip samples
+    // nothing sensible (the rasteriser drew a white bar through every toast taller than its picture),
+    // so the middle stretches the one texel row or column where the borders meet.
+    auto seam = [](float* f, float texels) {
+        if (f[2] > f[1]) return;
+        float mid = (f[1] + f[2]) / 2, half = 0.5f / texels;
+        f[1] = std::max(0.f, mid - half);
+        f[2] = std::min(1.f, mid + half);
+    };
+    seam(sx, s.rect.z);
+    seam(sy, s.rect.w);
     for (int i = 0; i < 3; ++i)
         for (int j = 0; j < 3; ++j)
             if (fx[i + 1] > fx[i] && fy[j + 1] > fy[j])

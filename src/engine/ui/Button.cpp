@@ -13,7 +13,7 @@ void Button::OnPointerClick(PointerEventData&) { Press(); }
 
 void Button::Press() {
     if (!isActiveAndEnabled() || !IsInteractable()) return;
-    onClick.Invoke();
+    Tapped([this] { onClick.Invoke(); });
 }
 
 }  // namespace tl

@@ -93,10 +93,12 @@ void Dropdown::RefreshShownValue() {
 
 void Dropdown::OnPointerClick(PointerEventData&) {
     if (!IsInteractable()) return;
-    if (expanded())
-        Hide();
-    else
-        Show();
+    Tapped([this] {
+        if (expanded())
+            Hide();
+        else
+            Show();
+    });
 }
 
 void Dropdown::Show() {
@@ -114,7 +116,9 @@ void Dropdown::Show() {
     auto* bimg = blocker->AddComponent<Image>();
     bimg->color = Color::Clear();
     Ref<Dropdown> me(this);
-    blocker->AddComponent<Button>()->onClick.AddListener([me] {
+    auto* catcher = blocker->AddComponent<Button>();
+    catcher->pressScale = 1;  // it is the whole screen: shrinking it would move nothing anyone sees
+    catcher->onClick.AddListener([me] {
         if (me) me->Hide();
     });
     blocker_ = blocker;

@@ -5,6 +5,8 @@
 
 namespace tl {
 
+std::function<void(const std::string&, const std::function<void()>&)> Selectable::tapHook;
+
 void Selectable::Reflect(Reflector& r) {
     r("interactable", interactable);
     r("targetGraphic", targetGraphic);
@@ -13,6 +15,14 @@ void Selectable::Reflect(Reflector& r) {
     r("pressedColor", pressedColor);
     r("disabledColor", disabledColor);
     r("pressScale", pressScale);
+    r("clickSound", clickSound);
+}
+
+void Selectable::Tapped(const std::function<void()>& answer) {
+    if (tapHook)
+        tapHook(clickSound, answer);
+    else
+        answer();
 }
 
 void Selectable::Awake() {
@@ -54,8 +64,14 @@ void Selectable::ApplyState() {
     if (pressScale != 1 && node()) {
         bool want = ok && pressed_;
         if (want != scaled_) {
-            glm::vec3 s = node()->localScale();
-            node()->SetLocalScale(want ? s * pressScale : s / pressScale);
+            if (want) {
+                restScale_ = node()->localScale();
+                pressedScale_ = restScale_ * pressScale;
+                node()->SetLocalScale(pressedScale_);
+            } else if (node()->localScale() == pressedScale_) {
+                // Only undo our own shrink: a tween that scaled the control meanwhile keeps its scale.
+                node()->SetLocalScale(restScale_);
+            }
             scaled_ = want;
         }
     }

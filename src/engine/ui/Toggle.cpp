@@ -15,7 +15,7 @@ void Toggle::OnEnable() {
 }
 
 void Toggle::OnPointerClick(PointerEventData&) {
-    if (IsInteractable()) SetIsOn(!isOn);
+    if (IsInteractable()) Tapped([this] { SetIsOn(!isOn); });
 }
 
 void Toggle::SetIsOn(bool on) {

@@ -150,6 +150,12 @@ TEST_F(HttpTest, FailuresNameTheirKind) {
          0,
          "did not answer within 0.3 s",
          ""},
+        {"stalled within a long timeout",
+         {.url = server.Url("/hold"), .timeoutSeconds = 30, .stallSeconds = 0.5},
+         HttpResponse::Timeout,
+         0,
+         "sent nothing for 1 s",
+         ""},
         {"status", {.url = server.Url("/fail")}, HttpResponse::HttpError, 500, "HTTP status 500", "broken"},
         {"too large",
          {.url = server.Url("/big"), .maxResponseBytes = 1000},
@@ -217,12 +223,7 @@ TEST_F(HttpTest, CancelledAndShutDownRequestsNeverCallBack) {
 
 TEST_F(HttpTest, HttpsRefusesACertificateNoAuthoritySigned) {
     auto dir = assets_ / "tls";
-    std::filesystem::create_directories(dir);
-    std::string cmd =
-        "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 -addext "
-        "subjectAltName=IP:127.0.0.1 -keyout '" +
-        (dir / "key.pem").string() + "' -out '" + (dir / "cert.pem").string() + "' 2>/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ASSERT_TRUE(test::MakeSelfSignedCertificate(dir));
     test::LoopbackServerOf<httplib::SSLServer> tls((dir / "cert.pem").c_str(), (dir / "key.pem").c_str());
     tls.scheme = "https";
     tls.server.Get(

@@ -270,6 +270,35 @@ TEST_F(RenderTest, SlicedSpriteKeepsItsBorders) {
     EXPECT_COLOR(WorldPixel(0, 0.9f), kRed);
     EXPECT_COLOR(WorldPixel(0, 0.7f), Color::White());
     EXPECT_COLOR(WorldPixel(3.1f, 0), kBlack);
+
+    // Borders that meet (a pill of 100 px with 50 px ends) stretch the row where they meet when drawn
+    // taller than the picture.
+    auto pill = Sprite::Create(Texture::Solid(100, 100, kGreen), {}, {0.5f, 0.5f}, 100, {50, 50, 50, 50});
+    auto* tall = MakeSprite("Pill", pill, {0, -3, 0});
+    tall->drawMode = SpriteDrawMode::Sliced;
+    tall->size = {3, 1.4f};
+    Render();
+    EXPECT_COLOR(WorldPixel(0, -3), kGreen);
+    EXPECT_COLOR(WorldPixel(-1.2f, -3.02f), kGreen);
+}
+
+TEST_F(RenderTest, APictureStretchedFarPastTheScreenStillShowsItsMiddle) {
+    MakeCamera();
+    // Red over blue, stretched 2000 units (200000 pixels) tall: a sea picture over the whole depth.
+    auto t = Texture::Solid(16, 1000, kBlue);
+    SDL_Rect top{0, 0, 16, 500};
+    SDL_FillRect(t->surface(), &top, SDL_MapRGBA(t->surface()->format, 255, 0, 0, 255));
+    t->MarkChanged();
+    auto* sea = MakeSprite("Sea", Sprite::Create(t), {0, 0.5f, 0});
+    sea->node()->SetLocalScale({30, 200, 1});
+    Render();
+    EXPECT_COLOR(WorldPixel(0, 3), kRed);  // the seam of the two halves lies where it should
+    EXPECT_COLOR(WorldPixel(0, -2), kBlue);
+    EXPECT_COLOR(WorldPixel(-2, -5), kBlue);
+    sea->node()->SetPosition({0, -1002, 0});  // only the picture's top edge is on the screen
+    Render();
+    EXPECT_COLOR(WorldPixel(0, -4.5f), kRed);
+    EXPECT_COLOR(WorldPixel(0, -1), kBlack);
 }
 
 TEST_F(RenderTest, MaterialEffectsGreyScrollAndGrid) {

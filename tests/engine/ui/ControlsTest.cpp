@@ -67,6 +67,34 @@ TEST_F(UITest, ToggleFlipsAndShowsItsMark) {
     EXPECT_TRUE(mark->activeSelf());
 }
 
+// Every tap shows and sounds: a held button shrinks and tints, lets go back to its own scale (or to the
+// scale a tween gave it meanwhile), and its answer runs inside the game's tap hook with its sound name.
+TEST_F(UITest, ButtonsShowThePressAndPassTheirSoundToTheTapHook) {
+    Node* b = Box("Button", canvas, {0, 0}, {200, 80});
+    auto* button = b->AddComponent<Button>();
+    button->clickSound = "Coin";
+    std::vector<std::string> log;
+    button->onClick.AddListener([&] { log.push_back("click"); });
+    Selectable::tapHook = [&](const std::string& sound, const std::function<void()>& answer) {
+        answer();
+        log.push_back("sound " + sound);
+    };
+    Frames(1);
+    auto* image = b->GetComponent<Image>();
+    Press(At({0, 0}));
+    EXPECT_LT(b->localScale().x, 1.f);
+    EXPECT_EQ(image->tint, button->pressedColor);
+    Release(At({0, 0}));
+    EXPECT_EQ(b->localScale(), glm::vec3(1));
+    EXPECT_EQ(log, (std::vector<std::string>{"click", "sound Coin"}));
+
+    Press(At({0, 0}));
+    b->SetLocalScale(glm::vec3(0));  // a tween hides the button while it is held
+    Release(At({0, 0}));
+    EXPECT_EQ(b->localScale(), glm::vec3(0));
+    Selectable::tapHook = nullptr;
+}
+
 class ScrollFixture : public UITest {
 protected:
     void SetUp() override {

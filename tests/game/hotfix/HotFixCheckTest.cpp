@@ -13,65 +13,16 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/pack/AssetPackage.h"
+#include "game/hotfix/ContentServer.h"
 #include "hotfix/AssetsbundleManager.h"
 #include "support/EngineFixture.h"
-#include "support/LoopbackServer.h"
 
 namespace tl {
 namespace {
 
-struct Published {
-    std::string name, bytes;
-    std::string File() const { return name + "-" + Hash::Md5Hex(bytes) + ".zip"; }
-};
-
-Published Pack(const std::string& name, std::vector<std::pair<std::string, std::string>> entries) {
-    return {name, AssetPackage::Build(entries).value()};
-}
-
-// A static content server: files by path, every request counted.
-class ContentServer {
-public:
-    ContentServer() {
-        server.server.Get(R"(/(.*))", [this](const httplib::Request& req, httplib::Response& res) {
-            std::lock_guard lock(mu);
-            hits.push_back(req.path);
-            if (stall > 0) std::this_thread::sleep_for(std::chrono::milliseconds(stall));
-            auto it = files.find(req.path);
-            if (it == files.end()) {
-                res.status = 404;
-                return;
-            }
-            res.set_content(it->second, "application/octet-stream");
-        });
-        server.Start();
-    }
-    void Publish(const std::vector<Published>& packages, std::map<std::string, std::string> lie = {}) {
-        std::lock_guard lock(mu);
-        FileMap map;
-        map.buildTime = "2026-12-24";
-        map.extension = ".zip";
-        for (const auto& p : packages) {
-            FileItem f{p.name, Hash::Md5Hex(p.bytes), int64_t(p.bytes.size())};
-            map.fileList.push_back(f);
-            std::string served = lie.count(p.name) ? lie[p.name] : p.bytes;
-            files["/assets/Other/" + p.File()] = served;
-        }
-        map.count = int(map.fileList.size());
-        files["/cfg/Other/files.json"] = AppConst::WriteFileMap(map);
-    }
-    size_t PackageHits() {
-        std::lock_guard lock(mu);
-        size_t n = 0;
-        for (auto& h : hits) n += h.rfind("/assets/", 0) == 0;
-        return n;
-    }
-    std::mutex mu;
-    std::map<std::string, std::string> files;
-    std::vector<std::string> hits;
-    int stall = 0;
-    test::LoopbackServer server;
-};
+using test::ContentServer;
+using test::Pack;
+using test::Published;
 
 class HotFix : public test::EngineTest {
 protected:
@@ -133,6 +84,18 @@ TEST_F(HotFix, FirstStartDownloadsEveryPackageAndTheSecondNone) {
     ASSERT_EQ(Run(s), "success");
     EXPECT_EQ(s.PackageHits(), 3u);  // nothing more
     EXPECT_EQ(AssetStore::ReadText("csv/area"), "id,depth\r\n1,99\r\n");
+}
+
+TEST_F(HotFix, TheBarMovesWithinAPackageAsItsBytesArrive) {
+    std::string noise;
+    for (uint32_t x = 7; noise.size() < 60000;) noise += char((x = x * 1103515245u + 12345u) >> 24);
+    ContentServer s;
+    s.packages = ContentServer::Packages::Slow;
+    s.Publish({Pack("aa", {{"a.bin", noise}}), Pack("bb", {{"b.bin", noise + "b"}})});
+    ASSERT_EQ(Run(s), "success");
+    // Half of the first package's bytes arrive before the pause: the bar stands near a quarter.
+    EXPECT_TRUE(std::any_of(floats.begin(), floats.end(), [](float p) { return p > 0.1f && p < 0.4f; }));
+    EXPECT_TRUE(std::is_sorted(floats.begin(), floats.end()));
 }
 
 TEST_F(HotFix, AChangedPackageComesUnderItsNewNameAndTheOldFileStays) {
@@ -198,6 +161,8 @@ TEST_F(HotFix, FaultsFailTheUpdateAndKeepNothingDamaged) {
          },
          "不安全"},
         {"stalled server", [](ContentServer& s) { s.stall = 1500; }, "下载配置文件失败"},
+        {"package stalls half way", [](ContentServer& s) { s.packages = ContentServer::Packages::Hang; },
+         "sent nothing for 1 s"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -206,7 +171,12 @@ TEST_F(HotFix, FaultsFailTheUpdateAndKeepNothingDamaged) {
         s.Publish({good, bad});
         c.serve(s);
         LogCapture log;
-        EXPECT_EQ(Run(s, [](HotFixCheck& h) { h.manifestTimeout = 0.5; }), "failed");
+        EXPECT_EQ(Run(s,
+                      [](HotFixCheck& h) {
+                          h.manifestTimeout = 0.5;
+                          h.packageStall = 1;
+                      }),
+                  "failed");
         EXPECT_TRUE(log.Contains(c.log, LogLevel::Error));
         EXPECT_FALSE(Files::Exists(Out(bad.File())));
         EXPECT_FALSE(Files::Exists(Out("files.json")));
@@ -253,6 +223,38 @@ TEST_F(HotFix, ABrokenLocalPackageIsRemovedAndFetchedAgain) {
     EXPECT_FALSE(Files::Exists(Out(pkg.File())));
     EXPECT_EQ(Run(s), "success");
     EXPECT_EQ(s.PackageHits(), 2u);
+}
+
+TEST_F(HotFix, PackageEntriesAreReadInMemoryAndNeverWrittenOut) {
+    ContentServer s;
+    s.Publish({Pack("aa", {{"../../evil.txt", "x"}, {"/tmp/evil.txt", "y"}, {"csv/a.txt", "a"}})});
+    ASSERT_EQ(Run(s), "success");
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(data_).parent_path() / "evil.txt"));
+    EXPECT_FALSE(Files::Exists(data_ + "/evil.txt"));
+    EXPECT_EQ(AssetStore::ReadText("../../evil"), std::nullopt);
+    EXPECT_EQ(AssetStore::ReadText("csv/a"), "a");
+    auto listed = Files::ListFiles(Out(""));
+    ASSERT_TRUE(listed);
+    EXPECT_EQ(listed->size(), 2u);  // the package and the manifest, nothing unpacked beside them
+}
+
+// A content server whose certificate no authority signed is refused like one that does not answer.
+TEST_F(HotFix, AServerWithAnUntrustedCertificateFailsTheUpdate) {
+    auto dir = assets_ / "tls";
+    ASSERT_TRUE(test::MakeSelfSignedCertificate(dir));
+    test::LoopbackServerOf<httplib::SSLServer> tls((dir / "cert.pem").c_str(), (dir / "key.pem").c_str());
+    tls.scheme = "https";
+    std::atomic<int> hits{0};
+    tls.server.Get(R"(/(.*))", [&](const httplib::Request&, httplib::Response& r) {
+        ++hits;
+        r.set_content(R"({"count":0,"extension":".zip","fileList":[]})", "application/json");
+    });
+    tls.Start();
+    ContentServer unused;
+    LogCapture log;
+    EXPECT_EQ(Run(unused, [&](HotFixCheck& h) { h.urlItems[1].apiCfg = tls.Url("/cfg"); }), "failed");
+    EXPECT_TRUE(log.Contains("certificate", LogLevel::Error));
+    EXPECT_EQ(hits, 0);
 }
 
 TEST_F(HotFix, AConfigurationWithoutAddressesStopsWithTheErrorLine) {

@@ -296,8 +296,8 @@ TEST_F(AdsBridgeTest, PointNamesAreTheMembersNames) {
 
 // The whole way through the desktop stand-in: a video watched to the end pays, a closed one does not.
 TEST_F(AdsBridgeTest, WithTheStandInOnlyACompletedVideoGrants) {
-    PlatformClass::Register(SDK::kActivityClass, std::move(standIn));
-    standIn = Recorder();
+    // A copy: the fixture puts the stand-in itself back for the tests after this one.
+    PlatformClass::Register(SDK::kActivityClass, standIn);
     DesktopAdActivity::settings().videoSeconds = 1;
     DesktopAdActivity::settings().mode = DesktopAdActivity::Mode::Watch;
     StartedSdk();

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/physics/LayerMask.h"
 #include "engine/physics/Physics2D.h"
@@ -275,15 +276,32 @@ TEST_F(ScrapeTest, AStrokeAcrossTheFishScrapesEveryTileItCrosses) {
     auto* camera = station->scrapeWord->scrapeCamera.get();
     glm::vec3 a = camera->WorldToScreenPoint(station->nowFishObj->node()->TransformPoint({-6, 0.3f, 0}));
     glm::vec3 b = camera->WorldToScreenPoint(station->nowFishObj->node()->TransformPoint({6, 0.3f, 0}));
+    auto sweep = [&](glm::vec3 from, glm::vec3 to) {
+        for (int i = 1; i <= 60; ++i) {
+            Input::QueuePointerMove(glm::vec2(from) + (glm::vec2(to) - glm::vec2(from)) * (i / 60.f));
+            Frames(1);
+        }
+    };
+    // A mouse that only moves carries the lifted knife over the fish: nothing comes off or greys.
+    std::vector<Color> before;
+    for (auto* t : Tiles()) before.push_back(CellColor(t));
     Input::QueuePointerMove({a.x, a.y});
+    Frames(1);
+    sweep(a, b);
+    EXPECT_EQ(station->scrapedCount, 0);
+    EXPECT_FALSE(Knife().cutting);
+    EXPECT_LT(Knife().picture->color.a, 1.f);
+    std::vector<Color> after;
+    for (auto* t : Tiles()) after.push_back(CellColor(t));
+    EXPECT_EQ(after, before);
+    sweep(b, a);
     Input::QueuePointerButton(0, true, {a.x, a.y});
     Frames(1);
-    for (int i = 1; i <= 60; ++i) {
-        Input::QueuePointerMove(glm::vec2(a) + (glm::vec2(b) - glm::vec2(a)) * (i / 60.f));
-        Frames(1);
-    }
+    sweep(a, b);
+    EXPECT_TRUE(Knife().cutting);
     Input::QueuePointerButton(0, false, {b.x, b.y});
     Frames(1);
+    EXPECT_FALSE(Knife().cutting);
     EXPECT_GT(station->scrapedCount, 4);
     EXPECT_EQ(station->brokenCount, 0);
     int below = 0;
@@ -295,8 +313,17 @@ TEST_F(ScrapeTest, AStrokeAcrossTheFishScrapesEveryTileItCrosses) {
 TEST_F(ScrapeTest, AFastFlickCountsAsFastForAFifthOfASecond) {
     Open({1001});
     KnifeMove& k = Knife();
+    k.SetCutting(true);  // held down on the fish
     k.Track({0, 0, 0}, 1 / 60.f, true);
     k.config.speed = 2500;
+    // Nearing the safe speed warms the knife before anything can break; slow strokes stay white.
+    k.mouseSpeed = 1000;
+    EXPECT_EQ(k.Shade(), Color::White());
+    k.mouseSpeed = 2400;
+    Color warm = k.Shade();
+    EXPECT_LT(warm.b, 0.6f);
+    EXPECT_NE(warm, k.tooFastColor);
+    k.mouseSpeed = 0;
     k.Track({100, 0, 0}, 1 / 60.f);  // 6000 px/s
     EXPECT_FLOAT_EQ(k.GetMouseSpeed(), 6000);
     EXPECT_EQ(k.picture->color, k.tooFastColor);
@@ -341,9 +368,16 @@ TEST_F(ScrapeTest, FeedbackIsRateLimitedPerModel) {
     m.tipDelay = 0;
     m.soundDelay1 = 0;
     EXPECT_TRUE(m.PlaySoundScrape());
+    EXPECT_EQ(m.lastPopVolume, 1.f);    // a stroke's first pop is full
     EXPECT_FALSE(m.PlaySoundScrape());  // the same frame
     m.Tick(0.01f);
     EXPECT_TRUE(m.PlaySoundScrape());
+    // The pops that follow within the stroke are softer, so they crackle instead of hammering.
+    EXPECT_GE(m.lastPopVolume, m.popStreakMin);
+    EXPECT_LE(m.lastPopVolume, m.popStreakMax);
+    m.Tick(0.2f);
+    EXPECT_TRUE(m.PlaySoundScrape());
+    EXPECT_EQ(m.lastPopVolume, 1.f);  // a new stroke
     EXPECT_TRUE(m.ShowTip("a"));
     m.Tick(0.5f);
     EXPECT_FALSE(m.ShowTip("b"));
@@ -378,6 +412,21 @@ TEST_F(ScrapeTest, AFestivalFishScrapedCleanUnlocksItsCardOnceThenSaysItIsOwned)
     EXPECT_EQ(data().DuanWu()->zika, (std::vector<int>{card}));
 }
 
+TEST_F(ScrapeTest, ABrokenScaleSpoilsTheCardOnlyIfTheFishFallsShortOfItsCount) {
+    Open({1041});
+    auto* cards = station->activityDuanWuScrape.get();
+    int card = cards->collectionItemId;
+    ASSERT_NE(card, -1);
+    station->TileBroken();
+    EXPECT_EQ(Tips::single->lastTip, ActivityDuanWuScrape::BrokenText());
+    EXPECT_TRUE(data().DuanWu()->zika.empty());
+    // The rounded count still reaches the target: the card comes after all.
+    Frames(40);
+    station->currentScaleValue = station->maxScaleCount - 0.4;
+    station->RefreshUI();
+    EXPECT_EQ(data().DuanWu()->zika, (std::vector<int>{card}));
+}
+
 TEST_F(ScrapeTest, DragonScalesFlyToTheCounterInStepsAndGoWhenTheFishChanges) {
     auto* lin = station->activityLongLinScrape.get();
     ASSERT_TRUE(lin);
@@ -394,12 +443,21 @@ TEST_F(ScrapeTest, DragonScalesFlyToTheCounterInStepsAndGoWhenTheFishChanges) {
     lin->GetLin();
     EXPECT_TRUE(lin->items.empty());
     std::vector<int> seen;
+    std::vector<double> at;
+    double sent = Time::unscaledTime();
     for (int i = 0; i < 70; ++i) {
         Frames(1);
         int now = data().LongMen()->cnob - before;
-        if (seen.empty() ? now > 0 : now != seen.back()) seen.push_back(now);
+        if (seen.empty() ? now > 0 : now != seen.back()) {
+            seen.push_back(now);
+            at.push_back(Time::unscaledTime());
+        }
     }
     EXPECT_EQ(seen, (std::vector<int>{5, 10, 15}));
+    // Each lands after its 0.8 s flight, 0.03 s after the one before (to within a frame).
+    ASSERT_EQ(at.size(), 3u);
+    EXPECT_NEAR(at[0] - sent, 0.8, 1.0 / 60 + 1e-6);
+    EXPECT_NEAR(at[2] - at[0], 0.06, 1.0 / 60 + 1e-6);
     lin->GetLin();  // nothing left to fly
     EXPECT_EQ(data().LongMen()->cnob - before, 15);
 

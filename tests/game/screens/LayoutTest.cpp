@@ -66,9 +66,12 @@ TEST_P(LayoutTest, MainScreenControlsStayOnScreenAndApart) {
                                          "Debug/AddFish",
                                          "Debug/ClearFish",
                                          "Debug/ClearMeat"};
+    for (auto& c : controls) c = p + c;
+    // The festival entry of the first area's panel (shown while the festival runs) joins them.
+    controls.push_back("Scene_0/AreaPanel/DuanWu");
     std::vector<glm::vec4> rects;
     for (auto& c : controls) {
-        glm::vec4 r = Rect(p + c);
+        glm::vec4 r = Rect(c);
         EXPECT_GE(r.x, 0) << c << " at width " << width;
         EXPECT_GE(r.y, 0) << c;
         EXPECT_LE(r.x + r.z, width + 0.5f) << c << " at width " << width;

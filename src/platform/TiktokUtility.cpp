@@ -1,24 +1,13 @@
-#include "platform/PlatformUtility.h"
+#include "platform/TiktokUtility.h"
 
 #include "core/AreaManager.h"
 #include "platform/DesktopPlatform.h"
 
 namespace tl {
 
-DesktopPlatform& DesktopPlatform::Single() {
-    static DesktopPlatform platform;
-    return platform;
-}
-
 namespace {
 DesktopPlatform& P() { return DesktopPlatform::Single(); }
 }  // namespace
-
-void WXUtility::OnShareAppMessage(const std::string& title, const std::string& imageUrlId) {
-    P().Note("OnShareAppMessage(" + title + "," + imageUrlId + ")");
-}
-void WXUtility::UpdateWeChatApp() { P().Note("UpdateWeChatApp"); }
-void WXUtility::UpdateManager() { P().Note("UpdateManager"); }
 
 void TiktokUtility::TTAddShortcut(std::function<void()> callback) {
     P().Note("TTAddShortcut");
