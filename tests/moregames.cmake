@@ -2,3 +2,9 @@
 if(TARGET test_game_platform)
   target_link_libraries(test_game_platform PRIVATE PkgConfig::HTTPLIB)
 endif()
+
+# The panel in the running game against a static list server started by the test on 127.0.0.1.
+add_test(NAME play_moregames_e2e
+  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/moregames_e2e.sh $<TARGET_FILE:tidelorn> ${PROJECT_SOURCE_DIR}/assets
+    ${CMAKE_CURRENT_BINARY_DIR}/moregames-e2e ${CMAKE_CURRENT_SOURCE_DIR}/scripts ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/moregames)
+set_tests_properties(play_moregames_e2e PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 120)

@@ -16,6 +16,10 @@ foreach(entry "shop|rich_game.json||--ads complete|" "skins|rich_game.json|||"
   set(defs -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
            -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/progress_${name}.txt -DWORK=${tl_progress_dir}/${name}
            -DNAME=progress_${name} "-DARGS=${args}")
+  # The journey to area 1 finds the first-play guide done there, so the map can be opened at once.
+  if(name STREQUAL "map")
+    list(APPEND defs -DGAME1=${tl_saves}/past_guide_game.json)
+  endif()
   if(restart_args)
     list(APPEND defs "-DRESTART_ARGS=${restart_args}")
   endif()

@@ -5,7 +5,7 @@ The game scene holds these screens inline rather than as prefab references: the 
 one referenced prefab per frame, and pop-ups that open later need no warming. The prefab files are
 written as well, for the content check and the tests.
 
-Sections: settings · redeem codes · small pop-ups · Dragon Gate · Dragon Boat."""
+Sections: settings · redeem codes · small pop-ups · Dragon Gate · Dragon Boat · first-play guide."""
 import gen_progress as GP
 
 
@@ -86,7 +86,8 @@ def exchange(h):
         GP.button(h, "Redeem", h.R("bottom", (0, 40), (360, 110), (0.5, 0)), "Image/ui/btn_green", call + "ClickExchange", "Redeem", key="redeemnow"),
         GP.button(h, "Sure", h.R("bottom", (0, 40), (360, 110), (0.5, 0)), "Image/ui/btn_green", call + "Hide", "OK", key="sure"),
     ])])
-    view["children"][0]["children"][0]["children"][-1]["active"] = False
+    panel = next(c for c in view["children"][0]["children"] if c["name"] == "Panel")
+    panel["children"][-1]["active"] = False  # the OK button shows once a code is redeemed
     return emit(h, view)
 
 
@@ -155,7 +156,8 @@ def long_men(h):
         h.node("Model", h.R("top", (0, -220), (300, 200), (0.5, 0.5))),
         h.node("Get", h.R("top", (0, -300), (300, 96), (0.5, 1)), [h.img("Image/ui/btn_yellow", sliced=True), h.btn(call + "ClickGet")], [
             h.node("Gray", h.STRETCH, [h.img("Image/ui/btn_grey", sliced=True, ray=False)], active=False),
-            GP.text(h, "Text", h.STRETCH, "Claim", 36, bold=True, bestFit=True, minSize=18),
+            GP.text(h, "Text", {"anchors": "stretch", "anchoredPosition": [0, -7], "sizeDelta": [-16, -14]}, "Claim", 36, bold=True,
+                    bestFit=True, minSize=18),
             hand("Hand", h.R("bottom-right", (30, -40), (90, 90), (0.5, 0.5)))]),
         h.node("Progress", h.R("top", (0, -420), (420, 40), (0.5, 1)), [
             {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": P + "Side/Progress/Track/Fill:RectTransform"}], [
@@ -170,15 +172,13 @@ def long_men(h):
             hand("Hand", h.R("bottom-right", (30, -40), (90, 90), (0.5, 0.5)))]),
     ])
     counter = h.node("Scales", h.R("top-left", (130, -116), (240, 70), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
-        h.node("Icon", h.R("left", (10, 0), (56, 56), (0, 0.5)), [h.img("Image/ui/badge_scales", ray=False, preserveAspect=True)]),
+        h.node("Icon", h.R("left", (10, 0), (56, 56), (0, 0.5)), [h.img("Image/world/dragon_scale", ray=False, preserveAspect=True)]),
         GP.text(h, "Value", h.R("stretch", (34, 0), (-80, 0)), "0", 40, bold=True)])
     story = GP.text(h, "Story", h.R("bottom-left", (130, 16), (580, 56), (0, 0)), "", 28, "#2B3A55", wrap=True)
     extra = [counter, stage, right, story,
              arrow("Left", "Image/ui/arrow_left", 70, "ClickLeft"), arrow("Right", "Image/ui/arrow_right", 770, "ClickRight"),
              hand("HandNext", h.R("left", (800, -90), (90, 90), (0.5, 0.5)))]
-    frame = GP.panel_frame(h, V, "longmentitle", "Dragon Gate", (1400, 880), extra)
-    frame["children"][0]["children"][2]["components"][-1] = h.btn(call + "ClickClose")
-    frame["components"][-1] = h.btn(call + "ClickClose")
+    frame = GP.panel_frame(h, V, "longmentitle", "Dragon Gate", (1400, 880), extra, close="ClickClose")
     view = h.node(V, None, [
         {"type": "Canvas", "sortingOrder": 21},
         {"type": V, "content": "@%s/Content" % V, "anim": "@%s/Content/Panel" % V, "rewardCfg": stages,
@@ -190,6 +190,66 @@ def long_men(h):
          "tShoot": P + "Side/Shoot/Text:Label", "tGet": P + "Side/Get/Text:Label", "tTxt": P + "Story:Label",
          "btnShoot": P + "Side/Shoot", "shootGray": P + "Side/Shoot/Gray", "getGray": P + "Side/Get/Gray", "btnGet": P + "Side/Get:Button"},
     ], [frame])
+    return emit(h, view)
+
+
+# ---------------------------------------------------------------- first-play guide
+# Per step: the control the hand points at, the picture in the hint box, whether a tap anywhere goes on
+# (the step only explains) and whether the rest of the screen dims. The step's text key is "tourist<i>".
+TOURIST_STEPS = [
+    ("MainView/Content/MainPanel/Action", "Image/ui/action_fish", False, True),
+    ("MainView/Content/FishPanel/Counters/Depth", "Image/hook/yugou_1", True, True),
+    ("MainView/Content/FishPanel/RightAction", "Image/ui/arrow_right", True, True),
+    ("MainView/Content/MainPanel/Action", "Image/ui/action_scrape", False, True),
+    ("ScrapeView/Content/Area", "Image/knife/dao_1", True, False),
+    ("ScrapeView/Content/Close", "Image/prop/meat", False, False),
+    ("MainView/Content/MainPanel/Action", "Image/ui/action_feed", False, True),
+    ("MainView/Content/MainPanel/Counters/Coins", "Image/prop/money", True, True),
+    ("MainView/Content/MainPanel/RightMenu/Shop", "Image/ui/menu_shop", False, True),
+    # Step 9's control is the knife's upgrade button; the guide finds it through the shop's content.
+    ("ShopView/Content/Panel/Body/Unlocked/Upgrade", "Image/knife/dao_2", False, True),
+    ("ShopView/Content/Panel/Body/Att", "Image/ui/star_on", True, True),
+]
+
+
+def tourist(h):
+    V = "TouristView"
+    C = "@%s/Content/" % V
+    call = "@%s:%s." % (V, V)
+    steps = []
+    for i, (_, _, anywhere, _) in enumerate(TOURIST_STEPS):
+        rect = h.STRETCH if anywhere else h.R("center", (0, 0), (200, 200))
+        kids = [h.node("Button", rect, [h.img(color="#FFFFFF01"), h.btn(call + "ClickStep%d" % (i + 1))])]
+        if anywhere:
+            kids.append(h.node("Tap", h.R("center", (0, 0), (520, 60)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                GP.text(h, "Text", h.STRETCH, "Tap anywhere to go on", 32, "#FFFFFF", key="touristtap", bold=True, bestFit=True, minSize=18)]))
+        steps.append(h.node("Step%d" % i, h.STRETCH, None, kids, active=False))
+    # Taps on the dimmed screen reach nothing below; the hand beckons instead.
+    dim_btn = dict(h.btn(call + "ClickDimmed"), pressScale=1)
+    dims = [h.node(n, h.R("center", (0, 0), (0, 0)), [h.img(color="#0A142880"), dim_btn], active=False)
+            for n in ("Top", "Bottom", "Left", "Right")]
+    desc = h.node("Desc", h.R("center", (0, 0), (820, 230)), [h.img("Image/ui/panel", sliced=True, ray=False)], [
+        h.node("Picture", h.R("left", (30, 0), (160, 160), (0, 0.5)), [h.img("Image/ui/action_fish", ray=False, preserveAspect=True)]),
+        GP.text(h, "Text", h.R("stretch", (95, 0), (-250, -30)), "", 34, "#2B3A55", "MiddleLeft", bold=True, wrap=True,
+                bestFit=True, minSize=20),
+    ], active=False)
+    # The hand's pivot is its fingertip, so placing it on a control points at the control.
+    pivot = (0.46, 0.92)
+    hand = h.node("Hand", h.R("center", (0, 0), (130, 130), pivot), None, [
+        h.node("Anim", h.R("stretch", (0, 0), (0, 0), pivot), [h.img("Image/ui/hand", ray=False, preserveAspect=True)])], active=False)
+    view = h.node(V, None, [
+        {"type": "Canvas", "sortingOrder": 40},
+        {"type": V, "content": "@%s/Content" % V, "desc": C + "Desc:RectTransform", "hand": C + "Hand:RectTransform",
+         "handAnim": C + "Hand/Anim:RectTransform", "descText": C + "Desc/Text:Label", "descPicture": C + "Desc/Picture:Image",
+         "steps": [C + "Steps/Step%d" % i for i in range(len(TOURIST_STEPS))],
+         "dims": [C + "Dim/%s:RectTransform" % n for n in ("Top", "Bottom", "Left", "Right")],
+         "targets": [t for t, _, _, _ in TOURIST_STEPS], "texts": ["tourist%d" % i for i in range(len(TOURIST_STEPS))],
+         "pictures": [p for _, p, _, _ in TOURIST_STEPS],
+         "tapAnywhere": [1 if a else 0 for _, _, a, _ in TOURIST_STEPS], "dim": [1 if d else 0 for _, _, _, d in TOURIST_STEPS],
+         # On the scraping station the hint stays low, clear of the fish.
+         "descLow": [1 if t.startswith("ScrapeView/") else 0 for t, _, _, _ in TOURIST_STEPS]},
+    ], [h.node("Content", h.STRETCH, None, [h.node("Dim", h.STRETCH, None, dims), h.node("Steps", h.STRETCH, None, steps), desc, hand],
+               active=False)])
     return emit(h, view)
 
 
@@ -288,9 +348,8 @@ def duan_wu(h):
     jizi = h.node("Jizi", h.STRETCH, None, cards + [ship], active=False)
 
     body = h.node("Body", h.R("stretch", (0, -70), (-80, -260)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFF44")], [duihuan, jizi])
-    frame = GP.panel_frame(h, V, "duanwutitle", "Dragon Boat Festival", (1300, 860), tabs + [countdown, body])
-    frame["children"][0]["children"][2]["components"][-1] = h.btn(call + "ClickClose")
-    frame["components"][-1] = h.btn(call + "ClickClose")
+    frame = GP.panel_frame(h, V, "duanwutitle", "Dragon Boat Festival", (1300, 860), tabs + [countdown, body],
+                           close="ClickClose")
     offers_cfg = [{"sz": sz, "zz": zz, "mi": mi, "add": add, "limit": limit, "propType": 102 if kind == "bait" else 101}
                   for sz, zz, mi, add, limit, kind in D.DUANWU_OFFERS]
     view = h.node(V, None, [
@@ -311,4 +370,4 @@ def duan_wu(h):
 
 
 def build(h):
-    return [settings(h), exchange(h)] + small_popups(h) + [long_men(h), duan_wu(h)]
+    return [settings(h), exchange(h)] + small_popups(h) + [long_men(h), duan_wu(h), tourist(h)]

@@ -55,41 +55,46 @@ def claimed(h):
                   active=False)
 
 
-def shortcut_gift(h):
-    V, P = "BiliBiliAddShortCut", ROOT + "BiliBili/ShortcutGift"
-    content = popup(h, P, V, "shortcutgift", "Desktop gift", "shortcutgifttext",
-                    "Add the game to your desktop and open it from there for coins: 5000 the first time, 1000 every day after.",
-                    [coins(h, "5000 / 1000"), action(h, "AddShortcut", "Image/ui/btn_blue", "Add to desktop", "addshortcut"),
+def daily_gift(h, name, view, row, entry_icon, entry_text, entry_key, title_key, title, body_key, body, reward,
+               way_in, way_in_field, fields=None):
+    """A once-a-day gift: its entry, and a pop-up with the reward, the platform's way in, the claim and the
+    claimed-today marker. `way_in` is (node name, caption, key) of the button the view connects to `way_in_field`."""
+    P = ROOT + "BiliBili/" + name
+    way_name, way_text, way_key = way_in
+    content = popup(h, P, view, title_key, title, body_key, body,
+                    [coins(h, reward), action(h, way_name, "Image/ui/btn_blue", way_text, way_key),
                      action(h, "Claim", "Image/ui/btn_green", "Claim", "getreward"), claimed(h)])
-    return h.node("ShortcutGift", h.STRETCH, [
-        {"type": V, "content": P + "/Content", "anim": P + "/Content/Panel", "giftBtn": P + "/GiftBtn:Button",
-         "claimBtn": P + "/Content/Panel/Claim:Button", "addShortCutBtn": P + "/Content/Panel/AddShortcut:Button",
-         "claimed": P + "/Content/Panel/Claimed"}], [
-        entry(h, "GiftBtn", "Image/ui/menu_shortcut", "Desktop", "shortcutbtn", 0, [{"type": "Button"}]), content])
+    comp = {"type": view, "content": P + "/Content", "anim": P + "/Content/Panel", "giftBtn": P + "/GiftBtn:Button",
+            "claimBtn": P + "/Content/Panel/Claim:Button", way_in_field: P + "/Content/Panel/%s:Button" % way_name,
+            "claimed": P + "/Content/Panel/Claimed"}
+    comp.update({k: P + v for k, v in (fields or {}).items()})
+    return h.node(name, h.STRETCH, [comp], [
+        entry(h, "GiftBtn", entry_icon, entry_text, entry_key, row, [{"type": "Button"}]), content])
+
+
+def shortcut_gift(h):
+    return daily_gift(h, "ShortcutGift", "BiliBiliAddShortCut", 0, "Image/ui/menu_shortcut", "Desktop", "shortcutbtn",
+                      "shortcutgift", "Desktop gift", "shortcutgifttext",
+                      "Add the game to your desktop and open it from there for coins: 5000 the first time, 1000 every day after.",
+                      "5000 / 1000", ("AddShortcut", "Add to desktop", "addshortcut"), "addShortCutBtn")
 
 
 def side_bar_gift(h):
-    V, P = "BiliBiliSiderBar", ROOT + "BiliBili/SideBarGift"
-    content = popup(h, P, V, "sidebargift", "Side bar gift", "sidebargifttext",
-                    "Open the game from the side bar once a day to claim coins.",
-                    [coins(h, "5000"), action(h, "OpenSideBar", "Image/ui/btn_blue", "Go to the side bar", "opensidebar"),
-                     action(h, "Claim", "Image/ui/btn_green", "Claim", "getreward"), claimed(h)])
-    return h.node("SideBarGift", h.STRETCH, [
-        {"type": V, "content": P + "/Content", "anim": P + "/Content/Panel", "giftBtn": P + "/GiftBtn:Button",
-         "claimBtn": P + "/Content/Panel/Claim:Button", "openTTSideBarBtn": P + "/Content/Panel/OpenSideBar:Button",
-         "rewardText": P + "/Content/Panel/Reward/Value:Label", "claimed": P + "/Content/Panel/Claimed"}], [
-        entry(h, "GiftBtn", "Image/ui/menu_sidebar", "Side bar", "sidebarbtn", 1, [{"type": "Button"}]), content])
+    return daily_gift(h, "SideBarGift", "BiliBiliSiderBar", 1, "Image/ui/menu_sidebar", "Side bar", "sidebarbtn",
+                      "sidebargift", "Side bar gift", "sidebargifttext", "Open the game from the side bar once a day to claim coins.",
+                      "5000", ("OpenSideBar", "Go to the side bar", "opensidebar"), "openTTSideBarBtn",
+                      {"rewardText": "/Content/Panel/Reward/Value:Label"})
 
 
 def feed_gift(h):
     V, P = "TTRequestFeedView", ROOT + "TikTok/FeedGift"
-    content = popup(h, P, V, "feedgift", "Feed gift", "feedgifttext", "Subscribe to the game's feed and claim 10000 coins, once.",
+    content = popup(h, P, V, "feedgift", "Subscription gift", "feedgifttext", "Subscribe to the game's news and claim 10000 coins, once.",
                     [coins(h, "10000"), action(h, "Subscribe", "Image/ui/btn_blue", "Subscribe", "subscribe"),
                      action(h, "Claim", "Image/ui/btn_green", "Claim", "getreward")])
     return h.node("FeedGift", h.STRETCH, [
         {"type": V, "content": P + "/Content", "anim": P + "/Content/Panel", "openBtn": P + "/OpenBtn:Button",
          "subscribeBtn": P + "/Content/Panel/Subscribe:Button", "claimBtn": P + "/Content/Panel/Claim:Button"}], [
-        entry(h, "OpenBtn", "Image/ui/menu_feed", "Feed gift", "feedbtn", 0, [{"type": "Button"}]), content])
+        entry(h, "OpenBtn", "Image/ui/menu_feed", "Subscribe", "feedbtn", 0, [{"type": "Button"}]), content])
 
 
 def recorder(h):

@@ -5,10 +5,13 @@ Sections: shared pieces (pop-up frame, texts, buttons) · upgrade shop · skins 
 models) · sea map and unlock announcements · album."""
 
 
-def panel_frame(h, view, title_key, title, size, extra):
-    """A pop-up: dimmed backdrop (tap closes), the panel with a header, a title and a close button."""
-    call = "@%s:%s.Hide" % (view, view)
-    return h.node("Content", h.STRETCH, [h.img(color="#00000099"), h.btn(call)], [
+def panel_frame(h, view, title_key, title, size, extra, close="Hide"):
+    """A pop-up: dimmed backdrop (tap closes), the panel with a header, a title and a close button; both
+    call the screen's `close`. The backdrop is the panel's sibling, not its parent: a tap on the panel
+    (between its buttons) would otherwise reach the backdrop's button and close the screen."""
+    call = "@%s:%s.%s" % (view, view, close)
+    return h.node("Content", h.STRETCH, None, [
+        h.node("Backdrop", h.STRETCH, [h.img(color="#00000099"), h.btn(call)]),
         h.node("Panel", h.R("center", (0, -10), size), [h.img("Image/ui/panel", sliced=True)], [
             h.node("Header", h.R("stretch-top", (0, 0), (0, 100), (0.5, 1)), [h.img("Image/ui/panel_header", sliced=True, ray=False)]),
             h.node("Title", h.R("stretch-top", (0, 0), (-220, 100), (0.5, 1)),
@@ -347,7 +350,8 @@ def album(h):
                 h.node("Icon", h.R("left", (0, 0), (40, 40), (0, 0.5)), [h.img("Image/prop/money", ray=False)]),
                 text(h, "Value", h.R("stretch", (24, 0), (-50, 0)), "0", 32, "#8A3D12", "MiddleLeft", bold=True)], active=False),
         ])], active=False)
-    content = panel_frame(h, V, "albumtitle", "Sea album", (1300, 860), tabs + [star_count, bar, grid])
+    content = panel_frame(h, V, "albumtitle", "Sea album", (1300, 860), tabs + [star_count, bar, grid],
+                          close="ClickClose")
     content["children"] += [prop_box, prop_show]
     view = h.node(V, None, [
         {"type": "Canvas", "sortingOrder": 20},
@@ -359,8 +363,6 @@ def album(h):
          "spBoxs": ["Image/ui/box_closed", "Image/ui/box_open"], "spSelect": ["Image/ui/tab_off", "Image/ui/tab_on"]},
     ], [content])
     # The backdrop and the close button go through ClickClose (it also asks for the interstitial).
-    for n in (content, content["children"][0]["children"][2]):
-        n["components"][-1] = h.btn("@AlbumView:AlbumView.ClickClose")
     h.write("prefab/ui/AlbumView.json", view)
     return "prefab/ui/AlbumView"
 

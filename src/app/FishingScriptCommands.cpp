@@ -24,6 +24,7 @@
 #include "data/SaveJson.h"
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
+#include "engine/physics/CircleCollider2D.h"
 #include "engine/render/NodeQuery.h"
 #include "engine/render/Text.h"
 #include "fishing/FishBase.h"
@@ -61,7 +62,9 @@ std::map<std::string, double> RunFields(const FishingLogic& run) {
             {"direction", run.direction},
             {"hitwall", run.isHitWall ? 1 : 0},
             {"sinkerdepth", run.sinkerDepth},
-            {"x", run.hook ? run.hook->node()->position().x : 0}};
+            {"x", run.hook ? run.hook->node()->position().x : 0},
+            {"hookcollider", run.hook && run.hook->hookCollider && run.hook->hookCollider->enabled() ? 1 : 0},
+            {"timescale", Time::timeScale()}};
 }
 
 std::string DumpRun(const std::vector<std::string>& a) {

@@ -25,6 +25,7 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/RectTransform.h"
 #include "fishing/PlayerMove.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
@@ -37,6 +38,7 @@
 #include "screens/InventoryView.h"
 #include "screens/LoadingView.h"
 #include "screens/MainView.h"
+#include "screens/TouristView.h"
 
 namespace tl::app {
 namespace {
@@ -74,6 +76,52 @@ void CheckStart(std::vector<std::string>& p) {
     if (!start) return p.push_back("scene Start: no StartLoading");
     if (!start->progress.slider || !start->progress.label)
         p.push_back("scene Start: StartLoading needs its progress bar and progress text");
+}
+
+// A root of the scene by the first name of `path`, then the rest of the path below it.
+Node* FindPath(const Scene& s, const std::string& path) {
+    auto slash = path.find('/');
+    for (auto& r : s.roots)
+        if (r->name == path.substr(0, slash))
+            return slash == std::string::npos ? r.get() : r->Find(path.substr(slash + 1));
+    return nullptr;
+}
+
+// The guide: eleven steps, each with its button wired to its own ClickStep, a control that is in the
+// scene, a picture and a text in every language.
+void CheckGuide(const Scene& s, std::vector<std::string>& p) {
+    const std::string g = "scene " + std::string(AreaManager::kGameScene) + ": TouristView ";
+    auto* guide = s.Find<TouristView>();
+    if (!guide) return p.push_back(g.substr(0, g.size() - 1) + " is missing (no first-play guide)");
+    const size_t n = TouristView::kSteps;
+    if (guide->steps.size() != n || guide->targets.size() != n || guide->texts.size() != n ||
+        guide->pictures.size() != n || guide->tapAnywhere.size() != n || guide->dim.size() != n ||
+        guide->descLow.size() != n)
+        return p.push_back(g + "needs 11 steps, targets, texts, pictures, tapAnywhere, dim and descLow");
+    if (!guide->desc || !guide->hand || !guide->handAnim || !guide->descText || !guide->descPicture ||
+        guide->dims.size() != 4)
+        p.push_back(g + "needs its hint box, text, picture, hand, hand animation and four dimmed strips");
+    LocalInit texts;
+    texts.LoadData(AssetStore::ReadText(LocalInit::kTablePath));
+    for (size_t i = 0; i < n; ++i) {
+        const std::string step = g + "step " + std::to_string(i) + ": ";
+        Node* button = guide->steps[i] ? guide->steps[i]->Find("Button") : nullptr;
+        auto* b = button ? button->GetComponent<Button>() : nullptr;
+        const std::string want = "TouristView.ClickStep" + std::to_string(i + 1);
+        if (!b || b->onClick.calls.size() != 1 || b->onClick.calls[0].method != want ||
+            b->onClick.calls[0].target.get() != guide)
+            p.push_back(step + "its Button must call " + want);
+        if (!FindPath(s, guide->targets[i]) || !FindPath(s, guide->targets[i])->GetComponent<RectTransform>())
+            p.push_back(step + "its control " + guide->targets[i] + " is not a screen element of the scene");
+        if (!guide->pictures[i]) p.push_back(step + "its picture does not load");
+        for (auto& [language, table] : texts.maps) {
+            if (language == "key") continue;  // the table's key column
+            auto it = table.find(LocalInit::NormaliseKey(guide->texts[i]));
+            if (it == table.end() || it->second.empty())
+                p.push_back(step + "no " + language + " text for key \"" + guide->texts[i] + "\"");
+        }
+    }
+    if (texts.maps.empty()) p.push_back(g + "could not read the language table");
 }
 
 void CheckGame(std::vector<std::string>& p) {
@@ -143,6 +191,7 @@ void CheckGame(std::vector<std::string>& p) {
     } else {
         p.push_back(g + "no LoadingView");
     }
+    CheckGuide(s, p);
 }
 
 void CheckAreas(ConfigInit& config, std::vector<std::string>& p) {

@@ -14,6 +14,8 @@ class CoinRewardView : public ViewBase {
     TL_COMPONENT_TYPE(CoinRewardView)
 public:
     static Ref<CoinRewardView> Instance;
+    // Set by the first-play guide: it looks at the player state again once a reward is closed.
+    static inline void (*checkUpgrade)() = nullptr;
 
     Ref<Label> coinNumText, coinNumTextX3, linNumText, linNumTextX3;
     Ref<Node> linObj_1, linObj_x3;

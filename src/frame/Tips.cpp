@@ -8,6 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/KeyCapture.h"
 #include "frame/SoundManager.h"
 
@@ -95,9 +96,18 @@ void Tips::ShowDialog(const std::string& mes, std::function<void()> okBack, std:
     SetText(btnOkTxt, okTxt);
     SetText(btnNoTxt, noTxt);
     if (btnNo) btnNo->node()->SetActive(showNo);
+    PlaceOkButton(showNo);
     okAction = std::move(okBack);
     noAction = std::move(noBack);
     if (dialogObj) dialogObj->SetActive(true);
+}
+
+void Tips::PlaceOkButton(bool beside) {
+    auto* rect = btnOk ? btnOk->node()->GetComponent<RectTransform>() : nullptr;
+    if (!rect) return;
+    glm::vec2 at = rect->anchoredPosition();
+    if (!okBesideX_) okBesideX_ = at.x;
+    rect->SetAnchoredPosition({beside ? *okBesideX_ : 0.f, at.y});
 }
 
 void Tips::HideDialog() {

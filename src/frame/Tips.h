@@ -3,6 +3,7 @@
 // the blocking waiting cover and the single two-button dialog. A persistent component: the first
 // instance wins and survives scene changes; later copies destroy their node.
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -58,6 +59,10 @@ public:
     std::string lastTip;
 
 private:
+    // Where the shipped dialog puts the confirm button beside the cancel one; a dialog without cancel
+    // centres it instead, so a lone button does not sit off to one side.
+    void PlaceOkButton(bool beside);
+    std::optional<float> okBesideX_;
     Node* Toast(Node* tmpl, Label* label, const std::string& mes, float offset);
 };
 

@@ -7,8 +7,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
-#include "platform/MiniGameAds.h"
+#include "platform/BiliBiliAds.h"
+#include "platform/MiniGameStandIn.h"
 #include "platform/SDK.h"
+#include "platform/WeChatAds.h"
 
 namespace tl {
 

@@ -8,7 +8,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/MethodRegistry.h"
 #include "frame/SoundManager.h"
-#include "platform/PlatformUtility.h"
+#include "platform/TiktokUtility.h"
 #include "screens/EscClose.h"
 
 namespace tl {

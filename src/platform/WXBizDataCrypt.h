@@ -7,23 +7,11 @@
 //     catch (const WXDecryptException& e) { ... }  // e.what() is always "数据解密失败"
 //
 // Neither the session key nor the plaintext is ever logged.
-#include <exception>
-#include <stdexcept>
 #include <string>
 
+#include "platform/WXDecryptException.h"
+
 namespace tl {
-
-// Every decryption failure. The message never says which step failed (callers cannot tell bad data
-// from a wrong key); the cause is kept as the inner error.
-class WXDecryptException : public std::runtime_error {
-public:
-    WXDecryptException(const std::string& message, std::exception_ptr inner)
-        : std::runtime_error(message), inner_(std::move(inner)) {}
-    const std::exception_ptr& inner() const { return inner_; }
-
-private:
-    std::exception_ptr inner_;
-};
 
 class WXBizDataCrypt {
 public:

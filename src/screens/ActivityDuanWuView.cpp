@@ -16,7 +16,6 @@
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
 #include "screens/DuiHuanChild.h"
-#include "screens/EscClose.h"
 #include "screens/ScreenText.h"
 #include "screens/TextFormat.h"
 
@@ -63,8 +62,9 @@ void ActivityDuanWuView::OnDestroy() {
     ViewBase::OnDestroy();
 }
 
-void ActivityDuanWuView::Update() {
-    if (EscCloses(this)) ClickClose();
+bool ActivityDuanWuView::OnBack() {
+    ClickClose();
+    return true;
 }
 
 ActivityDuanWu* ActivityDuanWuView::duanWu() const { return GameData::Single().DuanWu(); }

@@ -42,7 +42,7 @@ public:
 
     void Awake() override;
     void OnDestroy() override;
-    void Update() override;
+    bool OnBack() override;
     void Reflect(Reflector& r) override;
 
     void Show() override;

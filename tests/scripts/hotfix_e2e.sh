@@ -9,6 +9,11 @@ GAME=$1 ASSETS=$2 WORK=$3 SCRIPTS=$4
 rm -rf "$WORK"
 mkdir -p "$WORK/config/tidelorn" "$WORK/src/Image/ui" "$WORK/src/csv/0" "$WORK/site" "$WORK/one" "$WORK/two"
 HOLD="$WORK/hold"
+# Both players are past the first-play guide, whose dimmed screen would cover the shop button; the
+# record leaves the bait to the day's reset, so the bait shown is the published table's.
+for d in one two; do
+    "$GAME" save pack "$SCRIPTS/../fixtures/saves/past_guide_game.json" "$WORK/$d/gamedata_local.dt" >/dev/null
+done
 python3 "$SCRIPTS/hotfix_server.py" "$WORK/site" "$HOLD" >"$WORK/server.out" 2>"$WORK/server.log" &
 SERVER=$!
 GAME_PID=

@@ -1,10 +1,12 @@
 # Runs one progression play script from a crafted save: GAME (area 0 record) and UNION (shared record)
-# are JSON files packed into the data folder with `tidelorn save pack`; PREFS, when given, is written
+# are JSON files packed into the data folder with `tidelorn save pack` (GAME1, when given, is the
+# record of area 1); PREFS, when given, is written
 # as the preferences file. ARGS holds extra options (--ads, --now); RESTART_ARGS, when set, replaces them
-# for the restart script (NAME_restart.txt), which plays the next start on the same data folder.
+# for the restart script (NAME_restart.txt), which plays the next start on the same data folder. SEED
+# (default 7) seeds both runs.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
-foreach(pair "GAME|gamedata_local.dt" "UNION|uniondata_local.dt")
+foreach(pair "GAME|gamedata_local.dt" "UNION|uniondata_local.dt" "GAME1|gamedata_local_1.dt")
   string(REPLACE "|" ";" parts ${pair})
   list(GET parts 0 var)
   list(GET parts 1 file)
@@ -18,8 +20,11 @@ endforeach()
 if(PREFS)
   file(COPY_FILE ${PREFS} ${WORK}/data/prefs.json)
 endif()
+if(NOT SEED)
+  set(SEED 7)
+endif()
 separate_arguments(extra UNIX_COMMAND "${ARGS}")
-execute_process(COMMAND ${TIDELORN} --headless --seed 7 --assets ${ASSETS} --data-dir ${WORK}/data ${extra} --script ${SCRIPT}
+execute_process(COMMAND ${TIDELORN} --headless --seed ${SEED} --assets ${ASSETS} --data-dir ${WORK}/data ${extra} --script ${SCRIPT}
                 RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("${out}")
 if(NOT rc EQUAL 0)
@@ -31,7 +36,7 @@ if(EXISTS ${again})
   if(DEFINED RESTART_ARGS)
     separate_arguments(extra UNIX_COMMAND "${RESTART_ARGS}")
   endif()
-  execute_process(COMMAND ${TIDELORN} --headless --seed 7 --assets ${ASSETS} --data-dir ${WORK}/data ${extra} --script ${again}
+  execute_process(COMMAND ${TIDELORN} --headless --seed ${SEED} --assets ${ASSETS} --data-dir ${WORK}/data ${extra} --script ${again}
                   RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
   message("${out}")
   if(NOT rc EQUAL 0)

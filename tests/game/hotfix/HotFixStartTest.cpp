@@ -9,6 +9,7 @@
 #include "core/StartNormal.h"
 #include "data/CloudSettings.h"
 #include "engine/core/Log.h"
+#include "engine/crypto/Base64.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
 #include "frame/Tips.h"
@@ -16,6 +17,7 @@
 #include "game/hotfix/ContentServer.h"
 #include "hotfix/AssetsbundleManager.h"
 #include "hotfix/HotFixManager.h"
+#include "hotfix/HotFixSettings.h"
 
 namespace tl {
 namespace {
@@ -81,6 +83,28 @@ protected:
     std::set<std::string> shown;
 };
 
+TEST_F(HotFixStart, SettingsComeFromTheFileAndTheEnvironment) {
+    EXPECT_FALSE(HotFixSettings::Read().enabled());
+    Settings(R"({"apiName": "live", "hotFixPlatform": "Web", "useHotfix": true, "urlItems": [
+                 {"apiName": "live", "apiCfg": "https://c/cfg", "apiAssets": "https://c/a"}, 7]})");
+    auto s = HotFixSettings::Read();
+    EXPECT_TRUE(s.enabled());
+    EXPECT_EQ(s.platform, "Web");
+    ASSERT_EQ(s.urlItems.size(), 1u);
+    EXPECT_EQ(s.urlItems[0].apiAssets, "https://c/a");
+    setenv("TL_HOTFIX_API_NAME", "staging", 1);
+    EXPECT_EQ(HotFixSettings::Read().apiName, "staging");
+    unsetenv("TL_HOTFIX_API_NAME");
+
+    Settings(R"({"useHotfix": false, "urlItems": {}})");  // shipped packages only; a bad list is warned about
+    LogCapture log;
+    s = HotFixSettings::Read();
+    EXPECT_TRUE(s.enabled());
+    EXPECT_FALSE(s.useHotfix);
+    EXPECT_TRUE(s.urlItems.empty());
+    EXPECT_TRUE(log.Contains("urlItems", LogLevel::Warning));
+}
+
 TEST_F(HotFixStart, WithoutSettingsTheStartTakesNoUpdateStep) {
     Launch();
     EXPECT_FALSE(start->node()->GetComponent<HotFixManager>());
@@ -100,6 +124,33 @@ TEST_F(HotFixStart, TheUpdateRunsBeforeTheTablesWithItsProgressOnTheLoadingBar) 
     EXPECT_EQ(s.PackageHits(), 2u);
     EXPECT_TRUE(shown.count(LocalInit::Text("tDownloading") + " (2/2)(50%)")) << *shown.begin();
     EXPECT_EQ(AssetsbundleManager::Count(), 2u);
+}
+
+// The language table is read before the update; a package's newer table counts from this start on.
+TEST_F(HotFixStart, APackagedLanguageTableIsReadAgainAfterTheUpdate) {
+    LocalInit::textSource = nullptr;  // through the asset store, where the package is served
+    std::string table = test::GameText(LocalInit::kTablePath).value();
+    WriteAsset(std::string(LocalInit::kTablePath) + ".txt", table);
+    std::string line = "hotfixprobe," + Base64::Encode("新的") + "," + Base64::Encode("fresh") + "\n";
+    ContentServer s;
+    s.Publish({Pack("LocalizationOrvo", {{std::string(LocalInit::kTablePath) + ".txt", table + line}})});
+    Settings(ServerSettings(s));
+    Launch();
+    EXPECT_EQ(LocalInit::Text("hotfixprobe"), "");
+    ASSERT_TRUE(Enters());
+    EXPECT_NE(LocalInit::Text("hotfixprobe"), "");
+}
+
+TEST_F(HotFixStart, WithoutAServerThePackagesShippedInTheAssetsOpen) {
+    auto pkg = Pack("csv", {{"csv/a.txt", "shipped"}});
+    FileMap map{"t", 1, ".zip", {{"csv", Hash::Md5Hex(pkg.bytes), int64_t(pkg.bytes.size())}}};
+    WriteAsset("hotfix/files.json", AppConst::WriteFileMap(map));
+    WriteAsset("hotfix/" + pkg.File(), pkg.bytes);
+    Settings(R"({"useHotfix": false})");
+    Launch();
+    ASSERT_TRUE(Enters());
+    EXPECT_TRUE(shown.count(LocalInit::Text("tLoadAssets") + " (1/1)(0%)"));
+    EXPECT_EQ(AssetStore::ReadText("csv/a"), "shipped");
 }
 
 TEST_F(HotFixStart, AFailedUpdateOffersARetryWithoutCancelAndTheRetryCarriesOn) {

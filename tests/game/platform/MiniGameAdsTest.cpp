@@ -4,13 +4,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/Prefab.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
 #include "engine/platform/PlatformMessages.h"
 #include "platform/AdsBridge.h"
 #include "platform/DesktopAdActivity.h"
-#include "platform/MiniGameAds.h"
+#include "platform/KuaiShouAds.h"
+#include "platform/MiniGameStandIn.h"
+#include "platform/NotSupportedError.h"
+#include "platform/TikTokAds.h"
+#include "platform/TikTokAds_QX.h"
+#include "platform/WeChatAds.h"
 #include "support/EngineFixture.h"
 
 namespace tl {
@@ -73,6 +79,35 @@ TEST_F(MiniGameAdsTest, InterstitialsAreSpacedByTheInterval) {
     wx->ShowInterstitial(AdKeys::key2);  // no unit configured for key2: nothing, and no time taken
     wx->ShowInterstitial(AdKeys::key1);
     EXPECT_EQ(CountCalls("interstitial(int-1)"), 3u);
+}
+
+TEST_F(MiniGameAdsTest, UnitsReadFromTheChannelSceneKeepTheirDefaults) {
+    PrefabErrors errors;
+    auto tree = LoadPrefabTree(R"({"name": "WeChatAds", "components": [{"type": "WeChatAds", "appId": "wx1",
+        "rewards": [{"key": 1, "adId": "rw-2"}], "intersts": [{"adId": "int-1", "preload": true}],
+        "banners": [{"adId": "bn-1", "interval": 30, "isTop": true}], "customs": [{"adId": "cu-1", "yRatio": 0.5}]}]})",
+                               "wechat.json", errors);
+    ASSERT_TRUE(errors.empty()) << errors[0];
+    auto* wx = tree->GetComponent<WeChatAds>();
+    ASSERT_EQ(wx->rewards.size(), 1u);
+    EXPECT_EQ(wx->rewards[0].key, AdKeys::key2);
+    EXPECT_EQ(wx->rewards[0].desc, "激励视频");
+    EXPECT_TRUE(wx->rewards[0].isFirst);
+    EXPECT_EQ(wx->intersts[0].desc, "插屏");
+    EXPECT_TRUE(wx->intersts[0].preload);
+    EXPECT_EQ(wx->banners[0].desc, "Banner");
+    EXPECT_EQ(wx->banners[0].interval, 30);
+    EXPECT_TRUE(wx->banners[0].isAutoFit);
+    EXPECT_TRUE(wx->banners[0].isTop);
+    EXPECT_EQ(wx->customs[0].interval, 60);
+    EXPECT_TRUE(wx->customs[0].preload);
+    EXPECT_EQ(wx->customs[0].yRatio, 0.5f);
+    EXPECT_EQ(wx->adIntervalSeconds, 60);
+
+    PrefabErrors bad;
+    LoadPrefabTree(R"({"name": "W", "components": [{"type": "WeChatAds", "rewards": ["rw"]}]})", "bad.json",
+                   bad);
+    EXPECT_FALSE(bad.empty()) << "a unit that is not an object is an error";
 }
 
 TEST_F(MiniGameAdsTest, ShownBannersRefreshEachIntervalUntilHidden) {

@@ -11,9 +11,10 @@
 #include "engine/core/SceneManager.h"
 #include "engine/crypto/Base64.h"
 #include "platform/DesktopPlatform.h"
-#include "platform/PlatformLogin.h"
-#include "platform/PlatformUtility.h"
+#include "platform/TiktokLogin.h"
+#include "platform/TiktokUtility.h"
 #include "platform/WXBizDataCrypt.h"
+#include "platform/WechatLogin.h"
 #include "support/EngineFixture.h"
 
 namespace tl {

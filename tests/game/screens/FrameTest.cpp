@@ -264,6 +264,16 @@ TEST(TipsPrefabTest, ClicksOnTheShippedButtonsCloseTheDialog) {
         EXPECT_EQ(okCalls, ok ? 1 : 0);
         EXPECT_EQ(noCalls, ok ? 0 : 1);
     }
+    // A dialog without cancel (the start-up's retry) centres its one button; the next two-button dialog
+    // puts it back beside cancel.
+    auto* okRect = tips->btnOk->node()->GetComponent<RectTransform>();
+    auto* panel = tips->btnOk->node()->parent()->GetComponent<RectTransform>();
+    tips->ShowDialog("m", nullptr, nullptr, "t", "retry", "", false);
+    World::RunFrames(2, 0.1f);
+    EXPECT_NEAR(okRect->ScreenCenter().x, panel->ScreenCenter().x, 1.f);
+    tips->ShowDialog("m", nullptr, nullptr);
+    World::RunFrames(2, 0.1f);
+    EXPECT_GT(okRect->ScreenCenter().x, panel->ScreenCenter().x + 50.f);
     World::Shutdown();
     Input::Reset();
     EventSystem::Reset();

@@ -1,18 +1,15 @@
-#include "platform/PlatformLogin.h"
+#include "platform/WechatLogin.h"
 
 #include "engine/core/Registry.h"
 #include "engine/ui/Label.h"
 #include "platform/PlatformSingleton.h"
-#include "platform/PlatformUtility.h"
+#include "platform/WXUtility.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(WechatLogin);
-TL_REGISTER_COMPONENT(TiktokLogin);
-TL_REGISTER_COMPONENT(WechatListener);
 
 Ref<WechatLogin> WechatLogin::Instance;
-Ref<TiktokLogin> TiktokLogin::Instance;
 
 void WechatLogin::Reflect(Reflector& r) {
     r("tVersion", tVersion);
@@ -40,16 +37,6 @@ void WechatLogin::Share(int titleIndex, int imageIndex) const {
         static_cast<size_t>(imageIndex) >= shareImage1.size())
         return;
     WXUtility::OnShareAppMessage(title[titleIndex], shareImage1[imageIndex]);
-}
-
-void TiktokLogin::Reflect(Reflector& r) {
-    r("tVersion", tVersion);
-    r("version", version);
-}
-void TiktokLogin::Awake() { ClaimPlatformInstance(Instance, this); }
-void TiktokLogin::OnDestroy() { ReleasePlatformInstance(Instance, this); }
-void TiktokLogin::Start() {
-    if (tVersion && !version.empty()) tVersion->text = version;
 }
 
 }  // namespace tl

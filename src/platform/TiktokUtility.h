@@ -1,19 +1,11 @@
 #pragma once
-// WXUtility and TiktokUtility: the fronts of the WeChat and TikTok platform calls (sharing, updates,
-// desktop shortcut, rank lists, feed subscription, launch options). On the desktop each call goes to
-// DesktopPlatform, which notes it and gives its configured answer.
+// TiktokUtility: the front of TikTok's platform calls (desktop shortcut, rank lists, feed subscription,
+// launch options, version check). On the desktop each call goes to DesktopPlatform, which notes it and
+// gives its configured answer.
 #include <functional>
 #include <string>
 
 namespace tl {
-
-class WXUtility {
-public:
-    // The share card shown when the player shares the game.
-    static void OnShareAppMessage(const std::string& title, const std::string& imageUrlId);
-    static void UpdateWeChatApp();
-    static void UpdateManager();
-};
 
 class TiktokUtility {
 public:

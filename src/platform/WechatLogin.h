@@ -1,7 +1,6 @@
 #pragma once
-// WechatLogin and TiktokLogin: per-build settings of the WeChat and TikTok builds (the version label,
-// the share titles and share picture ids), all scene fields set by the channel's scene. Each is a
-// platform singleton (PlatformSingleton.h). WechatListener has no behaviour of its own.
+// WechatLogin: per-build settings of the WeChat build (the version label, the share titles and share
+// picture ids), all scene fields set by the channel's scene. A platform singleton (PlatformSingleton.h).
 #include <string>
 #include <vector>
 
@@ -33,24 +32,6 @@ public:
 
     // Hands title `titleIndex` of set one with picture `imageIndex` of shareImage1 to the platform.
     void Share(int titleIndex, int imageIndex) const;
-};
-
-class TiktokLogin : public Component {
-    TL_COMPONENT_TYPE(TiktokLogin)
-public:
-    static Ref<TiktokLogin> Instance;
-
-    Ref<Label> tVersion;
-    std::string version;
-
-    void Reflect(Reflector& r) override;
-    void Awake() override;
-    void Start() override;
-    void OnDestroy() override;
-};
-
-class WechatListener : public Component {
-    TL_COMPONENT_TYPE(WechatListener)
 };
 
 }  // namespace tl

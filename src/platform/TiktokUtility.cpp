@@ -1,4 +1,4 @@
-#include "platform/PlatformUtility.h"
+#include "platform/TiktokUtility.h"
 
 #include "core/AreaManager.h"
 #include "platform/DesktopPlatform.h"
@@ -8,12 +8,6 @@ namespace tl {
 namespace {
 DesktopPlatform& P() { return DesktopPlatform::Single(); }
 }  // namespace
-
-void WXUtility::OnShareAppMessage(const std::string& title, const std::string& imageUrlId) {
-    P().Note("OnShareAppMessage(" + title + "," + imageUrlId + ")");
-}
-void WXUtility::UpdateWeChatApp() { P().Note("UpdateWeChatApp"); }
-void WXUtility::UpdateManager() { P().Note("UpdateManager"); }
 
 void TiktokUtility::TTAddShortcut(std::function<void()> callback) {
     P().Note("TTAddShortcut");

@@ -1,0 +1,33 @@
+#pragma once
+// AdInterstitialItem: an interstitial unit of a mini-game ad bridge: the AdKeys value it serves and the
+// platform's unit id. In a scene, an object with these field names; a missing field keeps its default.
+#include <string>
+
+#include "engine/core/Reflect.h"
+#include "platform/AdKeys.h"
+
+namespace tl {
+
+struct AdInterstitialItem {
+    std::string desc = "插屏";
+    AdKeys key = AdKeys::key1;
+    std::string adId;
+    bool preload = false;
+
+    // Every field with its name, for reading and writing the record.
+    template <class V, class F>
+    static void EachField(V& v, F&& f) {
+        f("desc", v.desc);
+        f("key", v.key);
+        f("adId", v.adId);
+        f("preload", v.preload);
+    }
+};
+
+template <>
+struct FieldIO<AdInterstitialItem> {
+    static void Read(const Json& j, AdInterstitialItem& v, LoadContext& ctx);
+    static void Write(Json& j, const AdInterstitialItem& v);
+};
+
+}  // namespace tl

@@ -1,0 +1,35 @@
+#pragma once
+// TikTokAds_QX: the publisher's TikTok bridge; its platform build fills every operation in, so here each
+// one raises NotSupportedError.
+#include <optional>
+#include <string>
+
+#include "engine/core/Ref.h"
+#include "platform/MiniGameAdsBase.h"
+
+namespace tl {
+
+class TikTokAds_QX : public MiniGameAdsBase {
+    TL_COMPONENT_TYPE(TikTokAds_QX)
+public:
+    static Ref<TikTokAds_QX> Instance;
+    std::string interstitialId, videoAdId;
+    int unitSet = 0;
+    int screenWidth = 1, screenHeight = 1;
+
+    void Reflect(Reflector& r) override;
+    void Awake() override;
+    void OnDestroy() override;
+
+    void ShowAppOpen(AdKeys) override;
+    void ShowInterstitial(AdKeys, std::optional<std::string> = std::nullopt) override;
+    void ShowReward(AdKeys, Action, Failed, std::optional<std::string> = std::nullopt) override;
+    void ShowBanner(AdKeys) override;
+    void HideBanner(AdKeys) override;
+    void HideAllBanner() override;
+    void ShowCustomAd(AdKeys) override;
+    void HideCustomAd(AdKeys) override;
+    void HideAllCustomAd() override;
+};
+
+}  // namespace tl
