@@ -42,9 +42,10 @@ def customer(area, c):
                  "components": [{"type": "SpriteRenderer", "sprite": "Image/world/bubble", "sortingOrder": 11}]}
                 for i, (x, y, s) in enumerate([(-0.4, 0.3, 0.8), (0.3, 0.6, 0.6), (0.0, -0.2, 0.5)])]},
         ]},
-        {"name": "Name", "position": [0, 2.75, 0], "components": [
+        # Name and hunger bar float clear above the pier's planks, below the feeding spot's label.
+        {"name": "Name", "position": [0, 3.0, 0], "components": [
             {"type": "TextMesh", "text": "", "fontSize": 34, "color": "#16385C", "bold": True, "sortingOrder": 13}]},
-        {"name": "Bar", "position": [0, 2.35, 0], "children": [
+        {"name": "Bar", "position": [0, 2.6, 0], "children": [
             {"name": "Back", "scale": [1.7, 0.3, 1], "components": [
                 {"type": "SpriteRenderer", "sprite": "Image/ui/bar_bg", "drawMode": 1, "size": [1, 1], "sortingOrder": 11}]},
             {"name": "Fill", "scale": [1.7, 0.3, 1], "components": [

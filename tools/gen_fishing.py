@@ -134,7 +134,9 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
         node("Header", R("stretch-top", (0, 0), (0, 100), (0.5, 1)), [img("Image/ui/panel_header", sliced=True, ray=False)]),
         node("Title", R("stretch-top", (0, 0), (-200, 100), (0.5, 1)),
              [lab("This catch", 50, "#FFFFFF", bold=True), {"type": "LocalTxt", "key": "result"}]),
-        node("Depth", R("stretch-top", (0, -110), (-120, 60), (0.5, 1)), [lab("Best depth: 0 m", 38, "#5A3A1A", bold=True)]),
+        # The depth's yellow needs a dark ground: on the cream panel it could hardly be read.
+        node("Depth", R("top", (0, -112), (600, 64), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+            node("Text", {"anchors": "stretch", "sizeDelta": [-32, 0]}, [lab("Best depth: 0 m", 38, "#FFFFFF", bold=True, bestFit=True, minSize=22)])]),
         node("Get", R("stretch", (0, -20), (-80, -320)), None, [
             node("List", STRETCH, [{"type": "GridLayoutGroup", "cellSize": [200, 250], "spacing": [18, 18],
                                     "padding": [10, 10, 10, 10], "childAlignment": 1}], [item])], active=False),
@@ -148,7 +150,7 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
         {"type": "Canvas", "sortingOrder": 30},
         {"type": "ResultView", "content": "@ResultView/Content", "anim": "@ResultView/Content/Panel",
          "panelGet": P + "Get", "panelNo": P + "No", "item": P + ITEM + ":ResultItem", "btnOK": P + "OK",
-         "tMaxDepth": P + "Depth:Label"}],
+         "tMaxDepth": P + "Depth/Text:Label"}],
         [node("Content", STRETCH, [img(color="#000000AA")], [panel], active=False)])
 
 

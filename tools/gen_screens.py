@@ -137,7 +137,9 @@ main_panel = node("MainPanel", STRETCH, None, [
             caption("Bag +10"),
             # A badge on the button's top-left corner, clear of the "+" at the top right and of the caption above.
             node("Count", R("top-left", (-14, -4), (76, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
-                node("Text", STRETCH, [lab("0/4", 24, "#FFFFFF", bold=True)])])]),
+                node("Text", STRETCH, [lab("0/4", 24, "#FFFFFF", bold=True)])]),
+            # The video badge every advertisement button wears, on the corner clear of the boat and the caption.
+            node("Ad", R("bottom-left", (-16, 30), (76, 48), (0, 0)), [img("Image/ui/badge_ad", ray=False)])]),
         menu_button("NextCustomer", "Image/ui/menu_nextcustomer", "Next", (36, -220), "left", (0, 0.5), "ClickNextCustomer"),
     ]),
     node("Debug", STRETCH, None, [
@@ -155,12 +157,12 @@ main_panel = node("MainPanel", STRETCH, None, [
 main_panel["children"].append(gen_platform.build(sys.modules[__name__]))
 
 fish_panel = node("FishPanel", STRETCH, None, [
-    node("Counters", R("top", (0, -24), (900, 150), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+    node("Counters", R("top", (0, -24), (900, 150), (0.5, 1)), [img("Image/ui/panel_hud", sliced=True, ray=False), {"type": "CanvasGroup"}], [
         node("Depth", R("top", (0, -10), (860, 70), (0.5, 1)), [lab("0/0 m", 56, "#FFFFFF", bold=True)]),
         node("Catch", R("bottom-left", (30, 12), (400, 56), (0, 0)), [lab("0/0", 38, "#FFE08A", "MiddleLeft")]),
         node("Sinker", R("bottom-right", (-30, 12), (400, 56), (1, 0)), [lab("0/0 m", 38, "#BFE6FF", "MiddleRight")]),
     ]),
-    node("SinkerTip", R("top", (0, -190), (700, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False)], [
+    node("SinkerTip", R("top", (0, -190), (700, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False), {"type": "CanvasGroup"}], [
         node("Text", STRETCH, [lab("0 m", 36)])], active=False),
     node("DeepTip", R("top", (0, -270), (900, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False)], [
         node("Text", STRETCH, [lab("It is dark down here! A better light shows more", 34, bestFit=True, minSize=20),
@@ -173,7 +175,7 @@ fish_panel = node("FishPanel", STRETCH, None, [
                                                                   {"type": "LocalTxt", "key": "movetip"}]),
     node("Stop", R("bottom", (0, 50), (280, 100), (0.5, 0)), [img("Image/ui/btn_red", sliced=True), btn(MV + "ClickStopFish")], [
         node("Text", STRETCH, [lab("Reel in", 40, bold=True), {"type": "LocalTxt", "key": "stopfishing"}])]),
-    node("Gauge", R("right", (-60, 0), (40, 600), (1, 0.5)), [img("Image/ui/gauge", ray=False)], [
+    node("Gauge", R("right", (-60, 0), (40, 600), (1, 0.5)), [img("Image/ui/gauge", ray=False), {"type": "CanvasGroup"}], [
         node("Fill", pad(6), [img(color="#5BD0FF", ray=False, imageType="Filled", fillMethod="Vertical", fillOrigin=1, fillAmount=0)]),
         *[node("Mark%d" % i, R("top-left", (-10, -200 * (i + 1) + 14), (140, 30), (1, 0.5)), [{"type": "CanvasGroup", "alpha": 0.5}], [
             node("Text", STRETCH, [lab("%d m" % (500 * (i + 1)), 24, "#FFFFFF", "MiddleRight")])]) for i in range(3)],
@@ -197,6 +199,7 @@ main_view = node("MainView", None, [
      "deepTip": P + "FishPanel/DeepTip", "sinkerTip": P + "FishPanel/SinkerTip",
      "rightSlider": P + "FishPanel/Gauge/Fill:Image",
      "rightGroups": [P + "FishPanel/Gauge/Mark%d:CanvasGroup" % i for i in range(3)],
+     "surfaceGroups": [P + "FishPanel/%s:CanvasGroup" % n for n in ("Counters", "SinkerTip", "Gauge")],
      "debugButtons": [P + "MainPanel/Debug"]},
 ], [node("Content", STRETCH, None, [main_panel, fish_panel])])
 GC.add_bait_clock(main_view, globals())
@@ -334,8 +337,8 @@ for a in range(4):
     world = [
         {"name": "Sky", "position": [0, 3.6, 0], "scale": [100, 1.5, 1], "components": [{"type": "SpriteRenderer", "sprite": "Image/world/sky_%d" % a, "sortingOrder": -100}]},
         gen_fishing.water(a),
-        gen_ambience.with_motion(sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 5.2, 0), -90, 1.0), gen_ambience.cloud(0.12, 0.0)),
-        gen_ambience.with_motion(sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 5.8, 0), -90, 0.7), gen_ambience.cloud(0.08, 0.5)),
+        gen_ambience.with_motion(sprite("Cloud1", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (-5.5, 4.6, 0), -90, 1.0), gen_ambience.cloud(0.12, 0.0)),
+        gen_ambience.with_motion(sprite("Cloud2", "Image/world/cloud_dark" if a == 2 else "Image/world/cloud", (4.2, 4.9, 0), -90, 0.7), gen_ambience.cloud(0.08, 0.5)),
         sprite("Rock1", "Image/world/rock_%d_1" % a, (-3.0, -3.6, 0), -70, 0.9),
         sprite("Coral1", "Image/world/coral_%d_2" % a, (3.5, -3.5, 0), -70, 0.9),
     ]

@@ -11,9 +11,11 @@
 #include "frame/GrayscaleController.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
+#include "localization/LocalInit.h"
 #include "platform/AdDisplayManager.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
+#include "screens/TextFormat.h"
 
 namespace tl {
 
@@ -105,11 +107,14 @@ void BaitView::Rewarded() {
     data.SetBaitAds(data.BaitAds() + 1);
     if (data.BaitAds() == 1) {
         data.SetBait(data.Bait() + kFirstBait);
+        Tips::Show(FillText(LocalInit::Text("adbaitreward"), {std::to_string(kFirstBait)}));
     } else if (data.BaitAds() == 2) {
         data.SetBait(data.Bait() + kSecondBait);
+        Tips::Show(FillText(LocalInit::Text("adbaitreward"), {std::to_string(kSecondBait)}));
     } else {
         data.SetBaitAds(0);
         data.SetBaitTime();
+        Tips::Show(LocalInit::Text("adbaitunlimited"));
     }
     data.SaveData();
     Init();

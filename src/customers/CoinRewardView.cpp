@@ -12,8 +12,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
 #include "frame/SoundManager.h"
+#include "frame/Tips.h"
+#include "localization/LocalInit.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
+#include "screens/TextFormat.h"
 
 namespace tl {
 
@@ -121,7 +124,10 @@ void CoinRewardView::GetRewardX3Click() {
     AdsBridge::Instance().ShowReward(
         AdKeys::key1,
         [self] {
-            if (self && self->callBack) self->Take(3);
+            if (!self || !self->callBack) return;
+            int coins = Times(self->currentRewardMoney, 3);
+            self->Take(3);
+            Tips::Show(FillText(LocalInit::Text("adcoinreward"), {std::to_string(coins)}));
         },
         nullptr, PointName(RewardAdPoint::三倍结算));
 }

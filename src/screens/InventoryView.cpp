@@ -66,7 +66,8 @@ InventoryView::Columns InventoryView::Build(InventoryType type) {
         }
         for (int id : order) {
             auto r = row(id);
-            Entry e{id, "X" + std::to_string(counts[id]), r ? r->FishIconPath() : "", 0};
+            // The multiplication sign, not the letter: "×3" reads as a count in both languages.
+            Entry e{id, "\u00D7" + std::to_string(counts[id]), r ? r->FishIconPath() : "", 0};
             if (r && LeftKind(r->type)) {
                 e.height = EntryHeight(r->size);
                 out.left.push_back(e);

@@ -113,6 +113,7 @@ void MainView::Reflect(Reflector& r) {
     r("sinkerTip", sinkerTip);
     r("rightSlider", rightSlider);
     r("rightGroups", rightGroups);
+    r("surfaceGroups", surfaceGroups);
     r("area", area);
     r("debugButtons", debugButtons);
 }
@@ -189,6 +190,8 @@ float MainView::GaugeValue(int depth) {
 
 float MainView::MarkAlpha(int mark, int depth) { return depth < 500 * (mark + 1) ? 0.5f : 1.f; }
 
+float MainView::SurfaceAlpha(int depth) { return std::clamp((depth - 3) / 12.f, 0.f, 1.f); }
+
 void MainView::RefreshUI() {
     auto& data = GameData::Single();
     if (!ConfigInit::Instance) LogError("游戏数据为空");
@@ -201,6 +204,9 @@ void MainView::RefreshUI() {
 void MainView::GoFishing(bool fishing) {
     SetShown(mainPanel, !fishing);
     SetShown(fishPanel, fishing);
+    if (fishing)
+        for (auto& g : surfaceGroups)
+            if (g) g->alpha = 0;
     // The sea area's own panel belongs to the dock view as well.
     SetAreaPanel(!fishing);
 }
@@ -333,6 +339,8 @@ void MainView::RefreshRightDeep(int currentDepth) {
     if (rightSlider) rightSlider->SetFillAmount(GaugeValue(currentDepth));
     for (size_t i = 0; i < rightGroups.size() && i < 3; ++i)
         if (rightGroups[i]) rightGroups[i]->alpha = MarkAlpha(static_cast<int>(i), currentDepth);
+    for (auto& g : surfaceGroups)
+        if (g) g->alpha = std::max(g->alpha, SurfaceAlpha(currentDepth));
 }
 
 void MainView::SetArrow(const Ref<Image>& arrow, bool down) {
@@ -374,6 +382,8 @@ void MainView::ClickDoubleBag() {
         [self] {
             GameData::Single().AddBagCapacity();
             GameData::Single().SaveData();
+            // Said out loud: the player watched a video for this, and the counter alone changes quietly.
+            Tips::Show(LocalInit::Text("adbagreward"));
             if (self) self->RefreshUI();
         },
         [](const std::string& error) { Tips::Show(error); }, PointName(RewardAdPoint::增加容量));

@@ -36,6 +36,9 @@ public:
     Ref<Node> deepTip, sinkerTip;
     Ref<Image> rightSlider;  // a filled image: the gauge's fill amount
     std::vector<Ref<CanvasGroup>> rightGroups;
+    // The run's counters and gauge: they fade in over the first metres, while the dock is still in
+    // view under them, and stay once shown.
+    std::vector<Ref<CanvasGroup>> surfaceGroups;
     Ref<IArea> area;
     // Debug buttons: shown with --debug-ui or in a debug build.
     std::vector<Ref<Node>> debugButtons;
@@ -93,6 +96,7 @@ public:
     static std::string MaxDepthText(const std::string& caption, int depth);
     static float GaugeValue(int depth);
     static float MarkAlpha(int mark, int depth);  // mark 0, 1, 2: 500, 1000, 1500 m
+    static float SurfaceAlpha(int depth);
 
     // Whether the debug buttons (+ Fish, Clear fish, Clear meat) show: only when the game is started
     // with --debug-ui, whatever the build type, so a player never sees them.

@@ -17,6 +17,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
 #include "frame/SoundManager.h"
+#include "frame/Tips.h"
 #include "localization/LocalInit.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
@@ -197,6 +198,7 @@ void MapView::ClickAds() {
             GameData::Single().AddMap(index);
             GameData::Single().SaveUnion();
             SoundManager::Play("Perfect");
+            Tips::Show(LocalInit::Text("adseaunlocked"));
             if (!self) return;
             if (index < static_cast<int>(self->items.size()) && self->items[index])
                 self->items[index]->SetLocked(false);

@@ -4,6 +4,7 @@
 #include "data/GameData.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
+#include "localization/LocalInit.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
 #include "screens/ShopController.h"
@@ -155,7 +156,10 @@ void ShopModel::UpgradeItemWithAd(bool isAd) {
     SetLevel(CurrentTab, level + 1);
     SoundManager::Play("Perfect");
     RefreshData();
-    if (isAd) data.SaveData();
+    if (isAd) {
+        data.SaveData();
+        Tips::Show(LocalInit::Text("adupgraded"));
+    }
     ShopController::updated = true;
 }
 

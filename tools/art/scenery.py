@@ -284,10 +284,22 @@ def close_button():
                path("M32 30 L64 62 M64 30 L32 62", None, "#FFFFFF", 10))
 
 
+def contrast(a, b):
+    """WCAG contrast ratio of two #RRGGBB colours."""
+    def lum(h):
+        ch = [int(h[i:i + 2], 16) / 255 for i in (1, 3, 5)]
+        ch = [x / 12.92 if x <= 0.03928 else ((x + 0.055) / 1.055) ** 2.4 for x in ch]
+        return 0.2126 * ch[0] + 0.7152 * ch[1] + 0.0722 * ch[2]
+    hi, lo = sorted((lum(a), lum(b)), reverse=True)
+    return (hi + 0.05) / (lo + 0.05)
+
+
 def tab(on):
     # Tab captions are white: both states stay dark enough to read them (contrast above 5:1), the
     # chosen one a strong sea blue, the others a muted driftwood brown.
     c = ("#1F6FA8", "#154E7A") if on else ("#7A6A55", "#5E5040")
+    for stop in c:
+        assert contrast("#FFFFFF", stop) >= 4.5, f"white tab caption on {stop} reads at {contrast('#FFFFFF', stop):.2f}:1"
     g = gid("tb")
     return doc(200, 80, path("M6 78 L6 24 Q6 6 24 6 L176 6 Q194 6 194 24 L194 78 Z", f"url(#{g})", INK, 4),
                defs=lin(g, c[0], c[1], 0, 0, 0, 1))

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "fishing/PlayerMove.h"
@@ -80,6 +81,26 @@ TEST_F(MainViewTest, GaugeAndItsMarks) {
     EXPECT_EQ(MainView::MaxDepthText("Best depth", 120), "Best depth: <color=#E37D23>120</color> m");
 }
 
+// The run's counters stay out of the way while the dock is still in view, come in over the first metres
+// and do not fade again on the way up; the next cast starts hidden.
+TEST_F(MainViewTest, RunCountersFadeInOverTheFirstMetres) {
+    auto* group = Node::Create("Counters")->AddComponent<CanvasGroup>();
+    main->surfaceGroups = {group};
+    main->GoFishing(true);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    main->RefreshRightDeep(3);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+    main->RefreshRightDeep(9);
+    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+    main->RefreshRightDeep(4);
+    EXPECT_FLOAT_EQ(group->alpha, 0.5f);
+    main->RefreshRightDeep(30);
+    EXPECT_FLOAT_EQ(group->alpha, 1.f);
+    main->GoFishing(false);
+    main->GoFishing(true);
+    EXPECT_FLOAT_EQ(group->alpha, 0.f);
+}
+
 TEST_F(MainViewTest, FeedingSpotTurnsIntoHelpWhenTheCustomerNeedsIt) {
     main->RefreshActionUI(3);
     EXPECT_EQ(main->actionIndex, MainView::Feed);
@@ -147,8 +168,8 @@ TEST_F(MainViewTest, InventoryGroupsFishByKindInOrderOfFirstAppearance) {
     auto c = InventoryView::Build(InventoryView::InventoryType::Fish);
     ASSERT_EQ(c.left.size(), 2u);
     EXPECT_EQ(c.left[0].id, 1002);
-    EXPECT_EQ(c.left[0].label, "X3");
-    EXPECT_EQ(c.left[1].label, "X1");
+    EXPECT_EQ(c.left[0].label, "\u00D73");
+    EXPECT_EQ(c.left[1].label, "\u00D71");
     EXPECT_EQ(c.left[0].icon, config->GetFishConfigData(1002)->FishIconPath());
     ASSERT_EQ(c.right.size(), 1u);
     EXPECT_EQ(c.right[0].id, seaFood);
