@@ -40,8 +40,7 @@ foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||"
            WORKING_DIRECTORY ${tl_guide_dir})
   set_tests_properties(guide_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()
-# The second sea area's panel opens the Dragon Gate (a saved "AreaIndex" of 1). The area's record is past
-# the first-play guide, whose dimmed screen would keep the panel shut.
+# The second sea area's panel opens the Dragon Gate (a saved "AreaIndex" of 1, a player past the guide).
 add_test(NAME guide_longmen_area1
   COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
     -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/guide_longmen_area1.txt -DWORK=${tl_guide_dir}/longmen_area1
