@@ -3,7 +3,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
@@ -87,6 +89,18 @@ TEST_P(LayoutTest, MainScreenControlsStayOnScreenAndApart) {
             bool apart = a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y;
             EXPECT_TRUE(apart) << controls[i] << " overlaps " << controls[j] << " at width " << width;
         }
+    // The boat the hook drops from stays clear of the left menu.
+    float menuRight = 0;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].find("LeftMenu/") != std::string::npos)
+            menuRight = std::max(menuRight, rects[i].x + rects[i].z);
+    Node* boat = Node::FindInScenes("Dock/Boat");
+    ASSERT_NE(boat, nullptr);
+    auto* hull = boat->GetComponentInChildren<SpriteRenderer>();
+    ASSERT_NE(hull, nullptr);
+    glm::vec4 b = hull->bounds();
+    float boatLeft = Camera::main()->WorldToScreenPoint({b.x, (b.y + b.w) / 2, 0}).x;
+    EXPECT_GE(boatLeft, menuRight) << "the boat is under the left menu at width " << width;
     EXPECT_TRUE(Graphics::SaveScreenshot("layout_" + std::to_string(width) + ".png"));
 }
 
