@@ -19,3 +19,6 @@ foreach(entry "bilibili|--platform,BiliBili,--now,2026-12-24T10:00:00|--platform
     WORKING_DIRECTORY ${tl_platform_dir})
   set_tests_properties(play_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()
+# A platform name the game does not know is refused before anything runs.
+add_test(NAME platform_bad_name COMMAND tidelorn --headless --platform Bilibili --frames 1)
+set_tests_properties(platform_bad_name PROPERTIES WILL_FAIL TRUE ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

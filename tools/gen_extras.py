@@ -156,7 +156,8 @@ def long_men(h):
         h.node("Model", h.R("top", (0, -220), (300, 200), (0.5, 0.5))),
         h.node("Get", h.R("top", (0, -300), (300, 96), (0.5, 1)), [h.img("Image/ui/btn_yellow", sliced=True), h.btn(call + "ClickGet")], [
             h.node("Gray", h.STRETCH, [h.img("Image/ui/btn_grey", sliced=True, ray=False)], active=False),
-            GP.text(h, "Text", h.STRETCH, "Claim", 36, bold=True, bestFit=True, minSize=18),
+            GP.text(h, "Text", {"anchors": "stretch", "anchoredPosition": [0, -7], "sizeDelta": [-16, -14]}, "Claim", 36, bold=True,
+                    bestFit=True, minSize=18),
             hand("Hand", h.R("bottom-right", (30, -40), (90, 90), (0.5, 0.5)))]),
         h.node("Progress", h.R("top", (0, -420), (420, 40), (0.5, 1)), [
             {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": P + "Side/Progress/Track/Fill:RectTransform"}], [
@@ -171,7 +172,7 @@ def long_men(h):
             hand("Hand", h.R("bottom-right", (30, -40), (90, 90), (0.5, 0.5)))]),
     ])
     counter = h.node("Scales", h.R("top-left", (130, -116), (240, 70), (0, 1)), [h.img("Image/ui/panel_dark", sliced=True, ray=False)], [
-        h.node("Icon", h.R("left", (10, 0), (56, 56), (0, 0.5)), [h.img("Image/ui/badge_scales", ray=False, preserveAspect=True)]),
+        h.node("Icon", h.R("left", (10, 0), (56, 56), (0, 0.5)), [h.img("Image/world/dragon_scale", ray=False, preserveAspect=True)]),
         GP.text(h, "Value", h.R("stretch", (34, 0), (-80, 0)), "0", 40, bold=True)])
     story = GP.text(h, "Story", h.R("bottom-left", (130, 16), (580, 56), (0, 0)), "", 28, "#2B3A55", wrap=True)
     extra = [counter, stage, right, story,

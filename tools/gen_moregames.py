@@ -20,7 +20,7 @@ def entry(h, portrait):
         align = "MiddleLeft"
     else:
         rect, icon, name, play, name_size = (h.R("top", (0, 0), (272, 350)), h.R("top", (0, -20), (160, 160), (0.5, 1)),
-                                             h.R("top", (0, -198), (250, 48), (0.5, 1)), h.R("bottom", (0, 14), (200, 70), (0.5, 0)), 32)
+                                             h.R("top", (0, -198), (250, 48), (0.5, 1)), h.R("bottom", (0, 14), (200, 82), (0.5, 0)), 32)
         align = "MiddleCenter"
     frame = h.R(*(("left", (16, 0), (140, 140), (0, 0.5)) if portrait else ("top", (0, -12), (176, 176), (0.5, 1))))
     return h.node("Item", rect, [{"type": "MoreGameItem"}], [
@@ -30,7 +30,8 @@ def entry(h, portrait):
             h.node("Icon", icon, [{"type": "RawImage", "raycastTarget": False, "color": "#FFFFFF00"}]),
             GP.text(h, "Name", name, "Game", name_size, "#2B3A55", align, bold=True, bestFit=True, minSize=20),
             h.node("PlayButton", play, [h.img("Image/ui/btn_green", sliced=True), h.btn(call + "Item:MoreGameItem.ClickPlay") | {"pressScale": 0.95}], [
-                GP.text(h, "Text", h.STRETCH, "Play", 34, bold=True, key="moregamesplay", bestFit=True, minSize=18),
+                # A little below the middle, clear of the button's shine.
+                GP.text(h, "Text", h.R("stretch", (0, -6), (-20, -12)), "Play", 34, bold=True, key="moregamesplay", bestFit=True, minSize=18),
                 h.node("Ad", h.R("top-right", (26, 26), (92, 50), (1, 1)), [h.img("Image/ui/badge_ad", ray=False, preserveAspect=True)]),
             ]),
         ]),

@@ -88,13 +88,13 @@ def side_bar_gift(h):
 
 def feed_gift(h):
     V, P = "TTRequestFeedView", ROOT + "TikTok/FeedGift"
-    content = popup(h, P, V, "feedgift", "Feed gift", "feedgifttext", "Subscribe to the game's feed and claim 10000 coins, once.",
+    content = popup(h, P, V, "feedgift", "Subscription gift", "feedgifttext", "Subscribe to the game's news and claim 10000 coins, once.",
                     [coins(h, "10000"), action(h, "Subscribe", "Image/ui/btn_blue", "Subscribe", "subscribe"),
                      action(h, "Claim", "Image/ui/btn_green", "Claim", "getreward")])
     return h.node("FeedGift", h.STRETCH, [
         {"type": V, "content": P + "/Content", "anim": P + "/Content/Panel", "openBtn": P + "/OpenBtn:Button",
          "subscribeBtn": P + "/Content/Panel/Subscribe:Button", "claimBtn": P + "/Content/Panel/Claim:Button"}], [
-        entry(h, "OpenBtn", "Image/ui/menu_feed", "Feed gift", "feedbtn", 0, [{"type": "Button"}]), content])
+        entry(h, "OpenBtn", "Image/ui/menu_feed", "Subscribe", "feedbtn", 0, [{"type": "Button"}]), content])
 
 
 def recorder(h):

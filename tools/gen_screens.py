@@ -324,9 +324,10 @@ for a in range(4):
         # The Dragon Gate entry with the scales held; the hand points at it when a shot is ready.
         panel_children = [
             node("LongMen", R("top", (0, -130), (124, 124), (0.5, 1)), [img("Image/ui/menu_longmen"), btn("@Scene_1:Area1.ClickLongMen")], [
-                caption("Dragon Gate"),
-                node("Scales", R("top-left", (-14, -4), (86, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
-                    node("Text", STRETCH, [lab("0", 24, "#FFE08A", bold=True, bestFit=True, minSize=14)])]),
+                caption("Dragon Gate") | {"rect": R("bottom", (0, 6), (180, 38), (0.5, 1))},
+                node("Scales", R("top-left", (-14, -4), (96, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                    node("Icon", R("left", (4, 0), (28, 28), (0, 0.5)), [img("Image/world/dragon_scale", ray=False, preserveAspect=True)]),
+                    node("Text", R("stretch", (14, 0), (-32, 0)), [lab("0", 24, "#FFE08A", bold=True, bestFit=True, minSize=14)])]),
                 node("Hand", R("bottom-left", (-30, -20), (80, 80), (0.5, 0.5)), [img("Image/ui/hand", ray=False, preserveAspect=True)], active=False)])]
     panel_children.append(gen_moregames.area_button(sys.modules[__name__], a))
     comp = {"type": AREA_TYPES[a], ("tMoreGame" if a == 0 else "btnMoreGame"): A + "MoreGame"}

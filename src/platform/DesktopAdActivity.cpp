@@ -120,7 +120,7 @@ bool DesktopAdActivity::OpenVideo(const std::string& receiver) {
         return false;
     }
     Node* node = nullptr;
-    if (AssetStore::Find(s.overlayPrefab, {".json"})) {
+    if (AssetStore::Exists(s.overlayPrefab, {".json"})) {
         if (Node* tmpl = AssetStore::LoadTemplate(s.overlayPrefab)) node = Instantiate(tmpl);
     } else {
         LogWarning("AdActivity stand-in: no overlay prefab '" + s.overlayPrefab +

@@ -62,6 +62,7 @@ void TikTokRecorder::OnRecordStart() {
 void TikTokRecorder::OnRecordError(int errCode, const std::string& errMsg) {
     LogWarning(fmt::format("录制失败: {0}, errMsg: {1}", errCode, errMsg));
     if (errCode == -1) Tips::Show(ScreenText("norecordpermission", "没有录屏权限"));
+    StopAllRoutines();  // the clip is gone, and so is its limit
     OnRecordStateChange(false);
 }
 

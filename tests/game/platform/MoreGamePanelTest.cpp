@@ -346,7 +346,8 @@ TEST_F(MoreGames, APictureThatFailsOnlyLogsAndLeavesItsEntryClear) {
                  {"/pic/heavy.png", "图片下载失败："},
                  {"/pic/text.png", "图片解码失败"},
                  {"/pic/huge.png", "图片解码失败"},
-                 {"/pic/broken.png", "图片解码失败"}};
+                 // A cut-off PNG never reaches the decoder, which would read past the bytes it got.
+                 {"/pic/broken.png", "图片解码失败：图片不完整"}};
     std::vector<std::string> entries;
     for (const auto& c : cases) entries.push_back(Entry(c.path, srv.Url(c.path), c.path));
     srv.Put("/games.json", List(entries));
