@@ -106,6 +106,10 @@ std::shared_ptr<Texture> Texture::FromImageBytes(const void* data, size_t size, 
                  " on a side)");
         return nullptr;
     }
+    if (!dims->complete) {
+        LogError("picture is cut off: " + name);
+        return nullptr;
+    }
     float scale = SvgScaleNow();
     bool svg = IsSvg(data, size);
     SDL_Surface* s = nullptr;
