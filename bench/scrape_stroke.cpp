@@ -77,15 +77,20 @@ struct Station {
 };
 
 // Rows across the fish, left to right, 40 px per frame (2400 px/s): fast enough to break sometimes.
+// The knife cuts only while held, so every row is a press, a drag and a release.
 struct Pointer {
     float x = 300, y = 300;
+    void Press() {
+        Input::QueuePointerButton(0, false, {x, y});
+        Input::QueuePointerMove({x, y});
+        Input::QueuePointerButton(0, true, {x, y});
+    }
     void Next() {
         x += 40;
         if (x > 1620) {
             x = 300;
             y = y >= 800 ? 300 : y + 36;
-            Input::QueuePointerButton(0, false, {x, y});
-            Input::QueuePointerButton(0, true, {x, y});
+            Press();
         }
         Input::QueuePointerMove({x, y});
     }
@@ -95,6 +100,7 @@ void BM_ScrapeStroke(benchmark::State& state) {
     Station s;
     s.Reopen();
     Pointer p;
+    p.Press();
     int tiles = s.view->tileCount;
     long long worked = 0;
     for (auto _ : state) {
@@ -102,6 +108,7 @@ void BM_ScrapeStroke(benchmark::State& state) {
             state.PauseTiming();
             worked += s.view->scrapedCount + s.view->brokenCount;
             s.Reopen();
+            p.Press();  // closing the station let go of the knife
             state.ResumeTiming();
         }
         p.Next();

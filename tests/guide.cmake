@@ -9,7 +9,7 @@ foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||"
               "duanwu_over|duanwu_game.json||--now 2027-06-20T00:00:01||"
               "tour|||||5" "nohit|shallow_game.json||||1"
               "nohit_control|past_guide_game.json||||1" "delete|rich_game.json|album_union.json|||"
-              "codes|rich_game.json||||")
+              "codes|rich_game.json||||" "returning|guide_fish_game.json||||" "coins|guide_coins_game.json||||")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 game)
@@ -40,11 +40,12 @@ foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||"
            WORKING_DIRECTORY ${tl_guide_dir})
   set_tests_properties(guide_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()
-# The second sea area's panel opens the Dragon Gate (a saved "AreaIndex" of 1).
+# The second sea area's panel opens the Dragon Gate (a saved "AreaIndex" of 1, a player past the guide).
 add_test(NAME guide_longmen_area1
   COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
     -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/guide_longmen_area1.txt -DWORK=${tl_guide_dir}/longmen_area1
     -DNAME=guide_longmen_area1 -DPREFS=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/area1_prefs.json
+    -DGAME1=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/past_guide_game.json
     -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/progress_run.cmake
   WORKING_DIRECTORY ${tl_guide_dir})
 set_tests_properties(guide_longmen_area1 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

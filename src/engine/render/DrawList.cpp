@@ -61,10 +61,11 @@ bool Inside(float a, float b, float lo, float hi, float& t0, float& t1) {
     return t0 < t1;
 }
 
-// Screen coordinates the rectangle copies stay within. SDL's scaled copy works in 16.16 fixed point
-// and draws nothing for a destination 65536 pixels or more across (a sea picture stretched over a
-// thousand metres of water, seen from the middle); no screen reaches these bounds.
-constexpr float kCopyMin = -8192, kCopyMax = 24576;
+// How far past the output a rectangle copy may reach. SDL's software renderer copies a tinted or
+// scaled rectangle through a scratch surface of the whole destination, and draws nothing at all for
+// one 65536 pixels or more across (a sea picture stretched over a thousand metres of water, seen from
+// its middle): such quads are cut to the output and this margin first.
+constexpr float kCopyMargin = 256;
 
 }  // namespace
 
@@ -88,19 +89,20 @@ void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p0[4], const SDL_FPoint uv0
     const SDL_FPoint* p = p0;
     const SDL_FPoint* uv = uv0;
     SDL_FPoint pp[4], uu[4];
-    if (AxisAligned(p)) {
+    int outW = Graphics::outputWidth(), outH = Graphics::outputHeight();
+    if (outW > 0 && outH > 0 && AxisAligned(p)) {
+        float minX = -kCopyMargin, maxX = static_cast<float>(outW) + kCopyMargin;
+        float minY = -kCopyMargin, maxY = static_cast<float>(outH) + kCopyMargin;
         bool out = false;
         for (int i = 0; i < 4; ++i)
-            out = out || p[i].x < kCopyMin || p[i].x > kCopyMax || p[i].y < kCopyMin || p[i].y > kCopyMax;
+            out = out || p[i].x < minX || p[i].x > maxX || p[i].y < minY || p[i].y > maxY;
         if (out) {
             // Cut away what lies far off the screen, the picture's coordinates cut with it.
             float s0 = 0, s1 = 1, u0 = 0, u1 = 1;
             bool sAlongX = p[0].x != p[1].x;
             const SDL_FPoint &a = p[0], &b = p[1], &d = p[3];
-            bool any = sAlongX ? Inside(a.x, b.x, kCopyMin, kCopyMax, s0, s1) &&
-                                     Inside(a.y, d.y, kCopyMin, kCopyMax, u0, u1)
-                               : Inside(a.y, b.y, kCopyMin, kCopyMax, s0, s1) &&
-                                     Inside(a.x, d.x, kCopyMin, kCopyMax, u0, u1);
+            bool any = sAlongX ? Inside(a.x, b.x, minX, maxX, s0, s1) && Inside(a.y, d.y, minY, maxY, u0, u1)
+                               : Inside(a.y, b.y, minY, maxY, s0, s1) && Inside(a.x, d.x, minX, maxX, u0, u1);
             if (!any) return;
             for (int i = 0; i < 4; ++i) {
                 float s = i == 1 || i == 2 ? s1 : s0, u = i >= 2 ? u1 : u0;

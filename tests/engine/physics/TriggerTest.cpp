@@ -265,5 +265,21 @@ TEST_F(PhysicsTest, BadPolygonsHaveNoShapeAndSayWhy) {
     EXPECT_GE(capture.Count(LogLevel::Error), 2u);
 }
 
+TEST_F(PhysicsTest, ABoxSeenEdgeOnTouchesNothingAndIsNoFault) {
+    LogCapture capture;
+    auto* a = Make<BoxCollider2D>("A", {0, 0});
+    Make<BoxCollider2D>("B", {0.5f, 0});
+    a->node()->SetLocalEulerAngles({0, 90, 0});  // halfway through a turn about its vertical axis
+    Frames(1);
+    EXPECT_EQ(Take(), Log{});
+    a->node()->SetLocalEulerAngles({0, 180, 0});
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"A.Enter(B)", "B.Enter(A)"}));
+    a->node()->SetLocalScale({0, 1, 1});  // shrunk away
+    Frames(1);
+    EXPECT_EQ(Take(), (Log{"A.Exit(B)", "B.Exit(A)"}));
+    EXPECT_EQ(capture.Count(LogLevel::Error), 0u);
+}
+
 }  // namespace
 }  // namespace tl::test
