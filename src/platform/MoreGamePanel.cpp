@@ -66,20 +66,6 @@ glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {
 bool IsPng(const std::string& b) { return b.size() >= 8 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 bool IsJpeg(const std::string& b) { return b.size() >= 3 && b.compare(0, 3, "\xFF\xD8\xFF") == 0; }
 
-// Every chunk of a PNG lies inside the bytes, up to its end chunk. The PNG reader takes a short read
-// at the end of cut-off bytes as data it never got, so a truncated download must not reach it.
-bool PngComplete(const std::string& b) {
-    size_t at = 8;
-    while (at + 12 <= b.size()) {
-        auto byte = [&](size_t i) { return static_cast<uint32_t>(static_cast<unsigned char>(b[at + i])); };
-        uint64_t length = (byte(0) << 24) | (byte(1) << 16) | (byte(2) << 8) | byte(3);
-        if (length > b.size() - at - 12) return false;
-        if (b.compare(at + 4, 4, "IEND") == 0) return true;
-        at += 12 + length;
-    }
-    return false;
-}
-
 }  // namespace
 
 Games& MoreGamePanel::gameCfg() {
@@ -257,13 +243,14 @@ TexturePtr MoreGamePanel::DecodePicture(const std::string& bytes, const std::str
         error = "图片解码失败：不是PNG或JPEG图片：" + name;
         return nullptr;
     }
-    if (IsPng(bytes) && !PngComplete(bytes)) {
-        error = "图片解码失败：图片不完整：" + name;
-        return nullptr;
-    }
     auto size = PictureSize::Read(bytes.data(), bytes.size());
     if (!size) {
         error = "图片解码失败：读不出图片大小：" + name;
+        return nullptr;
+    }
+    // The engine would refuse a cut-off download as well; asking first keeps it to one line, in ours.
+    if (!size->complete) {
+        error = "图片解码失败：图片不完整：" + name;
         return nullptr;
     }
     if (size->width > kMaxPictureSide || size->height > kMaxPictureSide || size->width <= 0 ||

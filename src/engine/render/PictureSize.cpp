@@ -15,9 +15,27 @@ uint32_t Be32(const unsigned char* p) {
 }
 uint32_t Be16(const unsigned char* p) { return uint32_t(p[0]) << 8 | p[1]; }
 
+bool ChunkType(const unsigned char* at, std::string_view type) {
+    return std::string_view(reinterpret_cast<const char*>(at), 4) == type;
+}
+
+// Every chunk, from the first to the end chunk, lies inside the bytes (length, type, data and CRC).
+bool PngComplete(const unsigned char* b, size_t n) {
+    size_t at = 8;
+    while (at + 12 <= n) {
+        uint64_t length = Be32(b + at);
+        if (length > n - at - 12) return false;
+        if (ChunkType(b + at + 4, "IEND")) return true;
+        at += 12 + length;
+    }
+    return false;
+}
+
 std::optional<PictureSize> Png(const unsigned char* b, size_t n) {
-    if (n < 24 || std::string_view(reinterpret_cast<const char*>(b + 12), 4) != "IHDR") return std::nullopt;
-    return PictureSize{Be32(b + 16), Be32(b + 20)};
+    if (n < 24 || !ChunkType(b + 12, "IHDR")) return std::nullopt;
+    PictureSize size{Be32(b + 16), Be32(b + 20)};
+    size.complete = PngComplete(b, n);
+    return size;
 }
 
 std::optional<PictureSize> Jpeg(const unsigned char* b, size_t n) {

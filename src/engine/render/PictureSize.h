@@ -10,6 +10,11 @@ struct PictureSize {
     // Pictures above this on either side are refused (8192 × 8192 × 4 bytes is 256 MiB).
     static constexpr long long kMaxSide = 8192;
     long long width = 0, height = 0;
+    // False for a PNG whose chunks run past the bytes or that stops before its end chunk: a cut-off
+    // download or file. The PNG reader takes the short read at the end of such bytes as data it never
+    // got (uninitialised memory), so these must not reach the decoder. The JPEG reader ends cut-off
+    // bytes itself and SVG is text, so those are always complete.
+    bool complete = true;
 
     // PNG and JPEG by their headers; SVG by the root element's width and height (or its viewBox),
     // as the rasteriser sizes it at 96 dpi. Nothing when the bytes are none of these or the header

@@ -78,6 +78,10 @@ std::shared_ptr<Texture> Texture::FromImageBytes(const void* data, size_t size, 
                  " on a side)");
         return nullptr;
     }
+    if (!dims->complete) {
+        LogError("picture is cut off: " + name);
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
     SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
     if (!s) {

@@ -23,8 +23,9 @@ public:
 
     // Takes ownership of the surface (converted to ARGB8888). nullptr when surface is nullptr.
     static std::shared_ptr<Texture> FromSurface(SDL_Surface* surface, std::string name = {});
-    // PNG, JPEG or SVG bytes (downloads, packages). nullptr with a warning when they do not decode, and
-    // with an error line when they are none of these or larger than PictureSize::kMaxSide on a side.
+    // PNG, JPEG or SVG bytes (downloads, packages, the assets folder). nullptr with a warning when they
+    // do not decode, and with an error line, before any decoding, when they are none of these, larger
+    // than PictureSize::kMaxSide on a side, or a cut-off PNG (PictureSize::complete).
     static std::shared_ptr<Texture> FromImageBytes(const void* data, size_t size, std::string name = {});
     static std::shared_ptr<Texture> Solid(int width, int height, Color fill);
     static std::shared_ptr<Texture> RenderTarget(int width, int height);

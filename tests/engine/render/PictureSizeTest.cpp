@@ -20,6 +20,14 @@ std::string PngHeader(uint32_t w, uint32_t h) {
     return s;
 }
 
+// A 4x4 red PNG: signature, IHDR (ends at 33), IDAT (ends at 61), IEND (ends at 73).
+const std::string kPng(
+    "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x04\x00\x00\x00\x04\x08\x02\x00\x00\x00\x26\x93\x09"
+    "\x29"
+    "\x00\x00\x00\x10IDAT\x08\xd7\x63\xfc\xcf\x80\x00\x4c\x0c\x44\x71\x00\x33\xd1\x01\x07\xf1\xed\x50\x22"
+    "\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+    73);
+
 std::string JpegHeader(uint16_t w, uint16_t h) {
     std::string s("\xFF\xD8\xFF\xE0\x00\x04\x00\x00", 8);  // SOI, a short APP0
     s += std::string("\xFF\xC0\x00\x11\x08", 5);
@@ -59,6 +67,33 @@ TEST(PictureSizeTest, ReadsSizesFromHeaders) {
     EXPECT_FALSE(PictureSize::Read("GIF89a", 6));
 }
 
+TEST(PictureSizeTest, APngIsCompleteOnlyWhenEveryChunkUpToTheEndChunkIsThere) {
+    std::string lying = kPng;
+    lying.replace(33, 4, "\xFF\xFF\xFF\xF0");  // an IDAT length far past the end
+    struct Case {
+        const char* what;
+        std::string bytes;
+        bool complete;
+    } cases[] = {
+        {"whole", kPng, true},
+        {"bytes after the end chunk", kPng + "trailing", true},
+        {"cut inside the IHDR CRC", kPng.substr(0, 30), false},
+        {"cut inside the IDAT data", kPng.substr(0, 40), false},
+        {"cut before the end chunk", kPng.substr(0, 61), false},
+        {"end chunk without its CRC", kPng.substr(0, 69), false},
+        {"a chunk length past the bytes", lying, false},
+    };
+    for (auto& c : cases) {
+        auto size = PictureSize::Read(c.bytes.data(), c.bytes.size());
+        ASSERT_TRUE(size) << c.what;
+        EXPECT_EQ(size->complete, c.complete) << c.what;
+        EXPECT_EQ(size->width, 4) << c.what;
+    }
+    std::string jpeg = JpegHeader(640, 480), svg = Svg("width=\"16\" height=\"16\"");
+    EXPECT_TRUE(PictureSize::Read(jpeg.data(), jpeg.size())->complete);
+    EXPECT_TRUE(PictureSize::Read(svg.data(), svg.size())->complete);
+}
+
 class PictureLoadTest : public test::EngineTest {};
 
 TEST_F(PictureLoadTest, TooLargePicturesAreMissingWithAnErrorNamingThem) {
@@ -73,6 +108,27 @@ TEST_F(PictureLoadTest, TooLargePicturesAreMissingWithAnErrorNamingThem) {
     auto small = Texture::Load("Image/small");
     ASSERT_NE(small, nullptr);
     EXPECT_EQ(small->width(), 16);
+}
+
+// Cut-off PNGs come from downloads, hot-update packages and the assets folder alike; none of them may
+// reach the decoder, which would read the bytes it never got.
+TEST_F(PictureLoadTest, ACutOffPngIsRefusedWithAnErrorBeforeDecoding) {
+    WriteAsset("Image/cut.png", kPng.substr(0, 40));
+    WriteAsset("Image/whole.png", kPng);
+    {
+        LogCapture logs;
+        EXPECT_EQ(Texture::Load("Image/cut"), nullptr);
+        EXPECT_TRUE(logs.Contains("picture is cut off: Image/cut", LogLevel::Error));
+    }
+    for (size_t cut : {size_t(30), size_t(61), size_t(69)}) {
+        LogCapture logs;
+        EXPECT_EQ(Texture::FromImageBytes(kPng.data(), cut, "download"), nullptr) << cut;
+        EXPECT_TRUE(logs.Contains("picture is cut off: download", LogLevel::Error)) << cut;
+    }
+    auto whole = Texture::Load("Image/whole");
+    ASSERT_NE(whole, nullptr);
+    EXPECT_EQ(whole->width(), 4);
+    EXPECT_EQ(whole->GetPixel(1, 1).R8(), 255);
 }
 
 }  // namespace

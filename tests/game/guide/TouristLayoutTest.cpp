@@ -112,7 +112,10 @@ TEST_P(TouristLayoutTest, EveryStepPointsAtItsControl) {
 
 INSTANTIATE_TEST_SUITE_P(Shapes, TouristLayoutTest,
                          ::testing::Combine(::testing::Values(1440, 1920, 2520),
-                                            ::testing::Values("English", "ChineseSimplified")));
+                                            ::testing::Values("English", "ChineseSimplified")),
+                         [](const auto& info) {
+                             return std::to_string(std::get<0>(info.param)) + "_" + std::get<1>(info.param);
+                         });
 
 }  // namespace
 }  // namespace tl
