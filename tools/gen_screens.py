@@ -292,7 +292,8 @@ dock = {"name": "Dock", "children": [
     # Eight waves: wide enough for the run's view at either side of the sea while they drift.
     *[sprite("Wave%d" % i, "Image/world/wave", (-35.84 + 10.24 * i, -0.12, 0), 8) for i in range(8)],
     # The skin manager swaps the models under Boat and Player for the ship and role in use.
-    {"name": "Boat", "position": [-7.2, 0.0, 0], "scale": 0.8, "components": [gen_ambience.boat()],
+    # Far enough right that its stern stays clear of the left menu on a 4:3 screen.
+    {"name": "Boat", "position": [-6.9, 0.0, 0], "scale": 0.8, "components": [gen_ambience.boat()],
      "children": [{"prefab": "prefab/ship/ship_0"}]},
     gen_ambience.shallows(),
     *spots,

@@ -3,8 +3,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/ScrollRect.h"
+#include "frame/ViewBase.h"
 #include "game/core/GameFixture.h"
 #include "screens/MainView.h"
 
@@ -84,7 +89,57 @@ TEST_P(LayoutTest, MainScreenControlsStayOnScreenAndApart) {
             bool apart = a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y;
             EXPECT_TRUE(apart) << controls[i] << " overlaps " << controls[j] << " at width " << width;
         }
+    // The boat the hook drops from stays clear of the left menu.
+    float menuRight = 0;
+    for (size_t i = 0; i < controls.size(); ++i)
+        if (controls[i].find("LeftMenu/") != std::string::npos)
+            menuRight = std::max(menuRight, rects[i].x + rects[i].z);
+    Node* boat = Node::FindInScenes("Dock/Boat");
+    ASSERT_NE(boat, nullptr);
+    auto* hull = boat->GetComponentInChildren<SpriteRenderer>();
+    ASSERT_NE(hull, nullptr);
+    glm::vec4 b = hull->bounds();
+    float boatLeft = Camera::main()->WorldToScreenPoint({b.x, (b.y + b.w) / 2, 0}).x;
+    EXPECT_GE(boatLeft, menuRight) << "the boat is under the left menu at width " << width;
     EXPECT_TRUE(Graphics::SaveScreenshot("layout_" + std::to_string(width) + ".png"));
+}
+
+// The pop-ups at the same widths: each panel, and every button in it, lies wholly on the screen (a close
+// button cut off at 4:3 leaves only Esc). Pictures are left as layout_<screen>_<width>.png.
+TEST_P(LayoutTest, PopupsFitTheScreen) {
+    const int width = GetParam();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Start"));
+    ASSERT_TRUE(FramesUntil([] { return SceneManager::ActiveScene().name == "VavivudAzori"; }));
+    Frames(60);
+    auto onScreen = [&](const glm::vec4& r) {
+        return r.x >= -0.5f && r.y >= -0.5f && r.x + r.z <= width + 0.5f && r.y + r.w <= 1080.5f;
+    };
+    for (const char* name : {"ShopView", "SkinView", "InventoryView", "MapView", "AlbumView", "SettingView",
+                             "BaitView", "ResultView", "CoinRewardView"}) {
+        ViewBase* view = ViewBase::Find(name);
+        ASSERT_NE(view, nullptr) << name;
+        view->ShowWithoutAnim();
+        Frames(3);
+        Node* panel = view->content->Find("Panel");
+        ASSERT_NE(panel, nullptr) << name;
+        EXPECT_TRUE(onScreen(panel->GetComponent<RectTransform>()->ScreenRect()))
+            << name << " at width " << width;
+        std::vector<Node*> open{panel};
+        while (!open.empty()) {
+            Node* n = open.back();
+            open.pop_back();
+            // A scroll list's entries may lie beyond its edge: that is what scrolling is for.
+            if (!n->activeInHierarchy() || n->GetComponent<ScrollRect>()) continue;
+            if (n->GetComponent<Button>()) {
+                EXPECT_TRUE(onScreen(n->GetComponent<RectTransform>()->ScreenRect()))
+                    << name << ": " << n->name << " at width " << width;
+            }
+            for (size_t i = 0; i < n->childCount(); ++i) open.push_back(n->GetChild(i));
+        }
+        EXPECT_TRUE(
+            Graphics::SaveScreenshot("layout_" + std::string(name) + "_" + std::to_string(width) + ".png"));
+        view->HideWithoutAnim();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LayoutTest, ::testing::Values(1440, 1920, 2520));
