@@ -148,10 +148,11 @@ void Finish(benchmark::State& state, const Sea& sea) {
     LocalInit::textSource = nullptr;
 }
 
-void BM_DescendingFrame(benchmark::State& state) {
+// A descending run frame by frame; with `drawOnDemand` off every frame is drawn, changed or not.
+void RunDescent(benchmark::State& state, bool drawOnDemand) {
     AssetStore::SetRoot(Assets());
     Graphics::OpenHeadless(1920);
-    Graphics::SetDrawOnDemand(true);
+    Graphics::SetDrawOnDemand(drawOnDemand);
     Sea sea = Build(state.range(0) != 0);
     int frame = 0;
     for (auto _ : state) {
@@ -161,21 +162,11 @@ void BM_DescendingFrame(benchmark::State& state) {
     Finish(state, sea);
     Graphics::Close();
 }
+
+void BM_DescendingFrame(benchmark::State& state) { RunDescent(state, true); }
 BENCHMARK(BM_DescendingFrame)->ArgName("optimize")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_DrawFrame(benchmark::State& state) {
-    AssetStore::SetRoot(Assets());
-    Graphics::OpenHeadless(1920);
-    Graphics::SetDrawOnDemand(false);
-    Sea sea = Build(state.range(0) != 0);
-    int frame = 0;
-    for (auto _ : state) {
-        World::Step(1.f / 60);
-        KeepSinking(sea, frame);
-    }
-    Finish(state, sea);
-    Graphics::Close();
-}
+void BM_DrawFrame(benchmark::State& state) { RunDescent(state, false); }
 BENCHMARK(BM_DrawFrame)->ArgName("optimize")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -422,15 +422,8 @@ void MainView::ClickClearMeat() {
 }
 
 void MainView::ClickAddFish() {
-    auto& data = GameData::Single();
-    if (data.FishCount() >= data.MaxBagCapacity()) {
-        Tips::Show("不要太贪心！");
-        return;
-    }
-    if (auto* config = ConfigInit::Instance.get())
-        for (auto& [id, row] : config->FishConfigs())
-            if (row->type == static_cast<int>(GameConfig::FishType::Fish)) data.AddFish(id, true);
-    Tips::Show("添加了鱼");
+    bool added = GameData::Single().AddOneOfEachFish(GameConfig::FishType::Fish);
+    Tips::Show(added ? "添加了鱼" : "不要太贪心！");
 }
 
 }  // namespace tl
