@@ -9,7 +9,7 @@ foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||"
               "duanwu_over|duanwu_game.json||--now 2027-06-20T00:00:01||"
               "tour|||||5" "nohit|shallow_game.json||||1"
               "nohit_control|past_guide_game.json||||1" "delete|rich_game.json|album_union.json|||"
-              "codes|rich_game.json||||")
+              "codes|rich_game.json||||" "returning|guide_fish_game.json||||" "coins|guide_coins_game.json||||")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 game)

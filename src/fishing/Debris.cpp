@@ -53,30 +53,18 @@ void Debris::LateUpdate() {
     p.z = z;
     n->SetPosition(p);
     if (moveTagert) return;
-    if (waitTime > 0) {
-        waitTime -= deltaTime;
-    } else {
-        waitTime = Random::Range(2.f, 6.f);
-        GetNextPoint();
-        if (Random::Range(0, 100) < 50) speedAdd = Random::Range(1.f, 4.f);
-    }
-    if (speedAdd > 1) speedAdd -= deltaTime;
+    Wander(waitTime, deltaTime);
 }
 
 void Debris::OnTriggerEnter2D(Collider2D* other) {
-    Node* o = other->node();
-    if (moveTagert && moveTagert.get() == o) return;
-    if (!o->CompareTag("Wall")) return;
-    auto* wall = o->GetComponent<Wall>();
-    if (!wall) return;
-    Node* point = wall->NearestPoint(node()->position());
+    Node* point = Wall::EscapePoint(other, moveTagert.get(), node()->position());
     if (!point) return;
     moveTagert = point;
     Face(point->position().x > node()->position().x ? 1 : -1);
 }
 
 void Debris::OnTriggerExit2D(Collider2D* other) {
-    if (other->node()->CompareTag("Wall") && moveTagert) moveTagert.Reset();
+    if (Wall::IsWall(other) && moveTagert) moveTagert.Reset();
 }
 
 }  // namespace tl

@@ -21,7 +21,7 @@ public:
     void OnTriggerExit2D(Collider2D* other) override;
     void Reflect(Reflector& r) override;
 
-    void GetNextPoint();
+    void GetNextPoint() override;
 
 private:
     void Face(int dir);

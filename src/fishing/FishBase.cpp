@@ -61,6 +61,17 @@ void FishBase::OnHitFish(int damage) {
     if (Random::Range(1, 100) < kBurstChance) speedAdd = static_cast<float>(Random::Range(3, 6));
 }
 
+void FishBase::Wander(float& waitTime, float dt) {
+    if (waitTime > 0) {
+        waitTime -= dt;
+    } else {
+        waitTime = Random::Range(2.f, 6.f);
+        GetNextPoint();
+        if (Random::Range(0, 100) < 50) speedAdd = Random::Range(1.f, 4.f);
+    }
+    if (speedAdd > 1) speedAdd -= dt;
+}
+
 void FishBase::CountSpecial(const IFishConfig& row, const std::vector<int>& gatekeeperIds) {
     if (gatekeeperIds.empty()) return;
     auto& special = GameData::Single().SpecialFish();

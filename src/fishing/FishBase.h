@@ -42,6 +42,14 @@ public:
 
     // Gatekeeper bookkeeping of a catch of `row` with the placed gatekeeper ids.
     static void CountSpecial(const IFishConfig& row, const std::vector<int>& gatekeeperIds);
+    // The next turn of a moving swimmer (FishMove, Debris).
+    virtual void GetNextPoint() {}
+
+protected:
+    // A swimmer's own clock, once a frame unless it escapes a wall: after `waitTime` runs out, a new
+    // wait of 2 to 6 s and the next turn, half the time with a burst of 1 to 4 times the speed; a burst
+    // decays back to 1 by the frame time.
+    void Wander(float& waitTime, float dt);
 
 private:
     Routine Flash();

@@ -90,24 +90,12 @@ void FishMove::LateUpdate() {
     p.z = 0;
     n->SetPosition(p);
     if (moveTagert) return;
-    if (waitTime > 0) {
-        waitTime -= deltaTime;
-    } else {
-        waitTime = Random::Range(2.f, 6.f);
-        GetNextPoint();
-        if (Random::Range(0, 100) < 50) speedAdd = Random::Range(1.f, 4.f);
-    }
-    if (speedAdd > 1) speedAdd -= deltaTime;
+    Wander(waitTime, deltaTime);
 }
 
 void FishMove::OnTriggerEnter2D(Collider2D* other) {
     if (isRotating) return;
-    Node* o = other->node();
-    if (moveTagert && moveTagert.get() == o) return;
-    if (!o->CompareTag("Wall")) return;
-    auto* wall = o->GetComponent<Wall>();
-    if (!wall) return;
-    Node* point = wall->NearestPoint(node()->position());
+    Node* point = Wall::EscapePoint(other, moveTagert.get(), node()->position());
     if (!point) return;
     moveTagert = point;
     speedAdd = 5;
@@ -117,7 +105,7 @@ void FishMove::OnTriggerEnter2D(Collider2D* other) {
 }
 
 void FishMove::OnTriggerExit2D(Collider2D* other) {
-    if (other->node()->CompareTag("Wall") && moveTagert) moveTagert.Reset();
+    if (Wall::IsWall(other) && moveTagert) moveTagert.Reset();
 }
 
 }  // namespace tl

@@ -31,7 +31,7 @@ public:
     void OnTriggerExit2D(Collider2D* other) override;
     void Reflect(Reflector& r) override;
 
-    void GetNextPoint();
+    void GetNextPoint() override;
     // The pitch of the next turn for a fish at world height y in its band (random inside it).
     static float Pitch(float y, int minDepth, int maxDepth, float offset);
     // Far from the camera follower with the optimisation on: the swimmer stands still.

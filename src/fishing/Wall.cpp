@@ -6,6 +6,7 @@
 #include "core/GameStatus.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/physics/Collider2D.h"
 
 namespace tl {
 
@@ -26,5 +27,15 @@ Node* Wall::NearestPoint(glm::vec3 from) const {
     }
     return best;
 }
+
+Node* Wall::EscapePoint(Collider2D* other, const Node* target, glm::vec3 from) {
+    Node* o = other->node();
+    if (target && target == o) return nullptr;
+    if (!o->CompareTag("Wall")) return nullptr;
+    auto* wall = o->GetComponent<Wall>();
+    return wall ? wall->NearestPoint(from) : nullptr;
+}
+
+bool Wall::IsWall(Collider2D* other) { return other->node()->CompareTag("Wall"); }
 
 }  // namespace tl

@@ -8,6 +8,7 @@
 namespace tl {
 
 class Node;
+class Collider2D;
 
 class Wall : public Component {
     TL_COMPONENT_TYPE(Wall)
@@ -17,6 +18,11 @@ public:
     void Reflect(Reflector& r) override { r("points", points); }
     // The escape point inside the sea (|x| < 25) nearest to `from`; the first of equals; nullptr if none.
     Node* NearestPoint(glm::vec3 from) const;
+    // The point a swimmer at `from` escapes toward when `other` starts to overlap it: none unless
+    // `other` is a wall (tagged "Wall", with a Wall) and not the swimmer's current target.
+    static Node* EscapePoint(Collider2D* other, const Node* target, glm::vec3 from);
+    // `other` is tagged "Wall".
+    static bool IsWall(Collider2D* other);
 };
 
 }  // namespace tl

@@ -155,7 +155,9 @@ Routine HotFixCheck::Check() {
     co_await EndOfFrame();
     auto req =
         Get(urlItem.apiCfg + "/" + platformName + "/" + AppConst::jsonFile, manifestTimeout, 16u << 20);
-    co_await WaitUntil([req] { return req->done; });
+    // Named first: GCC 12 releases a shared_ptr captured by a lambda inside a co_await expression twice.
+    auto answered = WaitUntil([req] { return req->done; });
+    co_await answered;
     const auto& r = req->response;
     if (!r.ok()) {
         LogError(fmt::format("下载配置文件失败：{0}", Describe(r)));

@@ -231,29 +231,6 @@ void HelpView::RefreshUI() {
     if (p >= 100) PlayPerfect();
 }
 
-void HelpView::PlayPerfect() {
-    if (!perfect) return;
-    ++perfectCount;
-    Node* banner = perfect->node();
-    Tween::KillAll(banner);
-    Tween::KillAll(perfect.get());
-    perfect->alpha = 1;
-    banner->SetLocalPosition({50, 0, 0});
-    banner->SetLocalScale(glm::vec3(0));
-    banner->SetActive(true);
-    SoundManager::Play("Perfect");
-    Ref<Node> keep(banner);
-    Sequence s = Sequence::Create();
-    s.Append(tween::Scale(banner, 1.3f, 0.4f))
-        .Append(tween::Scale(banner, 1.f, 0.2f))
-        .Append(tween::LocalMoveY(banner, 100, 0.6f))
-        .Join(tween::Fade(perfect.get(), 0, 0.3f).SetDelay(0.3f))
-        .SetUnscaled()
-        .OnComplete([keep] {
-            if (keep) keep->SetActive(false);
-        });
-}
-
 // ---------------------------------------------------------------- every frame
 
 bool HelpView::OnBack() {
@@ -261,22 +238,11 @@ bool HelpView::OnBack() {
     return true;
 }
 
-void HelpView::Update() {
-    if (!knifeMove || !scrapeWord || !scrapeWord->scrapeCamera) return;
-    glm::vec3 p = Input::mousePosition();
-    knifeMove->Follow(scrapeWord->scrapeCamera->ScreenToWorldPoint({p.x, p.y, 10}));
-    knifeMove->SetCutting(showKnife);
-}
+void HelpView::Update() { MoveKnife(); }
 
 void HelpView::OnSliderChange(float value) {
     if (scrapeWord && scrapeWord->scrapeCamera && nowCustomerObj)
         scrapeWord->scrapeCamera->orthographicSize = cameraSize * value;
 }
-
-void HelpView::PointDown() {
-    if (!waiting) showKnife = true;
-}
-
-void HelpView::PointUp() { showKnife = false; }
 
 }  // namespace tl

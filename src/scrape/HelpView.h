@@ -35,17 +35,12 @@ public:
     Ref<Node> TipObj;
     std::string scrapeWordPrefab = "prefab/scrape/ScrapeWord";
     Ref<Node> scrapeParent;
-    Ref<CanvasGroup> perfect;
-    Ref<ScrapeWord> scrapeWord;
-    bool showKnife = false;
     Ref<ScrapeItem> nowCustomerObj;
     std::shared_ptr<const ICustomerConfig> customer;
     float cameraSize = 5;
     float screenBv = 1;
-    // Barnacle tiles of the model on show and how many came off; times the banner played.
-    int tileCount = 0, cleanedCount = 0, perfectCount = 0;
-
-    bool ShowKnife() const { return showKnife; }
+    // Barnacle tiles of the model on show and how many came off.
+    int tileCount = 0, cleanedCount = 0;
 
     void Awake() override;
     void Start() override;
@@ -60,8 +55,6 @@ public:
     void RefreshUI();
     void ClickClose();
     void OnSliderChange(float value);
-    void PointDown();
-    void PointUp();
     void PressArea(bool down) { down ? PointDown() : PointUp(); }
 
     // ScrapeHost
@@ -77,7 +70,6 @@ public:
     static std::string ModelPath(int area, int customerId);
 
 private:
-    void PlayPerfect();
     void DestroyScene();
     Tween tipHide_;
 };

@@ -1,5 +1,16 @@
 #include "scrape/ScrapeHost.h"
 
+#include "engine/core/Node.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/tween/RenderTweens.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/UITweens.h"
+#include "frame/SoundManager.h"
+#include "scrape/KnifeMove.h"
+#include "scrape/ScrapeWord.h"
+
 namespace tl {
 namespace {
 Ref<ScrapeHost> hosts[2];
@@ -12,6 +23,36 @@ void ScrapeHost::Register(Kind kind, ScrapeHost* host) { hosts[static_cast<int>(
 void ScrapeHost::Unregister(ScrapeHost* host) {
     for (auto& h : hosts)
         if (h.get() == host) h.Reset();
+}
+
+void ScrapeHost::MoveKnife() {
+    if (!knifeMove || !scrapeWord || !scrapeWord->scrapeCamera) return;
+    glm::vec3 p = Input::mousePosition();
+    knifeMove->Follow(scrapeWord->scrapeCamera->ScreenToWorldPoint({p.x, p.y, 10}));
+    knifeMove->SetCutting(showKnife);
+}
+
+void ScrapeHost::PlayPerfect() {
+    ++perfectCount;
+    if (!perfect) return;
+    Node* banner = perfect->node();
+    Tween::KillAll(banner);
+    Tween::KillAll(perfect.get());
+    perfect->alpha = 1;
+    banner->SetLocalPosition({50, 0, 0});
+    banner->SetLocalScale(glm::vec3(0));
+    banner->SetActive(true);
+    SoundManager::Play("Perfect");
+    Ref<Node> keep(banner);
+    Sequence s = Sequence::Create();
+    s.Append(tween::Scale(banner, 1.3f, 0.4f))
+        .Append(tween::Scale(banner, 1.f, 0.2f))
+        .Append(tween::LocalMoveY(banner, 100, 0.6f))
+        .Join(tween::Fade(perfect.get(), 0, 0.3f).SetDelay(0.3f))
+        .SetUnscaled()
+        .OnComplete([keep] {
+            if (keep) keep->SetActive(false);
+        });
 }
 
 }  // namespace tl

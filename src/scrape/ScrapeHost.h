@@ -6,13 +6,29 @@
 
 namespace tl {
 
+class CanvasGroup;
 class KnifeMove;
+class ScrapeWord;
 
 class ScrapeHost : public ViewBase {
 public:
     enum class Kind { Scale = 0, Barnacle = 1 };
 
     Ref<KnifeMove> knifeMove;
+    // The scrape scene of this visit, and the perfect banner (optional, on the screen asset).
+    Ref<ScrapeWord> scrapeWord;
+    Ref<CanvasGroup> perfect;
+    // The pointer is held on the scraping area: only then does the knife cut.
+    bool showKnife = false;
+    // Times the perfect banner played for the model on show.
+    int perfectCount = 0;
+
+    bool ShowKnife() const { return showKnife; }
+    // Press and release of the scraping area; a press while the screen changes model is ignored.
+    void PointDown() {
+        if (!waiting) showKnife = true;
+    }
+    void PointUp() { showKnife = false; }
 
     // The live host of a kind, or nullptr.
     static ScrapeHost* For(Kind kind);
@@ -31,6 +47,12 @@ public:
     virtual void TileBroken() {}
     // The knife passed over a broken tile: the model counts as worked.
     virtual void SetActioned() {}
+
+protected:
+    // Every frame: the knife under the pointer in the scrape scene, cutting while the area is held.
+    void MoveKnife();
+    // The perfect banner pops in, settles, rises and fades out (counted even without a banner).
+    void PlayPerfect();
 };
 
 }  // namespace tl

@@ -369,29 +369,6 @@ void ScrapeView::RefreshUI() {
     if (LongLinActive() && activityLongLinScrape) activityLongLinScrape->GetLin();
 }
 
-void ScrapeView::PlayPerfect() {
-    ++perfectCount;
-    if (!perfect) return;
-    Node* banner = perfect->node();
-    Tween::KillAll(banner);
-    Tween::KillAll(perfect.get());
-    perfect->alpha = 1;
-    banner->SetLocalPosition({50, 0, 0});
-    banner->SetLocalScale(glm::vec3(0));
-    banner->SetActive(true);
-    SoundManager::Play("Perfect");
-    Ref<Node> keep(banner);
-    Sequence s = Sequence::Create();
-    s.Append(tween::Scale(banner, 1.3f, 0.4f))
-        .Append(tween::Scale(banner, 1.f, 0.2f))
-        .Append(tween::LocalMoveY(banner, 100, 0.6f))
-        .Join(tween::Fade(perfect.get(), 0, 0.3f).SetDelay(0.3f))
-        .SetUnscaled()
-        .OnComplete([keep] {
-            if (keep) keep->SetActive(false);
-        });
-}
-
 void ScrapeView::BrokenTip() {
     if (nowFish && nowFish->fishConfig &&
         nowFish->fishConfig->type == static_cast<int>(GameConfig::FishType::ActivityFish) &&
@@ -439,21 +416,12 @@ bool ScrapeView::OnBack() {
 
 void ScrapeView::Update() {
     deltaTime = Time::deltaTime();
-    if (!knifeMove || !scrapeWord || !scrapeWord->scrapeCamera) return;
-    glm::vec3 p = Input::mousePosition();
-    knifeMove->Follow(scrapeWord->scrapeCamera->ScreenToWorldPoint({p.x, p.y, 10}));
-    knifeMove->SetCutting(showKnife);
+    MoveKnife();
 }
 
 void ScrapeView::OnSliderChange(float value) {
     if (scrapeWord && scrapeWord->scrapeCamera && nowFishObj)
         scrapeWord->scrapeCamera->orthographicSize = cameraSize * value;
 }
-
-void ScrapeView::PointDown() {
-    if (!waiting) showKnife = true;
-}
-
-void ScrapeView::PointUp() { showKnife = false; }
 
 }  // namespace tl

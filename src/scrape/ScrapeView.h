@@ -48,23 +48,16 @@ public:
     Ref<Node> TipObj;
     std::string scrapeWordPrefab = "prefab/scrape/ScrapeWord";
     Ref<Node> scrapeParent;
-    Ref<CanvasGroup> perfect;
     Ref<ActivityDuanWuScrape> activityDuanWuScrape;
     Ref<ActivityLongLinScrape> activityLongLinScrape;
-    Ref<ScrapeWord> scrapeWord;
     Ref<ScrapeItem> nowFishObj;
     std::vector<Ref<FishItemUI>> fishItems;
-    bool showKnife = false;
     float cameraSize = 5;
     float screenBv = 1;
     float deltaTime = 0;
     Tween delayedCall;
     // What happened to the model on show: tiles it counted, tiles off, tiles broken.
     int tileCount = 0, scrapedCount = 0, brokenCount = 0;
-    // Times the perfect banner played for the model on show.
-    int perfectCount = 0;
-
-    bool ShowKnife() const { return showKnife; }
 
     void Awake() override;
     void Start() override;
@@ -83,8 +76,6 @@ public:
     void RefreshUI();
     void BrokenTip();
     void OnSliderChange(float value);
-    void PointDown();
-    void PointUp();
     // The scraping area's press and release.
     void PressArea(bool down) { down ? PointDown() : PointUp(); }
 
@@ -107,7 +98,6 @@ public:
 
 private:
     void CreateFish();
-    void PlayPerfect();
     Routine FirstSelection();
     void DestroyScene();
 };

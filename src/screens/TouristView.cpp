@@ -342,6 +342,10 @@ void TouristView::MoveWalker(int spot, float seconds) {
 // and the next check point picks up again.
 void TouristView::Abandon(const char* why) {
     LogInfo(std::string("新手引导中止：") + why);
+    // A first cast put aside mid-way catches again, as any descent does.
+    if (auto* run = Run();
+        run && run->hook && GameStatus::Fishing() && !GameStatus::Instance->isTakeBack && !run->isSinkerDeep)
+        run->hook->ShowCollider(true);
     if (auto* m = MainView::Instance.get()) {
         SetShown(m->leftAction, true);
         SetShown(m->rightAction, true);
@@ -505,6 +509,12 @@ bool TouristView::Layout() {
                   glm::vec2(parts[i].z, parts[i].w));
         }
     }
+    return true;
+}
+
+bool TouristView::OnBack() {
+    if (current_ < 0) return false;
+    Abandon("返回键");
     return true;
 }
 

@@ -65,6 +65,8 @@ public:
     void Hide() override;
     // Only a step on show holds the keys: between steps the player plays on.
     bool TakesKeys() const override { return current_ >= 0; }
+    // Esc (or Android's back) puts the guide aside for now; the next check point brings it back.
+    bool OnBack() override;
 
     bool CheckGoFishing();
     bool CheckScaleFish();
