@@ -23,6 +23,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SourceTree.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
@@ -39,7 +40,7 @@ namespace {
 
 using namespace tl;
 
-std::string Assets() { return std::string(TL_SOURCE_DIR) + "/assets"; }
+std::string Assets() { return tl::SourceTree::Assets().string(); }
 
 std::optional<std::string> Text(const std::string& path) {
     for (const char* ext : {".csv", ".txt", ""})
@@ -148,10 +149,11 @@ void Finish(benchmark::State& state, const Sea& sea) {
     LocalInit::textSource = nullptr;
 }
 
-void BM_DescendingFrame(benchmark::State& state) {
+// A descending run frame by frame; with `drawOnDemand` off every frame is drawn, changed or not.
+void RunDescent(benchmark::State& state, bool drawOnDemand) {
     AssetStore::SetRoot(Assets());
     Graphics::OpenHeadless(1920);
-    Graphics::SetDrawOnDemand(true);
+    Graphics::SetDrawOnDemand(drawOnDemand);
     Sea sea = Build(state.range(0) != 0);
     int frame = 0;
     for (auto _ : state) {
@@ -161,21 +163,11 @@ void BM_DescendingFrame(benchmark::State& state) {
     Finish(state, sea);
     Graphics::Close();
 }
+
+void BM_DescendingFrame(benchmark::State& state) { RunDescent(state, true); }
 BENCHMARK(BM_DescendingFrame)->ArgName("optimize")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_DrawFrame(benchmark::State& state) {
-    AssetStore::SetRoot(Assets());
-    Graphics::OpenHeadless(1920);
-    Graphics::SetDrawOnDemand(false);
-    Sea sea = Build(state.range(0) != 0);
-    int frame = 0;
-    for (auto _ : state) {
-        World::Step(1.f / 60);
-        KeepSinking(sea, frame);
-    }
-    Finish(state, sea);
-    Graphics::Close();
-}
+void BM_DrawFrame(benchmark::State& state) { RunDescent(state, false); }
 BENCHMARK(BM_DrawFrame)->ArgName("optimize")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -56,15 +56,8 @@ void Area0::ClickAttention() { ViewBase::ShowScreen("AttentionView"); }
 void Area0::ClickAddShortcut() { LogWarning("添加桌面快捷方式：此平台不支持"); }
 
 void Area0::ClickAddActivityFish() {
-    auto& data = GameData::Single();
-    if (data.FishCount() >= data.MaxBagCapacity()) {
-        Tips::Show("不要太贪心！");
-        return;
-    }
-    if (auto* config = ConfigInit::Instance.get())
-        for (auto& [id, row] : config->FishConfigs())
-            if (row->type == static_cast<int>(GameConfig::FishType::ActivityFish)) data.AddFish(id, true);
-    Tips::Show("添加了鱼");
+    bool added = GameData::Single().AddOneOfEachFish(GameConfig::FishType::ActivityFish);
+    Tips::Show(added ? "添加了鱼" : "不要太贪心！");
 }
 
 void Area0::ClickAddActivityProp() {

@@ -25,6 +25,7 @@ public:
 
     // Reads the file and the environment again (tests change them); problems are logged as warnings.
     void Reload();
+    // The shared deployment settings file (SettingsFile::Path()).
     static std::string FilePath();
     // --channel: wins over file and environment until the next Reload.
     static inline std::string commandLineChannel;

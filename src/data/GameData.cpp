@@ -297,6 +297,14 @@ void GameData::AddFish(int fishId, bool needUnlockAlbums) {
     if (needUnlockAlbums && !Contains(dataMap.albums, fishId)) dataMap.albums.push_back(fishId);
 }
 
+bool GameData::AddOneOfEachFish(GameConfig::FishType type) {
+    if (FishCount() >= MaxBagCapacity()) return false;
+    if (auto* config = ConfigInit::Instance.get())
+        for (auto& [id, row] : config->FishConfigs())
+            if (row->type == static_cast<int>(type)) AddFish(id, true);
+    return true;
+}
+
 static void RemoveEntry(FishList& list, const FishData* entry) {
     auto it = std::find_if(list.begin(), list.end(),
                            [&](const std::shared_ptr<FishData>& f) { return f.get() == entry; });

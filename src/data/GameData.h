@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "config/GameConfig.h"
 #include "data/DataMap.h"
 #include "data/DataUnion.h"
 
@@ -49,6 +50,9 @@ public:
     int FishCount() const { return static_cast<int>(dataMap.unscaledFishes.size()); }
     FishList& FishDatas() { return dataMap.unscaledFishes; }
     void AddFish(int fishId, bool needUnlockAlbums);
+    // The debug buttons' bag filler: one of every fish of `type` in the tables, albums unlocked. A bag
+    // with any room takes the whole set; a full one takes nothing and the answer is false.
+    bool AddOneOfEachFish(GameConfig::FishType type);
     void RemoveFish(const FishData* fish);
     void ClearFish();
     int FishMeatCount() const { return static_cast<int>(dataMap.scaledFishes.size()); }

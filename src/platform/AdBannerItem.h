@@ -31,10 +31,6 @@ struct AdBannerItem {
     }
 };
 
-template <>
-struct FieldIO<AdBannerItem> {
-    static void Read(const Json& j, AdBannerItem& v, LoadContext& ctx);
-    static void Write(Json& j, const AdBannerItem& v);
-};
+TL_DECLARE_FIELD_IO(AdBannerItem);
 
 }  // namespace tl

@@ -31,10 +31,6 @@ struct AdCustomItem {
     }
 };
 
-template <>
-struct FieldIO<AdCustomItem> {
-    static void Read(const Json& j, AdCustomItem& v, LoadContext& ctx);
-    static void Write(Json& j, const AdCustomItem& v);
-};
+TL_DECLARE_FIELD_IO(AdCustomItem);
 
 }  // namespace tl

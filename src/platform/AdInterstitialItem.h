@@ -24,10 +24,6 @@ struct AdInterstitialItem {
     }
 };
 
-template <>
-struct FieldIO<AdInterstitialItem> {
-    static void Read(const Json& j, AdInterstitialItem& v, LoadContext& ctx);
-    static void Write(Json& j, const AdInterstitialItem& v);
-};
+TL_DECLARE_FIELD_IO(AdInterstitialItem);
 
 }  // namespace tl

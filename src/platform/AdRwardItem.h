@@ -24,10 +24,6 @@ struct AdRwardItem {
     }
 };
 
-template <>
-struct FieldIO<AdRwardItem> {
-    static void Read(const Json& j, AdRwardItem& v, LoadContext& ctx);
-    static void Write(Json& j, const AdRwardItem& v);
-};
+TL_DECLARE_FIELD_IO(AdRwardItem);
 
 }  // namespace tl

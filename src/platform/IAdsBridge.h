@@ -32,4 +32,21 @@ public:
     virtual void HideAllCustomAd() = 0;
 };
 
+// Declares every operation above in an implementation, each followed by `tail`:
+//     TL_ADS_BRIDGE_OPERATIONS(override;)    defined in the implementation's source
+//     TL_ADS_BRIDGE_OPERATIONS(override {})  doing nothing
+// The default arguments come along, so a call through the implementation's own type reads the same.
+// clang-format off
+#define TL_ADS_BRIDGE_OPERATIONS(tail)                                                      \
+    void ShowAppOpen(AdKeys) tail                                                           \
+    void ShowInterstitial(AdKeys, std::optional<std::string> = std::nullopt) tail           \
+    void ShowReward(AdKeys, Action, Failed, std::optional<std::string> = std::nullopt) tail \
+    void ShowBanner(AdKeys) tail                                                            \
+    void HideBanner(AdKeys) tail                                                            \
+    void HideAllBanner() tail                                                               \
+    void ShowCustomAd(AdKeys) tail                                                          \
+    void HideCustomAd(AdKeys) tail                                                          \
+    void HideAllCustomAd() tail
+// clang-format on
+
 }  // namespace tl

@@ -25,15 +25,7 @@ public:
 
     // What a platform bridge does for an operation its platform build fills in: nothing. Each bridge
     // overrides the ones it serves (or cannot serve).
-    void ShowAppOpen(AdKeys) override {}
-    void ShowInterstitial(AdKeys, std::optional<std::string> = std::nullopt) override {}
-    void ShowReward(AdKeys, Action, Failed, std::optional<std::string> = std::nullopt) override {}
-    void ShowBanner(AdKeys) override {}
-    void HideBanner(AdKeys) override {}
-    void HideAllBanner() override {}
-    void ShowCustomAd(AdKeys) override {}
-    void HideCustomAd(AdKeys) override {}
-    void HideAllCustomAd() override {}
+    TL_ADS_BRIDGE_OPERATIONS(override{})
 
 protected:
     // Starts a rewarded request through the stand-in; a request while one runs is refused through

@@ -1,6 +1,6 @@
 #pragma once
 // MoreGameSettings: where a deployment's more-games list lives, from the same settings file as the
-// cloud settings (CloudSettings::FilePath()):
+// cloud settings (SettingsFile::Path()):
 //     {"moreGamesUrl": "https://cdn.example/games.json", "moreGamesHideIds": ["tidelorn"],
 //      "moreGamesPortrait": false}
 // then $TL_MORE_GAMES_URL, $TL_MORE_GAMES_HIDE (ids separated by commas or spaces) and

@@ -38,16 +38,7 @@ public:
     void FromJava(const std::string& msg);
 
     // IAdsBridge: only ShowReward does something here.
-    void ShowAppOpen(AdKeys key) override;
-    void ShowInterstitial(AdKeys key, std::optional<std::string> pointName = std::nullopt) override;
-    void ShowReward(AdKeys key, Action action, Failed failed,
-                    std::optional<std::string> pointName = std::nullopt) override;
-    void ShowBanner(AdKeys key) override;
-    void HideBanner(AdKeys key) override;
-    void HideAllBanner() override;
-    void ShowCustomAd(AdKeys key) override;
-    void HideCustomAd(AdKeys key) override;
-    void HideAllCustomAd() override;
+    TL_ADS_BRIDGE_OPERATIONS(override;)
 };
 
 }  // namespace tl

@@ -21,15 +21,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-    void ShowAppOpen(AdKeys) override;
-    void ShowInterstitial(AdKeys, std::optional<std::string> = std::nullopt) override;
-    void ShowReward(AdKeys, Action, Failed, std::optional<std::string> = std::nullopt) override;
-    void ShowBanner(AdKeys) override;
-    void HideBanner(AdKeys) override;
-    void HideAllBanner() override;
-    void ShowCustomAd(AdKeys) override;
-    void HideCustomAd(AdKeys) override;
-    void HideAllCustomAd() override;
+    TL_ADS_BRIDGE_OPERATIONS(override;)
 };
 
 }  // namespace tl

@@ -46,16 +46,7 @@ public:
     };
     const std::vector<Shown>& shown() const { return shown_; }
 
-    void ShowAppOpen(AdKeys key) override;
-    void ShowInterstitial(AdKeys key, std::optional<std::string> pointName = std::nullopt) override;
-    void ShowReward(AdKeys key, Action action, Failed failed,
-                    std::optional<std::string> pointName = std::nullopt) override;
-    void ShowBanner(AdKeys key) override;
-    void HideBanner(AdKeys key) override;
-    void HideAllBanner() override;
-    void ShowCustomAd(AdKeys key) override;
-    void HideCustomAd(AdKeys key) override;
-    void HideAllCustomAd() override;
+    TL_ADS_BRIDGE_OPERATIONS(override;)
 
 private:
     void ShowUnit(AdKeys key, bool banner);
