@@ -14,6 +14,7 @@
 #include "data/GameData.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SourceTree.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
@@ -31,7 +32,7 @@ const std::filesystem::path kDir = std::filesystem::temp_directory_path() / "tl-
 void OpenDock() {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    AssetStore::SetRoot(std::string(TL_SOURCE_DIR) + "/assets");
+    AssetStore::SetRoot(tl::SourceTree::Assets().string());
     SceneManager::LoadBuildListFromAssets();
     Graphics::OpenHeadless(1920);
     std::filesystem::remove_all(kDir);
@@ -75,7 +76,7 @@ BENCHMARK(BM_DockFrameStill)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
 
 void BM_GalleryDrawn(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
-    AssetStore::SetRoot(std::string(TL_SOURCE_DIR) + "/assets");
+    AssetStore::SetRoot(tl::SourceTree::Assets().string());
     Physics2D::RegisterComponents();
     Graphics::OpenHeadless(1920);
     SceneManager::LoadSceneNow("Gallery");

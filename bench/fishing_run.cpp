@@ -23,6 +23,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SourceTree.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
@@ -39,7 +40,7 @@ namespace {
 
 using namespace tl;
 
-std::string Assets() { return std::string(TL_SOURCE_DIR) + "/assets"; }
+std::string Assets() { return tl::SourceTree::Assets().string(); }
 
 std::optional<std::string> Text(const std::string& path) {
     for (const char* ext : {".csv", ".txt", ""})

@@ -1,6 +1,10 @@
 // 2,000 rotated sprites per frame through the engine (SpriteRenderer, cameras, sorting, batching) against
 // the same quads sent with raw SDL_RenderGeometry calls, both on the software renderer. The goal is at
-// most 1.3x the raw time. Also: a world label whose text does not change costs no re-shaping.
+// most 1.3x the raw time. Rasterising is nearly all of both, so the CPU-side pair leaves it out: the
+// engine recording the same 2,000 sprites into its draw list (transforms, culling, sorting, batching)
+// against a loop filling the same vertex and index arrays by hand; goal at most 1.3x as well
+// (bench/check_sprites.py compares them). Also: a world label whose text does not change costs no
+// re-shaping.
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -12,6 +16,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
@@ -104,6 +109,68 @@ void BM_RawGeometry(benchmark::State& state) {
     tl::Graphics::Close();
 }
 BENCHMARK(BM_RawGeometry)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+// The engine's own work for a frame of 2,000 turning sprites, without drawing: recorded, then dropped.
+void BM_EngineRecordSprites(benchmark::State& state) {
+    Setup();
+    auto sprite = tl::Sprite::Create(MakeTexture());
+    tl::Node* camNode = tl::Node::Create("Main Camera");
+    camNode->SetPosition({0, 0, -10});
+    auto* cam = camNode->AddComponent<tl::Camera>();
+    cam->orthographicSize = 5.4f;
+    cam->clearFlags = tl::CameraClearFlags::Nothing;
+    std::vector<tl::Node*> nodes;
+    auto place = Placements();
+    for (auto& p : place) {
+        tl::Node* n = tl::Node::Create("S");
+        n->SetPosition({(p.x - 960) / 100, (p.y - 540) / 100, 0});
+        n->AddComponent<tl::SpriteRenderer>()->sprite = sprite;
+        nodes.push_back(n);
+    }
+    auto& dl = tl::DrawList::Single();
+    tl::World::Step(1.f / 60);  // starts and enables the renderers
+    float spin = 0;
+    for (auto _ : state) {
+        spin += 1;
+        for (size_t i = 0; i < nodes.size(); ++i)
+            nodes[i]->SetLocalEulerAngles({0, 0, place[i].angle + spin});
+        dl.Begin();  // drops the last iteration's recording
+        cam->Render();
+        benchmark::DoNotOptimize(dl);
+    }
+    dl.End(0, false);
+    tl::World::Shutdown();
+    tl::Graphics::Close();
+}
+BENCHMARK(BM_EngineRecordSprites)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
+
+// The same vertices and indices, each sprite's corners turned and placed by hand.
+void BM_HandFilledVertices(benchmark::State& state) {
+    auto place = Placements();
+    std::vector<SDL_Vertex> verts;
+    std::vector<int> idx;
+    const int split[6] = {0, 1, 2, 0, 2, 3};
+    float spin = 0;
+    for (auto _ : state) {
+        spin += 1;
+        verts.clear();
+        idx.clear();
+        for (auto& p : place) {
+            float a = (p.angle + spin) * float(M_PI) / 180, c = std::cos(a), s = std::sin(a), h = kSize / 2.f;
+            const float cx[4] = {-h, h, h, -h}, cy[4] = {-h, -h, h, h}, u[4] = {0, 1, 1, 0},
+                        w[4] = {1, 1, 0, 0};
+            int base = int(verts.size());
+            for (int k = 0; k < 4; ++k)
+                verts.push_back({{p.x + cx[k] * c - cy[k] * s, 1080 - (p.y + cx[k] * s + cy[k] * c)},
+                                 {255, 255, 255, 255},
+                                 {u[k], w[k]}});
+            for (int k : split) idx.push_back(base + k);
+        }
+        benchmark::DoNotOptimize(verts.data());
+        benchmark::DoNotOptimize(idx.data());
+    }
+}
+BENCHMARK(BM_HandFilledVertices)->Unit(benchmark::kMicrosecond)->MinTime(1.0);
 
 void BM_UnchangedLabel(benchmark::State& state) {
     Setup();

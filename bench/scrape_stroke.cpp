@@ -15,6 +15,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Node.h"
 #include "engine/core/Prefab.h"
+#include "engine/core/SourceTree.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
@@ -41,7 +42,7 @@ struct Station {
         std::filesystem::remove_all(dir);
         DataFolder::SetOverride(dir.string());
         Preferences::Single().Reload();
-        AssetStore::SetRoot(std::string(TL_SOURCE_DIR) + "/assets");
+        AssetStore::SetRoot(tl::SourceTree::Assets().string());
         World::Shutdown();
         Time::Reset();
         GameData::Single() = GameData{};

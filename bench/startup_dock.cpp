@@ -14,6 +14,7 @@
 #include "data/GameData.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SourceTree.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/DataFolder.h"
@@ -28,7 +29,7 @@ using namespace tl;
 
 void BM_StartToDock(benchmark::State& state) {
     auto dir = std::filesystem::temp_directory_path() / "tl-bench-startup";
-    AssetStore::SetRoot(std::string(TL_SOURCE_DIR) + "/assets");
+    AssetStore::SetRoot(tl::SourceTree::Assets().string());
     SceneManager::LoadBuildListFromAssets();
     Graphics::OpenHeadless(1920);
     // As the headless host does: frames are drawn when a picture is asked for; the dock's first frame is.

@@ -3,7 +3,7 @@ add_library(tl_options INTERFACE)
 target_compile_options(tl_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter
   -Wno-missing-field-initializers $<$<BOOL:${TL_WERROR}>:-Werror>)
 target_compile_definitions(tl_options INTERFACE GLM_FORCE_XYZW_ONLY SPDLOG_FMT_EXTERNAL
-  TL_VERSION="${PROJECT_VERSION}" TL_SOURCE_DIR="${PROJECT_SOURCE_DIR}")
+  TL_VERSION="${PROJECT_VERSION}")
 if(TL_SANITIZE)
   target_compile_options(tl_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)

@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
+#include "engine/render/AmbientMotion.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
@@ -56,7 +57,7 @@ constexpr double kIdlePoll = 0.1;
 
 // After a frame: wait for the next one. A drawn frame is paced to the target rate (vsync has already
 // waited at 60 and above); a frame that drew nothing sleeps in the event wait until input comes or the
-// earliest announced change (a routine's timed wait, ambient motion), with tweens keeping the full rate.
+// earliest announced change (a routine's timed wait, ambient motion, a delayed call).
 void WaitForNextFrame(Uint64 start, double freq) {
     double wake = Time::TakeWake();
     if (Graphics::minimized()) {
@@ -70,19 +71,34 @@ void WaitForNextFrame(Uint64 start, double freq) {
         double left = 1.0 / fps - spent();
         if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
     }
-    if (drew || Tween::ActiveCount() > 0) return;
-    double until = std::min({kIdlePoll, wake, Routines::SecondsToNextTimedWake()});
+    if (drew) return;
+    // A running tween that changes nothing on screen (the swimmers below the dock, out of view) is
+    // stepped at the idle rate; one that shows is drawn, and the frames then follow at the full rate.
+    double tweens = Tween::SecondsToNextChange();
+    double until =
+        std::min({kIdlePoll, wake, tweens > 0 ? tweens : kIdlePoll, Routines::SecondsToNextTimedWake()});
     double rest = until - spent();
     if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
 }
 
-int RunWindow(const HostOptions& o) {
+bool OpenGameWindow() {
     WindowOptions w;
     w.iconPath = IconPath();
-    if (!Graphics::OpenWindow(w)) {
-        std::fprintf(stderr, "tidelorn: cannot open a window (try --headless)\n");
-        return 1;
-    }
+    if (Graphics::OpenWindow(w)) return true;
+    std::fprintf(stderr, "tidelorn: cannot open a window (try --headless)\n");
+    return false;
+}
+
+// For the start-up measures (bench/window_run.py): the first dock picture on screen, in wall-clock
+// milliseconds since the process started.
+void NoteFirstDockFrame() {
+    static bool noted = false;
+    if (noted || !MainView::Instance || !MainView::Instance->started() || !Graphics::framesRendered()) return;
+    noted = true;
+    LogInfo("主界面首帧已显示：实际" + std::to_string(Time::realtimeSinceStartupMs()) + "毫秒");
+}
+
+int RunWindow(const HostOptions& o) {
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     long long frame = 0;
@@ -95,6 +111,7 @@ int RunWindow(const HostOptions& o) {
         bool lastFrame = o.frames >= 0 && frame >= o.frames;
         if (lastFrame && !o.screenshot.empty()) Graphics::SaveScreenshot(o.screenshot);
         Graphics::Present();
+        NoteFirstDockFrame();
         if (lastFrame) break;
         WaitForNextFrame(start, freq);
     }
@@ -161,10 +178,13 @@ int RunHost(const HostOptions& o) {
         std::fprintf(stderr, "tidelorn: no software renderer\n");
         return 1;
     }
+    // The window comes first, so the start screen shows while the start scene's work runs.
+    if (!headless && !OpenGameWindow()) return 1;
     // Software drawing of a 1920x1080 frame dominates a headless frame; scripts and --frames runs
     // only need the pictures they save.
     if (headless) Graphics::SetDrawOnDemand(true);
     if (o.debugUi) MainView::debugUi = true;
+    AmbientMotion::holdStill = o.still;
     if (!o.script.empty()) WatchErrorLog();
     std::string first = o.scene.empty() ? SceneManager::BuildList()[0] : o.scene;
     int rc = 1;

@@ -13,6 +13,7 @@ struct HostOptions {
     std::string script;
     std::string screenshot;
     bool debugUi = false;
+    bool still = false;  // no ambient motion
     std::string ads;
     std::string adsBridge;
     std::string platform;  // mini-game platform whose panels show, over the login variant's

@@ -13,7 +13,11 @@ TL_REGISTER_COMPONENT(WaveAnim);
 void WaveAnim::Update() {
     if (speed == 0) return;
     _speed -= Time::deltaTime();
-    if (_speed > 0) return;
+    if (_speed > 0) {
+        // The next step is a change of the picture: an idle window wakes for it.
+        if (Time::timeScale() > 0) Time::WakeIn(_speed / Time::timeScale());
+        return;
+    }
     len = static_cast<int>(node()->childCount());
     _speed = speed;
     float step = speed;
@@ -24,6 +28,7 @@ void WaveAnim::Update() {
     }
     for (auto& item : items)
         if (item) item->Translate({step, 0, 0});
+    if (Time::timeScale() > 0) Time::WakeIn(_speed / Time::timeScale());
 }
 
 }  // namespace tl

@@ -3,7 +3,6 @@
 #include "screens/UnlockView.h"
 
 #include <algorithm>
-#include <chrono>
 
 #include "config/ConfigInit.h"
 #include "config/GameConfig.h"
@@ -60,14 +59,6 @@ TL_REGISTER_METHOD(MainView, ClickGoFishing);
 Ref<MainView> MainView::Instance;
 
 namespace {
-
-// Static initialisation runs as the process starts; close enough for start-up measures.
-const auto kProcessStart = std::chrono::steady_clock::now();
-long long ProcessMilliseconds() {
-    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
-                                                                 kProcessStart)
-        .count();
-}
 
 void SetText(const Ref<Label>& label, const std::string& text) {
     if (label) label->SetText(text);
@@ -131,8 +122,8 @@ void MainView::OnDestroy() {
 void MainView::Start() {
     // How long the start-up took, for the start-up measures (wall clock from process start).
     LogInfo("主界面就绪：第" + std::to_string(Time::frameCount()) + "帧，游戏时间" +
-            std::to_string(Time::unscaledTime()) + "秒，实际" + std::to_string(ProcessMilliseconds()) +
-            "毫秒");
+            std::to_string(Time::unscaledTime()) + "秒，实际" +
+            std::to_string(Time::realtimeSinceStartupMs()) + "毫秒");
     auto* loading = ViewBase::Get<LoadingView>();
     if (loading) loading->Show(AreaManager::CurrentArea());
     if (area) area->Init();

@@ -17,13 +17,14 @@
 #include "data/SaveFiles.h"
 #include "data/ServerAsk.h"
 #include "engine/core/Node.h"
+#include "engine/core/SourceTree.h"
 #include "engine/io/Files.h"
 #include "fuzz/FuzzSupport.h"
 
 static std::string folder;
 
 static std::optional<std::string> GameText(const std::string& path) {
-    std::string base = std::string(TL_SOURCE_DIR) + "/assets/" + path;
+    std::string base = (tl::SourceTree::Assets().string() + "/") + path;
     for (const char* ext : {".csv", ".txt", ""})
         if (tl::Files::Exists(base + ext)) return tl::Files::Read(base + ext);
     return std::nullopt;

@@ -9,6 +9,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Prefab.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SourceTree.h"
 
 namespace tl {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 std::filesystem::path DefaultRoot() {
     if (const char* env = std::getenv("TL_ASSETS"); env && *env) return env;
     if (std::filesystem::exists("assets/scenes")) return std::filesystem::absolute("assets");
-    return std::filesystem::path(TL_SOURCE_DIR) / "assets";
+    return SourceTree::Assets();
 }
 
 std::filesystem::path& RootRef() {

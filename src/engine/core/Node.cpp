@@ -5,6 +5,7 @@
 #include <deque>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/AffineMul.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/World.h"
@@ -15,6 +16,8 @@ namespace tl {
 
 glm::quat QuatFromEuler(const glm::vec3& d) {
     glm::vec3 r = glm::radians(d);
+    // Turns about z alone (every 2D sprite): the other two factors are exact identities.
+    if (r.x == 0 && r.y == 0) return glm::angleAxis(r.z, glm::vec3(0, 0, 1));
     return glm::angleAxis(r.y, glm::vec3(0, 1, 0)) * glm::angleAxis(r.x, glm::vec3(1, 0, 0)) *
            glm::angleAxis(r.z, glm::vec3(0, 0, 1));
 }
@@ -255,9 +258,11 @@ void Node::SetLocalEulerAngles(const glm::vec3& d) { SetLocalRotation(QuatFromEu
 
 const glm::mat4& Node::worldMatrix() const {
     if (dirty_) {
-        glm::mat4 local = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                          glm::scale(glm::mat4(1), localScale_);
-        world_ = parent_ && !parent_->isContainer_ ? parent_->worldMatrix() * local : local;
+        // translate * rotate * scale, written out: the same numbers without the products by 0 and 1.
+        glm::mat3 rot = glm::mat3_cast(localRotation_);
+        glm::mat4 local(glm::vec4(rot[0] * localScale_.x, 0), glm::vec4(rot[1] * localScale_.y, 0),
+                        glm::vec4(rot[2] * localScale_.z, 0), glm::vec4(localPosition_, 1));
+        world_ = parent_ && !parent_->isContainer_ ? AffineMul(parent_->worldMatrix(), local) : local;
         dirty_ = false;
         ++version_;
     }

@@ -213,6 +213,10 @@ double Routines::SecondsToNextTimedWake() {
     double best = 1e30;
     for (auto& e : S().entries) {
         if (e->stopped) continue;
+        // Waiting for the next frame (or its end): the next frame is due at once. A routine that
+        // runs over frames (tables loading one a frame) keeps the frame rate even when the picture
+        // does not change.
+        if (e->kind == detail::WaitAwaiter::Frame || e->kind == detail::WaitAwaiter::EndFrame) return 0;
         if (e->kind == detail::WaitAwaiter::Realtime)
             best = std::min(best, e->until - Time::unscaledTime());
         else if (e->kind == detail::WaitAwaiter::Scaled && Time::timeScale() > 0)

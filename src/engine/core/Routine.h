@@ -99,8 +99,9 @@ public:
     static void StopAllOf(const Object* owner);
     static bool IsRunning(RoutineId id);
     static size_t Count();
-    // Unscaled seconds until the earliest timed wait ends (infinity when none): how long an idle host
-    // may sleep. Frame and predicate waits are not counted; they resume with the next frame there is.
+    // Unscaled seconds until the earliest wait ends (infinity when none): how long an idle host may
+    // sleep. A wait for the next frame or the end of a frame ends at once (0); predicate waits are not
+    // counted and are looked at whenever a frame runs.
     static double SecondsToNextTimedWake();
     // Frame phases.
     static void ResumeFrameWaits();  // after Update: scaled, realtime, next-frame and until waits

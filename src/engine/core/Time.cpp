@@ -1,9 +1,19 @@
 #include "engine/core/Time.h"
 
 #include <algorithm>
+#include <chrono>
 #include <utility>
 
 namespace tl {
+namespace {
+const auto kProcessStart = std::chrono::steady_clock::now();
+}  // namespace
+
+long long Time::realtimeSinceStartupMs() {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                 kProcessStart)
+        .count();
+}
 
 void Time::Advance(float unscaledSeconds) {
     unscaledDeltaTime_ = std::clamp(unscaledSeconds, 0.f, kMaxDeltaTime);

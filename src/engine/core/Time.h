@@ -25,6 +25,10 @@ public:
     }
     static double TakeWake();
 
+    // Wall-clock milliseconds since the process started (its static initialisation), for start-up
+    // measures; not game time.
+    static long long realtimeSinceStartupMs();
+
     static void Advance(float unscaledSeconds);
     static void Reset();
 

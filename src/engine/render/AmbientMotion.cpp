@@ -30,17 +30,24 @@ void AmbientMotion::Start() {
     base_ = node()->localPosition();
     baseScale_ = node()->localScale();
     baseTilt_ = node()->localEulerAngles().z;
-    elapsed_ = nextStep_ = 0;
+    // Steps fall on the game clock's multiples of a step (the first one may come early), so every
+    // motion at one rate steps in the same frame and an idle window redraws once per step.
+    elapsed_ = 0;
+    double step = stepsPerSecond > 0 ? 1.0 / stepsPerSecond : 0;
+    // (Update runs in this frame too and counts its time: the clock is a frame ahead of elapsed_.)
+    nextStep_ =
+        step > 0 ? (std::floor(Time::time() / step) + 1) * step - Time::time() + Time::deltaTime() : 0;
     Pose(0);
 }
 
 void AmbientMotion::Update() {
-    if (stepsPerSecond <= 0) return;
+    if (stepsPerSecond <= 0 || holdStill) return;
     elapsed_ += Time::deltaTime();
     if (elapsed_ >= nextStep_) {
         double step = 1.0 / stepsPerSecond;
-        // Whole steps only, so the pose depends on time and not on the frame rate.
-        double shown = std::floor(elapsed_ / step) * step;
+        // Whole steps only (counted from the first, aligned one), so the pose depends on time and not
+        // on the frame rate.
+        double shown = nextStep_ + std::floor((elapsed_ - nextStep_) / step) * step;
         Pose(shown);
         nextStep_ = shown + step;
     }

@@ -35,6 +35,9 @@ public:
     // Mirrored (flipX) while moving left when bouncing: a fish faces where it swims.
     Ref<SpriteRenderer> facing;
 
+    // Every ambient motion holds its starting pose (the host's --still: a fixed picture to measure).
+    static inline bool holdStill = false;
+
     void Start() override;
     void Update() override;
     // The pose at `seconds` after the start (also what the steps show).

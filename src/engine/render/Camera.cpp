@@ -25,6 +25,7 @@ struct Item {
     int order;
     float z;
     uint64_t seq;
+    uint32_t index;  // in the list as gathered
 };
 }  // namespace
 
@@ -134,22 +135,44 @@ void Camera::Render() {
 
     static std::vector<Item> items;
     items.clear();
+    uint64_t culled = 0;
     for (Renderer* r : Renderer::All()) {
         Node* n = r->node();
         if (!(cullingMask & (1 << (n->layer & 31)))) continue;
         // The sea below the dock holds hundreds of swimmers; only those in view are drawn.
-        if (glm::vec4 b; r->CullBounds(b) && (b.z < view.x || b.x > view.z || b.w < view.y || b.y > view.w))
+        if (glm::vec4 b; r->CullBounds(b) && (b.z < view.x || b.x > view.z || b.w < view.y || b.y > view.w)) {
+            ++culled;
             continue;
-        items.push_back(
-            {r, r->sortingLayerID(), r->sortingOrder, n->worldMatrix()[3].z, r->enableSequence()});
+        }
+        items.push_back({r, r->sortingLayerID(), r->sortingOrder, n->worldMatrix()[3].z, r->enableSequence(),
+                         uint32_t(items.size())});
     }
-    std::sort(items.begin(), items.end(), [](const Item& x, const Item& y) {
+    auto before = [](const Item& x, const Item& y) {
         if (x.layer != y.layer) return x.layer < y.layer;
         if (x.order != y.order) return x.order < y.order;
         if (x.z != y.z) return x.z > y.z;
         return x.seq < y.seq;
-    });
+    };
+    // The order seldom changes from frame to frame: try the last frame's permutation first and sort
+    // only when it no longer holds (the sequence numbers make the order total, so the check is exact).
+    static std::vector<Item> laid;
+    if (lastOrder_.size() == items.size()) {
+        laid.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i) laid[i] = items[lastOrder_[i]];
+        if (std::is_sorted(laid.begin(), laid.end(), before)) {
+            items.swap(laid);
+        } else {
+            lastOrder_.clear();
+        }
+    }
+    if (lastOrder_.size() != items.size()) {
+        for (size_t i = 0; i < items.size(); ++i) items[i].index = uint32_t(i);
+        std::sort(items.begin(), items.end(), before);
+        lastOrder_.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i) lastOrder_[i] = items[i].index;
+    }
     for (auto& it : items) it.r->Render(ctx);
+    dl.CountRenderers(items.size(), culled);
     dl.SetClip(nullptr);
     if (targetTexture && targetTexture->isRenderTarget()) dl.SetTarget(nullptr);
 }

@@ -56,6 +56,7 @@ class Camera : public Component {
 private:
     glm::mat4 ViewMatrix() const;  // world -> camera space
     glm::vec2 TargetSize() const;
+    std::vector<uint32_t> lastOrder_;  // the last frame's drawing order, as positions in its gathering
 };
 
 }  // namespace tl

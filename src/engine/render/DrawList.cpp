@@ -122,6 +122,7 @@ void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p0[4], const SDL_FPoint uv0
             x0 = std::min(x0, p[i].x), x1 = std::max(x1, p[i].x);
             y0 = std::min(y0, p[i].y), y1 = std::max(y1, p[i].y);
         }
+        if (x1 - x0 <= kMaxSoftwarePiece && y1 - y0 <= kMaxSoftwarePiece) return QuadPiece(t, p, uv, c);
         int nx = static_cast<int>(std::ceil((x1 - x0) / kMaxSoftwarePiece));
         int ny = static_cast<int>(std::ceil((y1 - y0) / kMaxSoftwarePiece));
         if (nx > 1 || ny > 1) {
@@ -146,8 +147,12 @@ void DrawList::QuadPiece(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint
         Flush();
         texture_ = t;
     }
-    int base = static_cast<int>(verts_.size());
-    for (int i = 0; i < 4; ++i) verts_.push_back(SDL_Vertex{p[i], c, uv[i]});
+    size_t vb = verts_.size(), ib = idx_.size();
+    int base = static_cast<int>(vb);
+    verts_.resize(vb + 4);
+    idx_.resize(ib + 6);
+    SDL_Vertex* v = verts_.data() + vb;
+    for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[i], c, uv[i]};
     // SDL's software renderer copies an axis-aligned quad as a rectangle (with flips taken from the uv)
     // when its two triangles share the diagonal from the top-left to the bottom-right corner; any other
     // split goes through the far slower triangle filler. A quarter-turned picture cannot be a flipped
@@ -158,7 +163,7 @@ void DrawList::QuadPiece(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint
     bool mainDiagonal02 = (p[2].x - p[0].x) * (p[2].y - p[0].y) > 0;
     static constexpr int k02[6] = {0, 1, 2, 0, 2, 3}, k13[6] = {1, 2, 3, 1, 3, 0};
     const int* split = mainDiagonal02 != turned ? k02 : k13;
-    for (int i = 0; i < 6; ++i) idx_.push_back(base + split[i]);
+    for (int i = 0; i < 6; ++i) idx_[ib + i] = base + split[i];
     // Counted from the split actually emitted (its shared diagonal is split[0]-split[2]).
     const SDL_FPoint &d0 = p[split[0]], &d1 = p[split[2]];
     if (axisAligned && (d1.x - d0.x) * (d1.y - d0.y) > 0) ++rectQuads_;
@@ -215,6 +220,7 @@ void DrawList::Run(const Command& c) {
             SDL_RenderSetClipRect(r, nullptr);
             break;
         case Kind::Fill:
+            ++fills_;
             SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_NONE);
             SDL_SetRenderDrawColor(r, c.color.r, c.color.g, c.color.b, c.color.a);
             SDL_RenderFillRect(r, &c.rect);
@@ -281,7 +287,15 @@ bool DrawList::End(uint64_t salt, bool force) {
     uint64_t hash = Hash(salt);
     bool draw = force || hash != lastHash_;
     if (draw) {
-        for (const Command& c : commands_) Run(c);
+        size_t hidden = HiddenBefore();
+        bool onScreen = true;
+        for (size_t i = 0; i < commands_.size(); ++i) {
+            const Command& c = commands_[i];
+            if (c.kind == Kind::Target) onScreen = c.texture == nullptr;
+            bool paints = c.kind == Kind::Geometry || c.kind == Kind::Fill;
+            if (i < hidden && onScreen && paints) continue;
+            Run(c);
+        }
         lastHash_ = hash;
     }
     verts_.clear();
@@ -291,6 +305,41 @@ bool DrawList::End(uint64_t salt, bool force) {
     batchIndex_ = 0;
     DestroyRetired();
     return draw;
+}
+
+size_t DrawList::HiddenBefore() const {
+    // The screen is the target and nothing clips when a frame starts (Graphics::RenderFrame).
+    SDL_Renderer* r = Graphics::renderer();
+    int w = 0, h = 0;
+    if (!r || SDL_GetRendererOutputSize(r, &w, &h) != 0) return 0;
+    const SDL_Rect screen{0, 0, w, h};
+    SDL_Rect clip = screen;
+    bool onScreen = true;
+    size_t cover = 0;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        switch (c.kind) {
+            case Kind::Target:
+                onScreen = c.texture == nullptr;
+                break;
+            case Kind::Clip:
+                if (onScreen) clip = c.rect;
+                break;
+            case Kind::NoClip:
+                if (onScreen) clip = screen;
+                break;
+            case Kind::Fill: {
+                SDL_Rect painted;
+                if (onScreen && SDL_IntersectRect(&c.rect, &clip, &painted) && painted.x <= 0 &&
+                    painted.y <= 0 && painted.x + painted.w >= w && painted.y + painted.h >= h)
+                    cover = i;
+                break;
+            }
+            case Kind::Geometry:
+                break;
+        }
+    }
+    return cover;
 }
 
 void DrawList::NoteTexture(SDL_Texture* t) {

@@ -42,8 +42,18 @@ public:
     // The renderer was destroyed with every texture of it: drop what refers to them.
     void Forget();
 
-    void ResetStats() { calls_ = rectQuads_ = 0; }
+    void ResetStats() { calls_ = rectQuads_ = fills_ = drawnRenderers_ = culledRenderers_ = 0; }
     uint64_t calls() const { return calls_; }
+    // Rectangle fills run since ResetStats; a fill of the whole screen hides every fill and draw
+    // before it, which are then left out.
+    uint64_t fills() const { return fills_; }
+    // Renderers the cameras drew and those they skipped as wholly outside their view.
+    void CountRenderers(uint64_t drawn, uint64_t culled) {
+        drawnRenderers_ += drawn;
+        culledRenderers_ += culled;
+    }
+    uint64_t drawnRenderers() const { return drawnRenderers_; }
+    uint64_t culledRenderers() const { return culledRenderers_; }
     // Quads since ResetStats split so that SDL's software renderer copies them as rectangles.
     uint64_t rectQuads() const { return rectQuads_; }
     uint64_t lastHash() const { return lastHash_; }
@@ -65,6 +75,8 @@ private:
     void Run(const Command& c);
     void DrawBatch(SDL_Texture* texture, int firstVertex, int firstIndex, int indexCount);
     uint64_t Hash(uint64_t salt) const;
+    // Commands before this index that paint the screen are covered by a later whole-screen fill.
+    size_t HiddenBefore() const;
     void DestroyRetired();
 
     SDL_Texture* texture_ = nullptr;  // texture of the open batch
@@ -78,6 +90,8 @@ private:
     uint64_t lastHash_ = 0;
     uint64_t calls_ = 0;
     uint64_t rectQuads_ = 0;
+    uint64_t fills_ = 0;
+    uint64_t drawnRenderers_ = 0, culledRenderers_ = 0;
     bool recording_ = false;
     bool software_ = false;
 };

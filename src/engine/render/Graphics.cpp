@@ -32,6 +32,7 @@ struct State {
     uint64_t frames = 0;
     uint64_t calls = 0;
     uint64_t rectQuads = 0;
+    uint64_t fills = 0, renderersDrawn = 0, renderersCulled = 0;
     int logicalW = 1920, logicalH = Graphics::kLogicalHeight;
     int outW = 1920, outH = Graphics::kLogicalHeight;
 };
@@ -212,6 +213,9 @@ uint64_t Graphics::generation() { return St().generation; }
 uint64_t Graphics::framesRendered() { return St().frames; }
 uint64_t Graphics::drawCalls() { return St().calls; }
 uint64_t Graphics::rectQuads() { return St().rectQuads; }
+uint64_t Graphics::fills() { return St().fills; }
+uint64_t Graphics::renderersDrawn() { return St().renderersDrawn; }
+uint64_t Graphics::renderersCulled() { return St().renderersCulled; }
 float Graphics::pixelScale() { return float(St().outH) / St().logicalH; }
 int Graphics::outputWidth() { return St().outW; }
 int Graphics::outputHeight() { return St().outH; }
@@ -322,8 +326,11 @@ void Graphics::RenderFrame() {
     s.drawn = dl.End(salt, s.redraw);
     s.calls = dl.calls();
     s.rectQuads = dl.rectQuads();
+    s.renderersDrawn = dl.drawnRenderers();
+    s.renderersCulled = dl.culledRenderers();
     s.stale = false;
     if (!s.drawn) return;
+    s.fills = dl.fills();
     if (s.headless) SDL_RenderFlush(s.renderer);
     s.redraw = false;
     s.unpresented = true;

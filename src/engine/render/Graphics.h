@@ -78,6 +78,11 @@ public:
     static uint64_t drawCalls();       // SDL_RenderGeometry calls in the last frame
     // Quads of the last frame laid out for the software renderer's rectangle copy.
     static uint64_t rectQuads();
+    // Rectangle fills the last drawn frame ran (a screen is filled once, whoever clears it).
+    static uint64_t fills();
+    // Renderers the cameras drew in the last frame, and those left out as wholly outside every view.
+    static uint64_t renderersDrawn();
+    static uint64_t renderersCulled();
 };
 
 // The logical screen, for game and UI code.

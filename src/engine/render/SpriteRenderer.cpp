@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/AffineMul.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/render/Camera.h"
@@ -14,7 +15,7 @@ void SpriteRenderer::Render(const RenderContext& ctx) {
     if (!sprite) return;
     SpriteDraw d;
     d.sprite = sprite.get();
-    d.toPixel = ctx.worldToPixel * node()->worldMatrix();
+    d.toPixel = AffineMul(ctx.worldToPixel, node()->worldMatrix());
     d.color = color;
     d.flipX = flipX;
     d.flipY = flipY;
@@ -31,12 +32,14 @@ glm::vec4 SpriteRenderer::bounds() const {
     }
     glm::vec2 sz = drawMode != SpriteDrawMode::Simple ? size : sprite->size();
     glm::vec2 lo = -sprite->pivot * sz, hi = lo + sz;
-    glm::vec4 b{1e30f, 1e30f, -1e30f, -1e30f};
-    for (glm::vec2 c : {lo, glm::vec2(hi.x, lo.y), hi, glm::vec2(lo.x, hi.y)}) {
-        glm::vec3 w = node()->TransformPoint({c.x, c.y, 0});
-        b = {std::min(b.x, w.x), std::min(b.y, w.y), std::max(b.z, w.x), std::max(b.w, w.y)};
-    }
-    return b;
+    // The box round the placed rectangle: its centre placed, its half extents through the absolute
+    // values of the placement.
+    const glm::mat4& m = node()->worldMatrix();
+    glm::vec2 c = (lo + hi) * 0.5f, e = (hi - lo) * 0.5f;
+    float x = m[0][0] * c.x + m[1][0] * c.y + m[3][0], y = m[0][1] * c.x + m[1][1] * c.y + m[3][1];
+    float ex = std::abs(m[0][0]) * e.x + std::abs(m[1][0]) * e.y;
+    float ey = std::abs(m[0][1]) * e.x + std::abs(m[1][1]) * e.y;
+    return {x - ex, y - ey, x + ex, y + ey};
 }
 
 bool SpriteRenderer::CullBounds(glm::vec4& b) const {

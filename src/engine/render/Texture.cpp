@@ -3,6 +3,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
 #include <unordered_map>
 
 #include "engine/core/Log.h"
@@ -17,6 +20,31 @@ uint64_t gUploads = 0;
 std::unordered_map<std::string, std::weak_ptr<Texture>>& Cache() {
     static std::unordered_map<std::string, std::weak_ptr<Texture>> c;
     return c;
+}
+
+// The SVG raster scale for pictures decoded now: the window's pixels per logical pixel, never above 1
+// (a picture is drawn at most at its own size on the 1080-pixel logical screen).
+float SvgScaleNow() { return std::clamp(Graphics::pixelScale(), 0.25f, 1.f); }
+
+bool IsSvg(const void* data, size_t size) {
+    std::string_view head(static_cast<const char*>(data), std::min<size_t>(size, 512));
+    return head.find("<svg") != std::string_view::npos;
+}
+
+// SVG bytes rasterised to `w` x `h` pixels; nullptr when they do not decode.
+SDL_Surface* DecodeSvg(const void* data, size_t size, int w, int h) {
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
+    SDL_RWclose(rw);
+    return s;
+}
+
+SDL_Surface* ToArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return conv;
 }
 
 SDL_Surface* GreyCopy(SDL_Surface* src) {
@@ -82,13 +110,62 @@ std::shared_ptr<Texture> Texture::FromImageBytes(const void* data, size_t size, 
         LogError("picture is cut off: " + name);
         return nullptr;
     }
-    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-    SDL_Surface* s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    float scale = SvgScaleNow();
+    bool svg = IsSvg(data, size);
+    SDL_Surface* s = nullptr;
+    if (svg && scale < 1 && dims->width > 0 && dims->height > 0) {
+        s = DecodeSvg(data, size, std::max(1, int(std::ceil(dims->width * scale))),
+                      std::max(1, int(std::ceil(dims->height * scale))));
+    } else {
+        SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+        s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    }
     if (!s) {
         LogWarning("picture does not decode: " + name + " (" + IMG_GetError() + ")");
         return nullptr;
     }
-    return FromSurface(s, std::move(name));
+    int held = s->w;
+    auto t = FromSurface(s, std::move(name));
+    if (!t) return nullptr;
+    t->svg_ = svg;
+    if (svg && dims->width > 0 && dims->height > 0 && held != dims->width) {
+        // Sized as it would be at full size, so sprite rectangles and borders keep their numbers.
+        t->width_ = int(dims->width);
+        t->height_ = int(dims->height);
+        t->rasterScale_ = float(held) / float(dims->width);
+    }
+    return t;
+}
+
+bool Texture::Redecode() const {
+    if (path.empty()) return false;
+    auto bytes = AssetStore::ReadBytes(path, {".png", ".svg", ".jpg"});
+    if (!bytes) return false;
+    SDL_Surface* s = nullptr;
+    float scale = 1;
+    if (svg_) {
+        scale = SvgScaleNow();
+        s = DecodeSvg(bytes->data(), bytes->size(), std::max(1, int(std::ceil(width_ * scale))),
+                      std::max(1, int(std::ceil(height_ * scale))));
+    } else {
+        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+        s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    }
+    s = ToArgb(s);
+    if (!s) {
+        LogWarning("picture does not decode again: " + path);
+        return false;
+    }
+    if (surface_) SDL_FreeSurface(surface_);
+    surface_ = s;
+    rasterScale_ = float(s->w) / float(std::max(1, width_));
+    return true;
+}
+
+SDL_Surface* Texture::surface() const {
+    if (!surface_ && !target_) Redecode();
+    pinned_ = true;
+    return surface_;
 }
 
 std::shared_ptr<Texture> Texture::Solid(int w, int h, Color fill) {
@@ -123,14 +200,21 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
 void Texture::MarkChanged() { changed_[0] = changed_[1] = true; }
 
 Color Texture::GetPixel(int x, int y) const {
-    if (!surface_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
-    uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(surface_->pixels) +
-                                                   y * surface_->pitch)[x];
+    if (target_ || x < 0 || y < 0 || x >= width_ || y >= height_) return Color::Clear();
+    SDL_Surface* s = surface();
+    if (!s) return Color::Clear();
+    if (s->w != width_ || s->h != height_) {
+        x = std::min(s->w - 1, int(x * rasterScale_));
+        y = std::min(s->h - 1, int(y * float(s->h) / float(height_)));
+    }
+    uint32_t p = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x];
     return {((p >> 16) & 255) / 255.f, ((p >> 8) & 255) / 255.f, (p & 255) / 255.f, (p >> 24) / 255.f};
 }
 
 SDL_Texture* Texture::Native(SDL_Renderer* r, uint64_t gen, bool grey) {
     int i = grey && !target_ ? 1 : 0;
+    // A picture shown larger than it was rasterised for (the window grew) is rasterised again.
+    if (svg_ && !pinned_ && SvgScaleNow() > rasterScale_ * 1.2f && Redecode()) MarkChanged();
     if (native_[i] && generation_[i] == gen && !changed_[i]) return native_[i];
     if (native_[i] && generation_[i] == gen) DrawList::Single().Retire(native_[i]);
     native_[i] = nullptr;
@@ -139,10 +223,16 @@ SDL_Texture* Texture::Native(SDL_Renderer* r, uint64_t gen, bool grey) {
     if (target_) {
         native_[i] =
             SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width_, height_);
-    } else if (surface_) {
+    } else {
+        if (!surface_ && !Redecode()) return nullptr;
         SDL_Surface* src = i == 1 ? GreyCopy(surface_) : surface_;
         native_[i] = SDL_CreateTextureFromSurface(r, src);
         if (src != surface_) SDL_FreeSurface(src);
+        // The renderer has its copy: a picture that can be read again from its file lets go of its own.
+        if (native_[i] && !pinned_ && !path.empty()) {
+            SDL_FreeSurface(surface_);
+            surface_ = nullptr;
+        }
     }
     if (!native_[i]) return nullptr;
     SDL_SetTextureBlendMode(native_[i], SDL_BLENDMODE_BLEND);

@@ -36,11 +36,19 @@ public:
     int width() const { return width_; }
     int height() const { return height_; }
     bool isRenderTarget() const { return target_; }
-    // Pixels in memory; nullptr for render targets. After changing them call MarkChanged.
-    SDL_Surface* surface() const { return surface_; }
+    // Pixels in memory; nullptr for render targets. After changing them call MarkChanged. A picture
+    // loaded from a file lets go of its pixels once the renderer holds its copy, and reads them again
+    // when they are asked for here (which keeps them from then on).
+    SDL_Surface* surface() const;
     void MarkChanged();
-    // A pixel from the top-left (x right, y down); clear outside the texture or for render targets.
+    // A pixel from the top-left (x right, y down, in width() x height()); clear outside the texture or
+    // for render targets.
     Color GetPixel(int x, int y) const;
+    // Pixels held per pixel of width() and height(): an SVG picture is rasterised no larger than the
+    // window shows it (the logical screen's pixel scale, at most 1), so it is below 1 in a small window.
+    float rasterScale() const { return rasterScale_; }
+    // Whether the pixels are in memory now (surface() brings them back when they are not).
+    bool holdsPixels() const { return surface_ != nullptr; }
     // Bilinear filtering (default) or nearest (pixel art, tile grids).
     bool smooth = true;
 
@@ -51,7 +59,12 @@ public:
 
 private:
     void Release();
-    SDL_Surface* surface_ = nullptr;
+    // Reads a file picture's pixels again (at the current raster scale); false when it cannot.
+    bool Redecode() const;
+    mutable SDL_Surface* surface_ = nullptr;
+    mutable float rasterScale_ = 1;
+    mutable bool pinned_ = false;  // pixels asked for: they stay in memory
+    bool svg_ = false;
     SDL_Texture* native_[2] = {nullptr, nullptr};
     uint64_t generation_[2] = {0, 0};
     int width_ = 0, height_ = 0;

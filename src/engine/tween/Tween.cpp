@@ -343,6 +343,20 @@ size_t Tween::ActiveCount() {
     return n;
 }
 
+double Tween::SecondsToNextChange() {
+    auto& m = M();
+    double best = 1e30;
+    for (auto* list : {&m.active, &m.pending})
+        for (auto& s : *list) {
+            if (s->inSequence || s->Dead() || s->paused) continue;
+            // Waiting out its delay it changes nothing; once started it changes every frame.
+            if (s->started || s->delayLeft <= 0) return 0;
+            float scale = s->unscaled ? 1.f : Time::timeScale();
+            if (scale > 0) best = std::min(best, s->delayLeft / scale);
+        }
+    return best;
+}
+
 void Tween::UpdateAll(float deltaTime, float unscaledDeltaTime) {
     auto& m = M();
     if (m.updating) return;

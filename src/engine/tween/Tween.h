@@ -72,6 +72,9 @@ public:
     // Every tween, without completing (tests, shutdown).
     static void KillEverything();
     static size_t ActiveCount();
+    // Seconds (unscaled) until a tween next changes anything: 0 while one runs, the shortest delay
+    // left while all wait out theirs (delayed calls), infinity when none; an idle host may sleep so long.
+    static double SecondsToNextChange();
     // Advances every tween by the frame's game and real time; the Tweens phase calls this.
     static void UpdateAll(float deltaTime, float unscaledDeltaTime);
 

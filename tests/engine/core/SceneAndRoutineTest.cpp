@@ -60,6 +60,26 @@ TEST_F(RoutineTest, ScaledWaitsStopAtTimeScaleZeroRealtimeOnesDoNot) {
         << "a next-frame wait resumes one frame later, an end-of-frame wait in the same frame";
 }
 
+Routine FrameByFrame(int* left) {
+    while (--*left > 0) co_await NextFrame();
+}
+
+// How long a host with an unchanged picture may sleep: up to the earliest timed wait, not at all while
+// a routine works frame by frame (tables loading one a frame), and predicate waits do not hold it up.
+TEST_F(RoutineTest, AnIdleHostSleepsUntilTheNextWaitEnds) {
+    auto* t = Node::Create("t")->AddComponent<Ticker>();
+    t->StartRoutine(Realtime(t));
+    bool flag = false;
+    t->StartRoutine([](bool* f) -> Routine { co_await WaitUntil([f] { return *f; }); }(&flag));
+    EXPECT_NEAR(Routines::SecondsToNextTimedWake(), 0.5, 1e-6);
+    int left = 3;
+    t->StartRoutine(FrameByFrame(&left));
+    EXPECT_EQ(Routines::SecondsToNextTimedWake(), 0);
+    Frames(3);
+    EXPECT_EQ(left, 0);
+    EXPECT_NEAR(Routines::SecondsToNextTimedWake(), 0.5 - 3 / 60.0, 1e-3);
+}
+
 TEST_F(RoutineTest, NestedRoutineRunsToItsEndFirst) {
     auto* t = Node::Create("t")->AddComponent<Ticker>();
     t->StartRoutine(Outer(t));

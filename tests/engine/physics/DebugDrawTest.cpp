@@ -4,6 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SourceTree.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Physics2D.h"
@@ -20,7 +21,7 @@ protected:
     void SetUp() override {
         RenderTest::SetUp();
         Physics2D::ResetSettings();
-        AssetStore::SetRoot(std::filesystem::path(TL_SOURCE_DIR) / "assets");
+        AssetStore::SetRoot(tl::SourceTree::Assets());
         // This suite links the render module on demand; making the section's render components here
         // links their types in.
         Orbit orbit;

@@ -7,23 +7,42 @@
 namespace tl::test {
 namespace {
 
+// Steps fall on the game clock's tenths, whenever a motion started, so motions started in different
+// frames step in the same frame (an idle window redraws once per step).
 TEST_F(RenderTest, AmbientMotionStepsAtItsRateAndAnnouncesTheNextStep) {
+    auto tenthAfter = [](double t) { return (std::floor(t * 10 + 1e-9) + 1) / 10; };
     Node* n = Node::Create("Cloud");
     n->SetPosition({1, 2, 0});
     auto* m = n->AddComponent<AmbientMotion>();
     m->velocity = {1, 0};
     m->stepsPerSecond = 10;
-    Frames(1);  // started: the pose at time 0
+    Frames(1);  // started: the pose at its time 0
+    double start1 = Time::time();
     EXPECT_NEAR(n->position().x, 1, 1e-4);
+    Node* late = Node::Create("Fish");
+    auto* m2 = late->AddComponent<AmbientMotion>();
+    m2->velocity = {1, 0};
+    m2->stepsPerSecond = 10;
+    Frames(1);
+    double start2 = Time::time();
+    double tenth = tenthAfter(start2);
+    ASSERT_LT(start2 + 1 / 60.0, tenth) << "the test wants a frame before the next tenth";
     Time::TakeWake();
-    Frames(3);  // 0.05 s: still the first step
+    Frames(1);
     EXPECT_NEAR(n->position().x, 1, 1e-4);
-    double wake = Time::TakeWake();
-    EXPECT_GT(wake, 0.0);
-    EXPECT_LE(wake, 0.1);
-    Frames(4);  // past 0.1 s: one step of 0.1 units
-    EXPECT_NEAR(n->position().x, 1.1f, 1e-4);
+    EXPECT_NEAR(late->position().x, 0, 1e-4);
+    EXPECT_NEAR(Time::TakeWake(), tenth - Time::time(), 1e-4);
+    while (Time::time() + 1e-9 < tenth) {
+        EXPECT_NEAR(n->position().x, 1, 1e-4);
+        Frames(1);
+    }
+    // Both stepped in this frame, each by its time since it started.
+    float x1 = n->position().x, x2 = late->position().x;
+    EXPECT_GT(x2, 0.02f);
+    EXPECT_NEAR(x1 - 1 - x2, start2 - start1, 1e-4);
     EXPECT_NEAR(n->position().y, 2, 1e-4);
+    Frames(2);
+    EXPECT_EQ(n->position().x, x1) << "holds until the next tenth";
 }
 
 TEST_F(RenderTest, AmbientMotionWrapsOrTurnsBackInsideItsRange) {

@@ -2,6 +2,7 @@
 #include "RenderFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SourceTree.h"
 #include "engine/physics/Physics2D.h"
 
 namespace tl::test {
@@ -11,7 +12,7 @@ class GalleryTest : public RenderTest {
 protected:
     void SetUp() override {
         RenderTest::SetUp();
-        AssetStore::SetRoot(std::filesystem::path(TL_SOURCE_DIR) / "assets");
+        AssetStore::SetRoot(tl::SourceTree::Assets());
         Physics2D::RegisterComponents();  // the gallery's physics section (gallery/physics.json)
     }
     // Counts pixels near a colour in a logical-screen box.

@@ -210,6 +210,50 @@ TEST_F(RenderTest, CamerasDrawInDepthOrderIntoTheirViewportsAndCullLayers) {
     EXPECT_COLOR(Pixel(1400, 700), kRed);    // outside its viewport
 }
 
+// The frame starts black and each camera clears its viewport: a camera over the whole screen makes the
+// black fill pointless, one over part of it does not.
+TEST_F(RenderTest, TheScreenIsFilledOnceUnderAFullScreenCamera) {
+    Camera* cam = MakeCamera(kBlue);
+    MakeSprite("S", SolidSprite(kRed), {0, 0, 0});
+    struct Case {
+        glm::vec4 rect;
+        uint64_t fills;
+        Color corner;  // bottom-left pixel
+    };
+    const Case cases[] = {{{0, 0, 1, 1}, 1, kBlue}, {{0.5f, 0, 0.5f, 1}, 2, kBlack}};
+    for (const Case& c : cases) {
+        cam->rect = c.rect;
+        Render();
+        EXPECT_EQ(Graphics::fills(), c.fills) << c.rect.x;
+        EXPECT_COLOR(Pixel(0, 0), c.corner);
+        EXPECT_COLOR(Pixel(1900, 1070), kBlue);
+    }
+    // A second camera on top of the full one hides the first one's fill and sprite as well.
+    cam->rect = {0, 0, 1, 1};
+    Node* n2 = Node::Create("Over");
+    n2->SetPosition({0, 0, -10});
+    auto* over = n2->AddComponent<Camera>();
+    over->depth = 1;
+    over->backgroundColor = kGreen;
+    over->cullingMask = 0;
+    Render();
+    EXPECT_EQ(Graphics::fills(), 1u);
+    EXPECT_COLOR(WorldPixel(0, 0), kGreen);
+}
+
+TEST_F(RenderTest, SpritesWhollyOutsideTheViewAreNotDrawn) {
+    MakeCamera();
+    MakeSprite("In", SolidSprite(kRed), {0, 0, 0});
+    MakeSprite("Edge", SolidSprite(kGreen), {10.0f, 0, 0});  // half of it inside the right edge at 9.6
+    MakeSprite("Below", SolidSprite(kRed), {0, -30, 0});
+    auto* flipped = MakeSprite("Flipped", SolidSprite(kRed), {-10.5f, 0, 0});
+    flipped->flipX = true;  // mirrored about its pivot, still wholly left of -9.6
+    Render();
+    EXPECT_EQ(Graphics::renderersDrawn(), 2u);
+    EXPECT_EQ(Graphics::renderersCulled(), 2u);
+    EXPECT_COLOR(Pixel(1915, 540), kGreen);
+}
+
 TEST_F(RenderTest, SlicedSpriteKeepsItsBorders) {
     MakeCamera();
     // White 100x100 with a 20-pixel red frame.
@@ -298,6 +342,57 @@ TEST_F(RenderTest, TexturesAreCreatedOnceAndRecreatedForANewRenderer) {
     Render();
     EXPECT_EQ(Texture::UploadCount(), uploads + 1);
     EXPECT_COLOR(WorldPixel(0, 0), kRed);
+}
+
+// A window two thirds of the logical screen's height rasterises SVG pictures at two thirds of their size
+// and lets go of the pixels once the renderer has them; their sizes, sprites and pixel reads are as at
+// full size, and a new renderer or a larger window reads the file again.
+TEST_F(RenderTest, PicturesAreHeldAtTheSizeTheWindowShowsThem) {
+    WriteAsset(
+        "Image/halves.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='300' height='150'><rect width='150' height='150' "
+        "fill='#FF0000'/><rect x='150' width='150' height='150' fill='#0000FF'/></svg>");
+    WindowOptions w;
+    w.width = 1280;
+    w.height = 720;
+    w.vsync = false;
+    ASSERT_TRUE(Graphics::OpenWindow(w));
+    auto sprite = Sprite::Load("Image/halves");
+    ASSERT_TRUE(sprite);
+    auto& tex = *sprite->texture;
+    EXPECT_EQ(tex.width(), 300);
+    EXPECT_EQ(tex.height(), 150);
+    EXPECT_NEAR(tex.rasterScale(), 2 / 3.f, 0.01f);
+    EXPECT_EQ(sprite->size(), glm::vec2(3, 1.5f));
+    ASSERT_TRUE(tex.holdsPixels());
+    MakeCamera();
+    MakeSprite("S", sprite, {0, 0, 0});
+    Frames(1);
+    EXPECT_FALSE(tex.holdsPixels());
+    EXPECT_COLOR(tex.GetPixel(10, 75), kRed);
+    EXPECT_COLOR(tex.GetPixel(290, 75), kBlue);
+    EXPECT_TRUE(tex.holdsPixels()) << "pixels asked for stay";
+
+    // Headless at full size: a new renderer uploads from the file again, at the full scale.
+    auto other = Texture::Load("Image/halves");
+    ASSERT_EQ(other.get(), &tex);
+    WriteAsset(
+        "Image/whole.svg",
+        "<svg xmlns='http://www.w3.org/2000/svg' width='100' height='100'><rect width='100' height='100' "
+        "fill='#00FF00'/></svg>");
+    ASSERT_TRUE(Graphics::OpenHeadless(1920));
+    auto whole = Sprite::Load("Image/whole");
+    ASSERT_TRUE(whole);
+    EXPECT_EQ(whole->texture->rasterScale(), 1.f);
+    MakeSprite("W", whole, {-5, 0, 0});
+    Render();
+    EXPECT_FALSE(whole->texture->holdsPixels());
+    EXPECT_COLOR(WorldPixel(-5, 0), kGreen);
+    EXPECT_COLOR(WorldPixel(-0.5f, 0), kRed);
+    EXPECT_COLOR(WorldPixel(0.5f, 0), kBlue);
+    ASSERT_TRUE(Graphics::OpenHeadless(1920));
+    Render();
+    EXPECT_COLOR(WorldPixel(-5, 0), kGreen) << "drawn from the file again for the new renderer";
 }
 
 TEST_F(RenderTest, SpritesLoadFromSvgAndPngWithSidecarPivot) {

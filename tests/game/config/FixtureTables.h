@@ -10,6 +10,7 @@
 #include "data/DataCenter.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Node.h"
+#include "engine/core/SourceTree.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
 #include "localization/LocalInit.h"
@@ -17,7 +18,7 @@
 
 namespace tl::test {
 
-inline std::string FixtureRoot() { return std::string(TL_SOURCE_DIR) + "/tests/fixtures/data/"; }
+inline std::string FixtureRoot() { return (tl::SourceTree::Root() / "tests/fixtures/data/").string(); }
 
 inline std::optional<std::string> FixtureText(const std::string& path) {
     for (const char* ext : {".csv", ".txt"})

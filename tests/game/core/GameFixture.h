@@ -15,6 +15,7 @@
 #include "data/ServerAsk.h"
 #include "engine/core/Node.h"
 #include "engine/core/SceneManager.h"
+#include "engine/core/SourceTree.h"
 #include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/io/Preferences.h"
@@ -25,7 +26,7 @@ namespace tl::test {
 
 inline std::string GameAssets() {
     const char* env = std::getenv("TL_ASSETS");
-    return env && *env ? std::string(env) : std::string(TL_SOURCE_DIR) + "/assets";
+    return env && *env ? std::string(env) : tl::SourceTree::Assets().string();
 }
 
 inline std::optional<std::string> GameText(const std::string& path) {

@@ -3,6 +3,7 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
+#include "engine/core/SourceTree.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
@@ -239,7 +240,7 @@ TEST_F(TipsTest, CallbackMayOpenTheNextDialog) {
 // dialog never locks the game behind its full-screen cover.
 TEST(TipsPrefabTest, ClicksOnTheShippedButtonsCloseTheDialog) {
     auto previous = AssetStore::Root();
-    AssetStore::SetRoot(std::string(TL_SOURCE_DIR) + "/assets");
+    AssetStore::SetRoot(tl::SourceTree::Assets().string());
     Screen::SetLogicalSize(1920, 1080);
     Input::Reset();
     EventSystem::Reset();
