@@ -53,7 +53,7 @@ add_test(NAME play_bait_clock
   COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
     -DSCRIPT=${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_bait_clock.txt -DWORK=${tl_play_customers_dir}/bait_clock
     -DNAME=bait_clock -DSAVE=${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_bait_clock.json
-    "-DARGS=--now;2026-12-24T10:00:00" "-DRESTART_ARGS=--now;2026-12-24T12:00:00"
+    "-DARGS=--now;2026-12-24T10:00:00" "-DRESTART_ARGS=--now;2026-12-24T12:00:00;--language;ChineseSimplified"
     -P ${CMAKE_CURRENT_SOURCE_DIR}/scripts/play_run.cmake
   WORKING_DIRECTORY ${tl_play_customers_dir})
 set_tests_properties(play_bait_clock PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

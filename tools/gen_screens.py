@@ -108,7 +108,7 @@ def menu_button(name, icon, text, pos, anchors, pivot, call, arg=None):
 
 def hold(name, icon, pos, anchors, pivot, call, size=150):
     return node(name, R(anchors, pos, (size, size), pivot),
-                [img(icon), {"type": "HoldControl", "onPress": MV + call}])
+                [img(icon), {"type": "HoldControl", "onPress": MV + call, "pressScale": 0.92, "sounds": True}])
 
 def debug_button(name, text, y, call):
     return node(name, R("left", (190, y), (230, 90), (0, 0.5)), [img("Image/ui/btn_orange", sliced=True), btn(MV + call)],
@@ -167,9 +167,9 @@ fish_panel = node("FishPanel", STRETCH, None, [
     node("DeepTip", R("top", (0, -270), (900, 70), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False)], [
         node("Text", STRETCH, [lab("It is dark down here! A better light shows more", 34, bestFit=True, minSize=20),
                                {"type": "LocalTxt", "key": "deeplighttip"}])], active=False),
-    node("LeftAction", R("bottom-left", (40, 40), (180, 180), (0, 0)), [{"type": "HoldControl", "onPress": MV + "PressLeft"}, img(color="#00000001")], [
+    node("LeftAction", R("bottom-left", (40, 40), (180, 180), (0, 0)), [{"type": "HoldControl", "onPress": MV + "PressLeft", "sounds": True}, img(color="#00000001")], [
         node("Arrow", STRETCH, [img("Image/ui/arrow_left", ray=False)])]),
-    node("RightAction", R("bottom-right", (-40, 40), (180, 180), (1, 0)), [{"type": "HoldControl", "onPress": MV + "PressRight"}, img(color="#00000001")], [
+    node("RightAction", R("bottom-right", (-40, 40), (180, 180), (1, 0)), [{"type": "HoldControl", "onPress": MV + "PressRight", "sounds": True}, img(color="#00000001")], [
         node("Arrow", STRETCH, [img("Image/ui/arrow_right", ray=False)])]),
     node("MoveTip", R("bottom", (0, 250), (900, 60), (0.5, 0)), [lab("Hold the arrows to steer the hook", 34, "#FFFFFFCC"),
                                                                   {"type": "LocalTxt", "key": "movetip"}]),

@@ -1,23 +1,13 @@
 #pragma once
-#include <string>
-
 #include "config/UpgradeRecord.h"
 
 namespace tl {
-
-class TableRow;
 
 struct IHookConfig : UpgradeRecord {
     int damage = 0;
     int price = 0;
 
-    void Read(const TableRow& row);
-    std::string Name() const override;
-    int Price() const override { return price; }
-    std::string AttDesc() const override;
-    std::string IconPath() const override;
-    int Progress() const override;
-    bool IsMaxLevel() const override;
+    TL_UPGRADE_RECORD_OPERATIONS
 };
 
 }  // namespace tl

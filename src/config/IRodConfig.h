@@ -1,11 +1,7 @@
 #pragma once
-#include <string>
-
 #include "config/UpgradeRecord.h"
 
 namespace tl {
-
-class TableRow;
 
 struct IRodConfig : UpgradeRecord {
     int time = 0;  // copied at the cast; no rule reads it
@@ -13,13 +9,7 @@ struct IRodConfig : UpgradeRecord {
     int length = 0;  // line length in metres
     int price = 0;
 
-    void Read(const TableRow& row);
-    std::string Name() const override;
-    int Price() const override { return price; }
-    std::string AttDesc() const override;
-    std::string IconPath() const override;
-    int Progress() const override;
-    bool IsMaxLevel() const override;
+    TL_UPGRADE_RECORD_OPERATIONS
 };
 
 }  // namespace tl

@@ -2,9 +2,13 @@
 // What the six upgrade records have in common: every upgrade table keys its rows by `level` (column 0)
 // and picks the picture and the name by `id` (column 1), five levels to an `id`. The record keeps its
 // own columns, `price` included, after these two so its fields stay in the table's column order.
+#include <string>
+
 #include "config/IShopViewData.h"
 
 namespace tl {
+
+class TableRow;
 
 struct UpgradeRecord : IShopViewData {
     int level = 0;
@@ -22,5 +26,18 @@ protected:
     // Pips counted from the first level of the current `id`.
     int PipsById() const { return level - 5 * id + 5; }
 };
+
+// What each upgrade record declares after its columns: reading its table row and the shop's questions.
+// The record's own `price` column answers Price().
+// clang-format off
+#define TL_UPGRADE_RECORD_OPERATIONS                \
+    void Read(const TableRow& row);                 \
+    std::string Name() const override;              \
+    int Price() const override { return price; }    \
+    std::string AttDesc() const override;           \
+    std::string IconPath() const override;          \
+    int Progress() const override;                  \
+    bool IsMaxLevel() const override;
+// clang-format on
 
 }  // namespace tl

@@ -16,6 +16,7 @@
 #include "engine/ui/Label.h"
 #include "frame/EventKeys.h"
 #include "frame/EventManager.h"
+#include "localization/LocalInit.h"
 
 namespace tl {
 
@@ -49,9 +50,16 @@ BaitRecover::Credit BaitRecover::CreditAway(int bait, int defBait, int savedCoun
 
 std::string BaitRecover::CountdownText(int seconds) {
     seconds = std::max(seconds, 0);
-    char buf[48];
-    std::snprintf(buf, sizeof buf, "%02d分%02d秒", seconds / 60, seconds % 60);
-    return buf;
+    char mm[16], ss[16];
+    std::snprintf(mm, sizeof mm, "%02d", seconds / 60);
+    std::snprintf(ss, sizeof ss, "%02d", seconds % 60);
+    // The language table words it ("29分59秒", "29:59"); without a table the Chinese form stands.
+    auto* local = LocalInit::Instance.get();
+    std::string text = local && local->inited ? local->Get("baitcountdown") : std::string();
+    if (text.empty()) text = "{0}分{1}秒";
+    for (auto [place, value] : {std::pair{"{0}", mm}, std::pair{"{1}", ss}})
+        if (auto at = text.find(place); at != std::string::npos) text.replace(at, 3, value);
+    return text;
 }
 
 void BaitRecover::Start() {

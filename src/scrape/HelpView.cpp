@@ -45,8 +45,6 @@ void HelpView::Reflect(Reflector& r) {
     r("textName", textName);
     r("textBarnacle", textBarnacle);
     r("TipObj", TipObj);
-    r("scrapeWordPrefab", scrapeWordPrefab);
-    r("perfect", perfect);
 }
 
 void HelpView::Awake() {
@@ -89,23 +87,12 @@ float HelpView::Percent() const {
 void HelpView::Show() {
     // Taller screens than 16:9 widen the view so the customer fits across; wider ones keep the 16:9
     // size (shrinking it would cut the customer's head off under the top bar at 21:9).
-    screenBv = std::max(1.f, static_cast<float>(Screen::height()) /
-                                 static_cast<float>(std::max(1, Screen::width())) * 1.7777778f);
+    screenBv = ScreenFactor(Screen::width(), Screen::height());
     customer = CustomerManager::Instance ? CustomerManager::Instance->customerConfig : nullptr;
     ShowWithoutAnim();
     waiting = false;
     if (slider) slider->SetValue(1);
-    DestroyScene();
-    Node* holder = Node::Create(kHolderName);
-    holder->SetPosition({kSceneX, 0, 0});
-    scrapeParent = holder;
-    if (Node* tmpl = ResourceManager::Single().LoadObject(scrapeWordPrefab)) {
-        Node* scene = Instantiate(tmpl, holder);
-        scene->SetLocalScale(glm::vec3(1));
-        scene->SetLocalPosition({0, 0, 0});
-        scrapeWord = scene->GetComponent<ScrapeWord>();
-        if (scrapeWord) scrapeWord->ShowScrape(false);
-    }
+    OpenScene(kHolderName, false);
     if (perfect) perfect->node()->SetActive(false);
     perfectCount = 0;
     Init();
@@ -195,12 +182,6 @@ void HelpView::Hide() {
     showKnife = false;
     DestroyScene();
     HideWithoutAnim();
-}
-
-void HelpView::DestroyScene() {
-    if (scrapeParent) Destroy(scrapeParent.get());
-    scrapeParent.Reset();
-    scrapeWord.Reset();
 }
 
 // ---------------------------------------------------------------- counting

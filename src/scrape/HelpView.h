@@ -22,7 +22,6 @@ class HelpView : public ScrapeHost {
 public:
     static constexpr float kZoomTime = 0.2f;
     static constexpr float kTipTime = 3;
-    static constexpr float kSceneX = 1000;
     static constexpr const char* kHolderName = "HelpHolder";
     static constexpr const char* kTipKey = "HelpTip";
 
@@ -33,8 +32,6 @@ public:
     Ref<Slider> slider;
     Ref<Label> textName, textBarnacle;
     Ref<Node> TipObj;
-    std::string scrapeWordPrefab = "prefab/scrape/ScrapeWord";
-    Ref<Node> scrapeParent;
     Ref<ScrapeItem> nowCustomerObj;
     std::shared_ptr<const ICustomerConfig> customer;
     float cameraSize = 5;
@@ -70,7 +67,6 @@ public:
     static std::string ModelPath(int area, int customerId);
 
 private:
-    void DestroyScene();
     Tween tipHide_;
 };
 

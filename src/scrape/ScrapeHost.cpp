@@ -1,5 +1,7 @@
 #include "scrape/ScrapeHost.h"
 
+#include <algorithm>
+
 #include "engine/core/Node.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
@@ -7,6 +9,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/UITweens.h"
+#include "frame/ResourceManager.h"
 #include "frame/SoundManager.h"
 #include "scrape/KnifeMove.h"
 #include "scrape/ScrapeWord.h"
@@ -23,6 +26,36 @@ void ScrapeHost::Register(Kind kind, ScrapeHost* host) { hosts[static_cast<int>(
 void ScrapeHost::Unregister(ScrapeHost* host) {
     for (auto& h : hosts)
         if (h.get() == host) h.Reset();
+}
+
+void ScrapeHost::Reflect(Reflector& r) {
+    ViewBase::Reflect(r);
+    r("scrapeWordPrefab", scrapeWordPrefab);
+    r("perfect", perfect);
+}
+
+float ScrapeHost::ScreenFactor(int width, int height) {
+    return std::max(1.f, static_cast<float>(height) / static_cast<float>(std::max(1, width)) * 1.7777778f);
+}
+
+void ScrapeHost::OpenScene(const char* holderName, bool scraping) {
+    DestroyScene();
+    Node* holder = Node::Create(holderName);
+    holder->SetPosition({kSceneX, 0, 0});
+    scrapeParent = holder;
+    if (Node* tmpl = ResourceManager::Single().LoadObject(scrapeWordPrefab)) {
+        Node* scene = Instantiate(tmpl, holder);
+        scene->SetLocalScale(glm::vec3(1));
+        scene->SetLocalPosition({0, 0, 0});
+        scrapeWord = scene->GetComponent<ScrapeWord>();
+        if (scrapeWord) scrapeWord->ShowScrape(scraping);
+    }
+}
+
+void ScrapeHost::DestroyScene() {
+    if (scrapeParent) Destroy(scrapeParent.get());
+    scrapeParent.Reset();
+    scrapeWord.Reset();
 }
 
 void ScrapeHost::MoveKnife() {

@@ -2,6 +2,8 @@
 // ScrapeHost: a screen on which the knife works a scrape model (the scraping station for scales and
 // urchin spines, the barnacle cleaning screen for barnacles). The grid and its tiles report to the host
 // of their kind; a host registers itself for its kind when it is created.
+#include <string>
+
 #include "frame/ViewBase.h"
 
 namespace tl {
@@ -14,7 +16,12 @@ class ScrapeHost : public ViewBase {
 public:
     enum class Kind { Scale = 0, Barnacle = 1 };
 
+    // Where the scrape scene of a visit is placed, away from the dock.
+    static constexpr float kSceneX = 1000;
+
     Ref<KnifeMove> knifeMove;
+    std::string scrapeWordPrefab = "prefab/scrape/ScrapeWord";
+    Ref<Node> scrapeParent;
     // The scrape scene of this visit, and the perfect banner (optional, on the screen asset).
     Ref<ScrapeWord> scrapeWord;
     Ref<CanvasGroup> perfect;
@@ -23,7 +30,12 @@ public:
     // Times the perfect banner played for the model on show.
     int perfectCount = 0;
 
+    void Reflect(Reflector& r) override;
     bool ShowKnife() const { return showKnife; }
+    // Camera size factor of the screen shape, (height / width) × 16/9 and at least 1: taller than 16:9
+    // widens the view to keep the model's width; wider screens keep the 16:9 height, or a tall model
+    // would reach under the top bar and the list.
+    static float ScreenFactor(int width, int height);
     // Press and release of the scraping area; a press while the screen changes model is ignored.
     void PointDown() {
         if (!waiting) showKnife = true;
@@ -49,6 +61,9 @@ public:
     virtual void SetActioned() {}
 
 protected:
+    // A new scrape scene under a holder of this name, its scraping or its cleaning decor shown.
+    void OpenScene(const char* holderName, bool scraping);
+    void DestroyScene();
     // Every frame: the knife under the pointer in the scrape scene, cutting while the area is held.
     void MoveKnife();
     // The perfect banner pops in, settles, rises and fades out (counted even without a banner).

@@ -65,8 +65,6 @@ void ScrapeView::Reflect(Reflector& r) {
     r("nextBtnText", nextBtnText);
     r("scrollRect", scrollRect);
     r("TipObj", TipObj);
-    r("scrapeWordPrefab", scrapeWordPrefab);
-    r("perfect", perfect);
     r("activityDuanWuScrape", activityDuanWuScrape);
     r("activityLongLinScrape", activityLongLinScrape);
 }
@@ -98,10 +96,6 @@ int ScrapeView::Rounded(double value) {
     return static_cast<int>(std::nearbyint(static_cast<float>(value)));
 }
 
-float ScrapeView::ScreenFactor(int width, int height) {
-    return std::max(1.f, static_cast<float>(height) / static_cast<float>(std::max(1, width)) * 1.7777778f);
-}
-
 int ScrapeView::Quality(double value) { return std::max(Rounded(value), kMinQuality); }
 
 std::string ScrapeView::ModelPath(int area, int fishId) {
@@ -111,22 +105,10 @@ std::string ScrapeView::ModelPath(int area, int fishId) {
 // ---------------------------------------------------------------- opening and closing
 
 void ScrapeView::Show() {
-    // Taller than 16:9 widens the view to keep the fish's width; wider screens keep the 16:9 height, or a
-    // tall fish would reach under the top bar and the list.
     screenBv = ScreenFactor(Screen::width(), Screen::height());
     ShowWithoutAnim();
     if (nextBtn) nextBtn->SetActive(false);
-    DestroyScene();
-    Node* holder = Node::Create(kHolderName);
-    holder->SetPosition({kSceneX, 0, 0});
-    scrapeParent = holder;
-    if (Node* tmpl = ResourceManager::Single().LoadObject(scrapeWordPrefab)) {
-        Node* scene = Instantiate(tmpl, holder);
-        scene->SetLocalScale(glm::vec3(1));
-        scene->SetLocalPosition({0, 0, 0});
-        scrapeWord = scene->GetComponent<ScrapeWord>();
-        if (scrapeWord) scrapeWord->ShowScrape(true);
-    }
+    OpenScene(kHolderName, true);
     if (TipObj) TipObj->SetActive(GameData::Single().MaxDepth() < 100 || AreaManager::CurrentArea() == 1);
     waiting = false;
     Init();
@@ -148,12 +130,6 @@ void ScrapeView::Hide() {
     DestroyScene();
     HideWithoutAnim();
     if (activityLongLinScrape) activityLongLinScrape->Close();
-}
-
-void ScrapeView::DestroyScene() {
-    if (scrapeParent) Destroy(scrapeParent.get());
-    scrapeParent.Reset();
-    scrapeWord.Reset();
 }
 
 void ScrapeView::ClickClose() {

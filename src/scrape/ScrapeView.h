@@ -30,7 +30,6 @@ public:
     static constexpr int kMinQuality = 5;
     static constexpr float kShortDelay = 0.1f, kWorkedDelay = 0.4f, kZoomTime = 0.4f;
     // The scrape scene stands this far from the sea, out of sight of the dock camera.
-    static constexpr float kSceneX = 1000;
     static constexpr const char* kHolderName = "ScrapeHolder";
 
     static Ref<ScrapeView> Instance;
@@ -46,8 +45,6 @@ public:
     Ref<Label> textNameOld, textName, textScale, nextBtnText;
     Ref<ScrollRect> scrollRect;
     Ref<Node> TipObj;
-    std::string scrapeWordPrefab = "prefab/scrape/ScrapeWord";
-    Ref<Node> scrapeParent;
     Ref<ActivityDuanWuScrape> activityDuanWuScrape;
     Ref<ActivityLongLinScrape> activityLongLinScrape;
     Ref<ScrapeItem> nowFishObj;
@@ -91,15 +88,12 @@ public:
     static int Rounded(double value);
     // Meat value of a worked fish.
     static int Quality(double value);
-    // Camera size factor of the screen shape: (height / width) × 16/9, at least 1.
-    static float ScreenFactor(int width, int height);
     // "prefab/scrape/{area}/scrape_{id}"
     static std::string ModelPath(int area, int fishId);
 
 private:
     void CreateFish();
     Routine FirstSelection();
-    void DestroyScene();
 };
 
 }  // namespace tl

@@ -1,6 +1,8 @@
 #include "screens/HoldControl.h"
 
+#include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/ui/Selectable.h"
 
 namespace tl {
 
@@ -8,19 +10,28 @@ TL_REGISTER_COMPONENT(HoldControl);
 
 void HoldControl::OnPointerDown(PointerEventData&) {
     held_ = true;
-    onPress.Invoke(true);
+    restScale_ = node()->localScale();
+    pressedScale_ = restScale_ * pressScale;
+    node()->SetLocalScale(pressedScale_);
+    auto press = [this] { onPress.Invoke(true); };
+    if (sounds && Selectable::tapHook)
+        Selectable::tapHook("", press);
+    else
+        press();
 }
 
 void HoldControl::OnPointerUp(PointerEventData&) {
-    if (!held_) return;
-    held_ = false;
-    onPress.Invoke(false);
+    if (held_) Release();
 }
 
 // A control hidden while held (the fishing panel replacing the main panel) must not leave the walk on.
 void HoldControl::OnDisable() {
-    if (!held_) return;
+    if (held_) Release();
+}
+
+void HoldControl::Release() {
     held_ = false;
+    if (node()->localScale() == pressedScale_) node()->SetLocalScale(restScale_);
     onPress.Invoke(false);
 }
 

@@ -285,6 +285,7 @@ void TouristView::ClickDimmed() {
 void TouristView::ShowStep(int index) {
     if (index < 0 || index >= static_cast<int>(steps.size()) || !steps[index]) return;
     HideSteps();
+    ++later_;           // a step still waiting to show is overtaken by this one
     ShowWithoutAnim();  // again, so the step is the top screen for the keys
     current_ = index;
     SetShown(steps[index], true);

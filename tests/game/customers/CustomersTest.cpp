@@ -364,7 +364,7 @@ TEST_F(BaitTest, TheFirstTickAfterTakingFromAFullStockReads29Minutes59) {
     EXPECT_FALSE(clock->needRecover);
     data().SetBait(defBait - 1);  // a cast takes one
     Frames(62);
-    EXPECT_EQ(clock->tRecover->text, "29分59秒");
+    EXPECT_EQ(clock->tRecover->text, "29:59");  // the suite plays in English
 }
 
 TEST_F(BaitTest, ThreeAdvertisementsADay) {
