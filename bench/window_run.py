@@ -178,8 +178,9 @@ def main():
     p.add_argument("--settle", type=float, default=3, help="seconds at the dock before measuring")
     p.add_argument("--line", default=DOCK_LINE,
                    help="start-up ends at this log line (builds before the first-frame line: 主界面就绪)")
-    p.add_argument("extra", nargs="*", help="more options for the game (after --)")
-    args = p.parse_args()
+    p.add_argument("extra", nargs="*", help="more options for the game (after --), e.g. -- --assets DIR")
+    args, rest = p.parse_known_args()
+    args.extra = [a for a in list(args.extra) + rest if a != "--"]
     if args.runs is None:
         args.runs = {"startup": 7, "idle": 3, "memory": 3}[args.what]
     if not os.path.exists(args.exe):
