@@ -156,9 +156,17 @@ void RunDescent(benchmark::State& state, bool drawOnDemand) {
     Graphics::SetDrawOnDemand(drawOnDemand);
     Sea sea = Build(state.range(0) != 0);
     int frame = 0;
+    double drawn = 0, culled = 0;
     for (auto _ : state) {
         World::Step(1.f / 60);
         KeepSinking(sea, frame);
+        drawn += double(Graphics::renderersDrawn());
+        culled += double(Graphics::renderersCulled());
+    }
+    if (!drawOnDemand) {
+        // Renderers per frame the cameras drew, and left out as wholly outside their view.
+        state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
+        state.counters["culled"] = benchmark::Counter(culled, benchmark::Counter::kAvgIterations);
     }
     Finish(state, sea);
     Graphics::Close();

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -58,8 +59,20 @@ constexpr double kIdlePoll = 0.1;
 // After a frame: wait for the next one. A drawn frame is paced to the target rate (vsync has already
 // waited at 60 and above); a frame that drew nothing sleeps in the event wait until input comes or the
 // earliest announced change (a routine's timed wait, ambient motion, a delayed call).
+// Announced picture changes (ambient motion, waves) are gathered onto the game clock's tenths, the
+// ambient motion's own steps, so an idle screen redraws at most ten times a second however many
+// things move on it at their own phases. Timed waits of routines are not moved.
+double OnTheTenths(double wake) {
+    float scale = Time::timeScale();
+    if (wake >= 1e29 || scale <= 0) return wake;
+    constexpr double kSlot = 0.1, kSlack = 0.01;  // a change due just after a tenth joins that tenth
+    double due = Time::time() + wake * scale;
+    double slot = std::ceil((due - kSlack) / kSlot) * kSlot;
+    return std::max(0.0, (slot - Time::time()) / scale);
+}
+
 void WaitForNextFrame(Uint64 start, double freq) {
-    double wake = Time::TakeWake();
+    double wake = OnTheTenths(Time::TakeWake());
     if (Graphics::minimized()) {
         SDL_WaitEventTimeout(nullptr, 100);
         return;

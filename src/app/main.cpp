@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
     app.add_option("--script", host.script, "play a script of commands (headless)");
     app.add_option("--screenshot", host.screenshot, "save a picture of the last frame");
     app.add_flag("--debug-ui", host.debugUi, "show the debug buttons");
-    app.add_flag("--still", host.still, "no ambient motion: clouds, boat and swimmers hold still");
+    app.add_flag("--still", host.still, "no ambient motion: clouds, boat, swimmers and waves hold still");
     app.add_option("--ads", host.ads, "stand-in advertisements: complete, close or instant");
     app.add_option("--ads-bridge", host.adsBridge,
                    "ad bridge: WeChatAds, BiliBiliAds, KuaiShouAds, TikTokAds or TikTokAds_QX");

@@ -5,13 +5,15 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/render/AmbientMotion.h"
+#include "engine/render/SpriteRenderer.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(WaveAnim);
 
 void WaveAnim::Update() {
-    if (speed == 0) return;
+    if (speed == 0 || AmbientMotion::holdStill) return;
     _speed -= Time::deltaTime();
     if (_speed > 0) {
         // The next step is a change of the picture: an idle window wakes for it.

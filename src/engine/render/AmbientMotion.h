@@ -35,7 +35,8 @@ public:
     // Mirrored (flipX) while moving left when bouncing: a fish faces where it swims.
     Ref<SpriteRenderer> facing;
 
-    // Every ambient motion holds its starting pose (the host's --still: a fixed picture to measure).
+    // Every ambient motion holds its starting pose, and the waves stand (the host's --still: a fixed
+    // picture to measure).
     static inline bool holdStill = false;
 
     void Start() override;
