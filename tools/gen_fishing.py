@@ -260,10 +260,23 @@ def lightning(area):
         "children": flashes}]
 
 
+def edges(area):
+    """The sea's sides: the rocks reach only to x = +-27, so a hook steered flat would slip past their
+    ends and sink out of view beside them. Two bars on the wall layer, from the surface to the sea's
+    floor, stop the hook's ray at x = +-25 like any rock. Untagged and without escape points, so
+    swimmers (which turn back at +-25 on their own) pay them no heed."""
+    height = DEPTH * (area_depth(area) + 150) + 10
+    out = []
+    for name, sign in (("EdgeL", -1), ("EdgeR", 1)):
+        out.append({"name": name, "layer": "Wall", "position": [sign * (HALF_WIDTH + 2), round(5 - height / 2, 2), 0],
+                    "components": [{"type": "BoxCollider2D", "isTrigger": True, "size": [4, round(height, 2)]}]})
+    return out
+
+
 def sea(area):
     """The objects of an area's sea, under one node "Underwater" of the area object."""
     return {"name": "Underwater", "children": [
-        {"name": "Walls", "children": walls(area)},
+        {"name": "Walls", "children": walls(area) + edges(area)},
         *cave(area), *depth_lines(area), *lightning(area)]}
 
 
