@@ -54,20 +54,27 @@ void Setup() {
     tl::Graphics::OpenHeadless(1920);
 }
 
-void BM_EngineSprites(benchmark::State& state) {
-    Setup();
-    auto sprite = tl::Sprite::Create(MakeTexture());
-    tl::Node* cam = tl::Node::Create("Main Camera");
-    cam->SetPosition({0, 0, -10});
-    cam->AddComponent<tl::Camera>()->orthographicSize = 5.4f;
+// One sprite node at each placement, in pixels of a 1920x1080 screen seen by a camera of size 5.4.
+std::vector<tl::Node*> MakeSprites(const std::vector<Placement>& place,
+                                   const std::shared_ptr<tl::Sprite>& sprite) {
     std::vector<tl::Node*> nodes;
-    auto place = Placements();
     for (auto& p : place) {
         tl::Node* n = tl::Node::Create("S");
         n->SetPosition({(p.x - 960) / 100, (p.y - 540) / 100, 0});
         n->AddComponent<tl::SpriteRenderer>()->sprite = sprite;
         nodes.push_back(n);
     }
+    return nodes;
+}
+
+void BM_EngineSprites(benchmark::State& state) {
+    Setup();
+    auto sprite = tl::Sprite::Create(MakeTexture());
+    tl::Node* cam = tl::Node::Create("Main Camera");
+    cam->SetPosition({0, 0, -10});
+    cam->AddComponent<tl::Camera>()->orthographicSize = 5.4f;
+    auto place = Placements();
+    std::vector<tl::Node*> nodes = MakeSprites(place, sprite);
     float spin = 0;
     for (auto _ : state) {
         spin += 1;
@@ -119,14 +126,8 @@ void BM_EngineRecordSprites(benchmark::State& state) {
     auto* cam = camNode->AddComponent<tl::Camera>();
     cam->orthographicSize = 5.4f;
     cam->clearFlags = tl::CameraClearFlags::Nothing;
-    std::vector<tl::Node*> nodes;
     auto place = Placements();
-    for (auto& p : place) {
-        tl::Node* n = tl::Node::Create("S");
-        n->SetPosition({(p.x - 960) / 100, (p.y - 540) / 100, 0});
-        n->AddComponent<tl::SpriteRenderer>()->sprite = sprite;
-        nodes.push_back(n);
-    }
+    std::vector<tl::Node*> nodes = MakeSprites(place, sprite);
     auto& dl = tl::DrawList::Single();
     tl::World::Step(1.f / 60);  // starts and enables the renderers
     float spin = 0;

@@ -63,6 +63,22 @@ glm::vec3 MoveTowards(glm::vec3 from, glm::vec3 to, float maxStep) {
     return from + d / dist * maxStep;
 }
 
+// One frame of a staggered entrance: entry i starts kStaggerFrames * i frames after the first and takes
+// one `step` a frame until the step says it has arrived (an entry gone from the scene has nowhere left
+// to go). Returns how many entries have arrived.
+template <class Step>
+size_t StaggerFrame(const std::vector<Ref<Node>>& items, std::vector<bool>& arrived, int t, Step step) {
+    size_t count = 0;
+    for (size_t i = 0; i < items.size(); ++i) {
+        if (!arrived[i] && t > MoreGamePanel::kStaggerFrames * static_cast<int>(i)) {
+            Node* n = items[i].get();
+            arrived[i] = !n || step(*n);
+        }
+        if (arrived[i]) ++count;
+    }
+    return count;
+}
+
 bool IsPng(const std::string& b) { return b.size() >= 8 && b.compare(0, 8, "\x89PNG\r\n\x1a\n") == 0; }
 bool IsJpeg(const std::string& b) { return b.size() >= 3 && b.compare(0, 3, "\xFF\xD8\xFF") == 0; }
 
@@ -281,18 +297,11 @@ Routine MoreGamePanel::PortraitEntrance() {
     }
     co_await frameEnd;
     std::vector<bool> arrived(items.size(), false);
-    size_t count = 0;
-    for (int t = 0; count < items.size(); ++t) {
-        for (size_t i = 0; i < items.size(); ++i) {
-            if (arrived[i] || t <= kStaggerFrames * static_cast<int>(i)) continue;
-            Node* n = items[i].get();
-            // An entry gone from the scene has nowhere left to go.
-            if (n) n->SetLocalPosition(MoveTowards(n->localPosition(), glm::vec3(0), animSpeed));
-            if (!n || n->localPosition().x == 0) {
-                arrived[i] = true;
-                ++count;
-            }
-        }
+    for (int t = 0, count = 0; count < static_cast<int>(items.size()); ++t) {
+        count = static_cast<int>(StaggerFrame(items, arrived, t, [this](Node& n) {
+            n.SetLocalPosition(MoveTowards(n.localPosition(), glm::vec3(0), animSpeed));
+            return n.localPosition().x == 0;
+        }));
         co_await frameEnd;
     }
 }
@@ -304,17 +313,11 @@ Routine MoreGamePanel::LandscapeEntrance() {
         if (c) c->SetLocalScale(glm::vec3(0));
     co_await frameEnd;
     std::vector<bool> arrived(items.size(), false);
-    size_t count = 0;
-    for (int t = 0; count < items.size(); ++t) {
-        for (size_t i = 0; i < items.size(); ++i) {
-            if (arrived[i] || t <= kStaggerFrames * static_cast<int>(i)) continue;
-            Node* n = items[i].get();
-            if (n) n->SetLocalScale(MoveTowards(n->localScale(), glm::vec3(1), animSpeed * kScalePerSpeed));
-            if (!n || n->localScale().x == 1) {
-                arrived[i] = true;
-                ++count;
-            }
-        }
+    for (int t = 0, count = 0; count < static_cast<int>(items.size()); ++t) {
+        count = static_cast<int>(StaggerFrame(items, arrived, t, [this](Node& n) {
+            n.SetLocalScale(MoveTowards(n.localScale(), glm::vec3(1), animSpeed * kScalePerSpeed));
+            return n.localScale().x == 1;
+        }));
         co_await frameEnd;
     }
 }
