@@ -18,6 +18,34 @@ EM_JS(void, tl_fetch_abort, (unsigned id), {
     if (x) x.abort();
 });
 
+// A keepalive request goes through the page's fetch(), which XHR cannot do; its answer comes back
+// through tl_keepalive_done while the page lives.
+EM_JS(void, tl_fetch_keepalive,
+      (unsigned id, const char* method, const char* url, const char* const* headers, const char* body,
+       size_t bodySize),
+      {
+          var h = {};
+          for (var i = 0;; i += 2) {
+              var n = HEAPU32[(headers >> 2) + i];
+              if (!n) break;
+              h[UTF8ToString(n)] = UTF8ToString(HEAPU32[(headers >> 2) + i + 1]);
+          }
+          var init = {method : UTF8ToString(method), headers : h, keepalive : true, cache : "no-store"};
+          if (bodySize) init.body = HEAPU8.slice(body, body + bodySize);
+          var done = function(status, bytes) {
+              var n = bytes ? bytes.length : 0;
+              var p = n ? _malloc(n) : 0;
+              if (n) HEAPU8.set(bytes, p);
+              _tl_keepalive_done(id, status, p, n);
+              if (p) _free(p);
+          };
+          fetch(UTF8ToString(url), init)
+              .then(function(r) {
+                  return r.arrayBuffer().then(function(b) { done(r.status, new Uint8Array(b)); });
+              })
+              .catch(function() { done(0, null); });
+      });
+
 namespace tl::httpbackend {
 namespace {
 
@@ -113,6 +141,11 @@ bool Start(HttpId id, const HttpRequest& request) {
     t->started = t->lastByte = emscripten_get_now();
     Transfer* raw = t.get();
     Running().emplace(id, std::move(t));
+    if (request.keepalive) {
+        tl_fetch_keepalive(static_cast<unsigned>(id), attr.requestMethod, request.url.c_str(),
+                           raw->headerList.data(), raw->request.body.data(), raw->request.body.size());
+        return true;
+    }
     raw->fetch = emscripten_fetch(&attr, request.url.c_str());
     if (!raw->fetch) {
         Running().erase(id);
@@ -159,4 +192,17 @@ void Advance(std::vector<std::pair<HttpId, HttpResponse>>& finished) {
 void StopAll() { Running().clear(); }
 
 }  // namespace tl::httpbackend
+
+extern "C" EMSCRIPTEN_KEEPALIVE void tl_keepalive_done(unsigned id, int status, const char* data,
+                                                       size_t size) {
+    auto& running = tl::httpbackend::Running();
+    auto it = running.find(id);
+    if (it == running.end()) return;
+    auto& t = *it->second;
+    t.finished = true;
+    t.status = status;
+    t.failed = status == 0 || status >= 300;
+    t.loaded = size;
+    if (size) t.body.assign(data, size);
+}
 #endif
