@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/TableText.h"
 #include "data/DataCenter.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
@@ -12,6 +11,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/crypto/Base64.h"
+#include "frame/TableText.h"
 #include "localization/Language.h"
 
 namespace tl {
