@@ -279,7 +279,24 @@ void GameData::SaveData() {
     CloudUpload::Saved(json, area_, false);
 }
 
+namespace {
+std::string RewardDueKey(int area) { return "custRewardDue_" + std::to_string(area); }
+}  // namespace
+
+int GameData::CustRewardDue() const { return DataCenter::Instance().GetInt(RewardDueKey(area_), 0); }
+
+void GameData::SetCustRewardDue(int sortId) {
+    auto& prefs = DataCenter::Instance();
+    if (sortId > 0) {
+        prefs.SetInt(RewardDueKey(area_), sortId);
+        prefs.PrefsSave();
+    } else if (prefs.HasKey(RewardDueKey(area_))) {
+        prefs.DeleteKey(RewardDueKey(area_));  // committed with the save that changes the customer
+    }
+}
+
 void GameData::DeleteData() {
+    SetCustRewardDue(0);
     dataUnion = DataUnion{};
     dataMap = DataMap{};
     // Create the member records now: AddMoney and the festival screens need them before the next load.
