@@ -8,6 +8,7 @@
 #include "config/ConfigInit.h"
 #include "data/CloudUpload.h"
 #include "data/DataCenter.h"
+#include "data/SaveAlert.h"
 #include "data/SaveFiles.h"
 #include "data/SaveJson.h"
 #include "data/ServerAsk.h"
@@ -261,8 +262,12 @@ void GameData::SaveUnion() {
         return;
     }
     LogInfo("保存互通数据……");
-    DataCenter::Instance().SaveFileData(dataUnionPath, json, true);
-    DataCenter::Instance().PrefsSave();
+    auto& store = DataCenter::Instance();
+    if (store.SaveFileData(dataUnionPath, json, true))
+        SaveAlert::Succeeded(true);
+    else
+        SaveAlert::Failed(true, store.lastWriteError);
+    store.PrefsSave();
     CloudUpload::Saved(json, area_, true);
 }
 
@@ -274,8 +279,12 @@ void GameData::SaveData() {
         return;
     }
     LogInfo("保存海域数据……");
-    DataCenter::Instance().SaveFileData(dataPath, json, true);
-    DataCenter::Instance().PrefsSave();
+    auto& store = DataCenter::Instance();
+    if (store.SaveFileData(dataPath, json, true))
+        SaveAlert::Succeeded(false);
+    else
+        SaveAlert::Failed(false, store.lastWriteError);
+    store.PrefsSave();
     CloudUpload::Saved(json, area_, false);
 }
 
