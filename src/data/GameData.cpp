@@ -62,6 +62,16 @@ void KeepReplacedLocal(const std::string& fileName, const std::string& local, co
     LogWarning("云端存档替换了本地存档 " + fileName + "，本地存档另存为 " + aside);
 }
 
+// The local save is newer than the cloud's copy when its upload never finished (the pending marker):
+// it is kept and uploaded. Without the marker the cloud copy wins (progress made on another device).
+bool KeepsLocal(const std::string& local, const std::string& server, int area, bool isUnion) {
+    if (local.empty() || server.empty() || local == server || !CloudUpload::Pending(area, isUnion))
+        return false;
+    LogWarning(std::string(isUnion ? "互通数据" : "海域数据") +
+               "：本地存档有未上传的更改，保留本地存档并上传");
+    return true;
+}
+
 }  // namespace
 
 GameData& GameData::Single() {
@@ -113,8 +123,10 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
     const std::string& openId = ServerAsk::Single().OpenId();
     dataUnionPath = SaveFiles::UnionFile(openId);
     std::string local = ReadLocal(dataUnionPath);
-    dataUnion = Choose<DataUnion>(local, serverStr, SaveJson::ReadUnion, "互通数据");
-    KeepReplacedLocal(dataUnionPath, local, serverStr);
+    bool keepLocal = KeepsLocal(local, serverStr, area_, true);
+    const std::string& server = keepLocal ? std::string() : serverStr;
+    dataUnion = Choose<DataUnion>(local, server, SaveJson::ReadUnion, "互通数据");
+    KeepReplacedLocal(dataUnionPath, local, server);
     dataUnion.openId = openId;
     dataUnion.gameId = kGameId;
     if (auto* config = ConfigInit::Instance.get()) {
@@ -127,6 +139,8 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
     if (!Contains(dataUnion.roles, 0)) dataUnion.roles.push_back(0);
     if (!Contains(dataUnion.ships, 0)) dataUnion.ships.push_back(0);
     LogInfo("互通数据：" + SaveJson::Write(dataUnion));
+    if (!local.empty() && CloudUpload::Pending(area_, true))
+        CloudUpload::Saved(SaveJson::Write(dataUnion), area_, true);
 }
 
 void GameData::LoadDataMap(const std::string& serverStr) {
@@ -135,8 +149,10 @@ void GameData::LoadDataMap(const std::string& serverStr) {
     std::string local = ReadLocal(dataPath);
     LogInfo("本地地图数据：" + local);
     LogInfo("服务地图器数据：" + serverStr);
-    dataMap = Choose<DataMap>(local, serverStr, SaveJson::ReadMap, "海域数据");
-    KeepReplacedLocal(dataPath, local, serverStr);
+    bool keepLocal = KeepsLocal(local, serverStr, area_, false);
+    const std::string& server = keepLocal ? std::string() : serverStr;
+    dataMap = Choose<DataMap>(local, server, SaveJson::ReadMap, "海域数据");
+    KeepReplacedLocal(dataPath, local, server);
     dataMap.openId = openId;
     dataMap.gameId = kGameId;
     Compatibility();
@@ -146,6 +162,8 @@ void GameData::LoadDataMap(const std::string& serverStr) {
     CheckBaitTime();
     CheckUnionData();
     LogInfo("数据处理完成！");
+    if (!local.empty() && CloudUpload::Pending(area_, false))
+        CloudUpload::Saved(SaveJson::Write(dataMap), area_, false);
 }
 
 void GameData::Compatibility() {
@@ -263,6 +281,7 @@ void GameData::SaveUnion() {
     }
     LogInfo("保存互通数据……");
     auto& store = DataCenter::Instance();
+    CloudUpload::Saving(area_, true);
     if (store.SaveFileData(dataUnionPath, json, true))
         SaveAlert::Succeeded(true);
     else
@@ -280,6 +299,7 @@ void GameData::SaveData() {
     }
     LogInfo("保存海域数据……");
     auto& store = DataCenter::Instance();
+    CloudUpload::Saving(area_, false);
     if (store.SaveFileData(dataPath, json, true))
         SaveAlert::Succeeded(false);
     else
