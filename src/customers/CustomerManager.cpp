@@ -6,6 +6,7 @@
 
 #include "config/ConfigInit.h"
 #include "core/AreaManager.h"
+#include "core/DockHud.h"
 #include "core/GameStatus.h"
 #include "customers/CoinRewardView.h"
 #include "customers/Customer.h"
@@ -24,7 +25,6 @@
 #include "localization/LocalInit.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
-#include "screens/MainView.h"
 
 namespace tl {
 
@@ -127,7 +127,7 @@ void CustomerManager::CreateCustomer(bool arrive) {
     }
     customer->RefreshProgree(static_cast<float>(data.CustHunger()));
     if (GameStatus::Instance) GameStatus::Instance->needHelp = customerConfig->type == kNeedsHelp;
-    if (MainView::Instance) MainView::Instance->JustSetFeedIcon();
+    if (DockHud::Instance) DockHud::Instance->JustSetFeedIcon();
     if (owed) {
         LogInfo("上次未领取的顾客奖励：" + std::to_string(nowSortID));
         GetMoney(customerConfig->cash);
@@ -286,7 +286,7 @@ void CustomerManager::FeedWithAd() {
 
 void CustomerManager::OpenHelp() {
     // The main screen goes only once the help screen is up.
-    if (ViewBase::ShowScreen("HelpView") && MainView::Instance) MainView::Instance->Hide();
+    if (ViewBase::ShowScreen("HelpView") && DockHud::Instance) DockHud::Instance->Hide();
 }
 
 void CustomerManager::ClickHelp() {

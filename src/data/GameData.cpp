@@ -5,9 +5,9 @@
 #include <cstdint>
 #include <limits>
 
-#include "config/ConfigInit.h"
 #include "data/CloudUpload.h"
 #include "data/DataCenter.h"
+#include "data/GameTables.h"
 #include "data/SaveAlert.h"
 #include "data/SaveFiles.h"
 #include "data/SaveJson.h"
@@ -100,7 +100,8 @@ std::string GameData::WeekKeyDay() {
 }
 
 int GameData::DefBait() const {
-    return ConfigInit::Instance ? ConfigInit::Instance->GameConfig().defBait : 0;
+    auto* tables = GameTables::Current();
+    return tables ? tables->DefBait() : 0;
 }
 
 void GameData::RaiseRefresh() { EventManager::Single().InvokeEvent(EventKeys::refresh_money); }
@@ -129,12 +130,10 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
     KeepReplacedLocal(dataUnionPath, local, server);
     dataUnion.openId = openId;
     dataUnion.gameId = kGameId;
-    if (auto* config = ConfigInit::Instance.get()) {
+    if (auto* tables = GameTables::Current()) {
         // The last map row is not visited here: MapCount is the highest index, not a count.
-        for (int index = 0; index < config->MapCount(); ++index) {
-            auto row = config->GetMapConfigData(index);
-            if (row && row->lockType == 0) AddMap(index);
-        }
+        for (int index = 0; index < tables->MapCount(); ++index)
+            if (tables->MapOpenFromStart(index)) AddMap(index);
     }
     if (!Contains(dataUnion.roles, 0)) dataUnion.roles.push_back(0);
     if (!Contains(dataUnion.ships, 0)) dataUnion.ships.push_back(0);
@@ -168,14 +167,13 @@ void GameData::LoadDataMap(const std::string& serverStr) {
 
 void GameData::Compatibility() {
     if (!dataMap.weekData) dataMap.weekData.emplace();
-    auto* config = ConfigInit::Instance.get();
-    if (config && !config->FishConfigs().empty()) {
+    auto* tables = GameTables::Current();
+    if (tables && tables->HasFishRows()) {
         auto& bag = dataMap.unscaledFishes;
-        bag.erase(std::remove_if(bag.begin(), bag.end(),
-                                 [&](const std::shared_ptr<FishData>& f) {
-                                     return !f || !config->FishConfigs().Contains(f->id);
-                                 }),
-                  bag.end());
+        bag.erase(
+            std::remove_if(bag.begin(), bag.end(),
+                           [&](const std::shared_ptr<FishData>& f) { return !f || !tables->HasFish(f->id); }),
+            bag.end());
     } else if (!dataMap.unscaledFishes.empty()) {
         // Without a fish table every fish would look unknown; keep the bag rather than empty it.
         LogWarning("鱼配置表为空，跳过背包检查");
@@ -245,15 +243,15 @@ void GameData::CheckUnionData() {
         changed = true;
     }
 
-    auto* config = ConfigInit::Instance.get();
-    auto role = config ? config->GetRoleConfigData(dataUnion.roleId) : nullptr;
-    auto ship = config ? config->GetShipConfigData(dataUnion.shipId) : nullptr;
+    auto* tables = GameTables::Current();
+    auto role = tables ? tables->RoleBuff(dataUnion.roleId) : std::nullopt;
+    auto ship = tables ? tables->ShipBuff(dataUnion.shipId) : std::nullopt;
     if (role) {
         // Single precision on purpose: a buff of 0.53 gives 52, as it always has.
-        float product = role->buff * 100.0f;
+        float product = *role * 100.0f;
         dataMap.buff.roleBf = static_cast<int>(product);
         if (ship) {
-            float shipProduct = ship->buff * 100.0f;
+            float shipProduct = *ship * 100.0f;
             dataMap.buff.shipBf = static_cast<int>(shipProduct);
         }
     }
@@ -345,9 +343,8 @@ void GameData::AddFish(int fishId, bool needUnlockAlbums) {
 
 bool GameData::AddOneOfEachFish(GameConfig::FishType type) {
     if (FishCount() >= MaxBagCapacity()) return false;
-    if (auto* config = ConfigInit::Instance.get())
-        for (auto& [id, row] : config->FishConfigs())
-            if (row->type == static_cast<int>(type)) AddFish(id, true);
+    if (auto* tables = GameTables::Current())
+        for (int id : tables->FishOfType(static_cast<int>(type))) AddFish(id, true);
     return true;
 }
 

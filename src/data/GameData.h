@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "config/GameConfig.h"
 #include "data/DataMap.h"
 #include "data/DataUnion.h"
 
 namespace tl {
+
+// Declared with its values in config/GameConfig.h, above the save records.
+namespace GameConfig {
+enum class FishType;
+}
 
 class GameData {
 public:

@@ -6,8 +6,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Label.h"
+#include "frame/LangText.h"
 #include "frame/Tips.h"
-#include "localization/LocalInit.h"
 
 namespace tl {
 
@@ -65,8 +65,8 @@ void SaveAlert::Failed(bool isUnion, int err) {
     Tips* tips = Tips::single.get();
     if (!tips) return;  // tools and bare tests: the error line is all there is
     s.showing = true;
-    s.message = LocalInit::Text(ReasonKey(err));
-    tips->ShowDialog(s.message, Retry, nullptr, LocalInit::Text("reminder"), LocalInit::Text("retry"), "",
+    s.message = LangText::Get(ReasonKey(err), "存档保存失败 / Your progress could not be saved");
+    tips->ShowDialog(s.message, Retry, nullptr, LangText::Get("reminder", "提示"), LangText::Get("retry", "重试"), "",
                      false);
 }
 
