@@ -66,8 +66,8 @@ void SaveAlert::Failed(bool isUnion, int err) {
     if (!tips) return;  // tools and bare tests: the error line is all there is
     s.showing = true;
     s.message = LangText::Get(ReasonKey(err), "存档保存失败 / Your progress could not be saved");
-    tips->ShowDialog(s.message, Retry, nullptr, LangText::Get("reminder", "提示"), LangText::Get("retry", "重试"), "",
-                     false);
+    tips->ShowDialog(s.message, Retry, nullptr, LangText::Get("reminder", "提示"),
+                     LangText::Get("retry", "重试"), "", false);
 }
 
 void SaveAlert::Succeeded(bool isUnion) {

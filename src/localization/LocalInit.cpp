@@ -8,10 +8,10 @@
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
-#include "frame/LangText.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/crypto/Base64.h"
+#include "frame/LangText.h"
 #include "frame/TableText.h"
 #include "localization/Language.h"
 
