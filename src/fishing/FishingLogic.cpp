@@ -12,8 +12,8 @@
 #include "config/ILightConfig.h"
 #include "config/IRodConfig.h"
 #include "config/ISinkerConfig.h"
+#include "core/DockHud.h"
 #include "core/GameStatus.h"
-#include "customers/BaitView.h"
 #include "data/DataCenter.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
@@ -37,7 +37,6 @@
 #include "frame/Tips.h"
 #include "frame/ViewBase.h"
 #include "localization/LocalInit.h"
-#include "screens/MainView.h"
 
 namespace tl {
 
@@ -47,7 +46,7 @@ Ref<FishingLogic> FishingLogic::Instance;
 
 namespace {
 using FT = GameConfig::FishType;
-MainView* Main() { return MainView::Instance.get(); }
+DockHud* Main() { return DockHud::Instance.get(); }
 bool InAlbum(int id) {
     auto& albums = GameData::Single().Albums();
     return std::find(albums.begin(), albums.end(), id) != albums.end();
@@ -116,8 +115,8 @@ void FishingLogic::StartFishing() {
     }
     if (data.Bait() <= 0 && !data.IsBaitUnlimited) {
         Tips::Show(LocalInit::Text("insufficientbait"));
-        if (BaitView::Instance)
-            BaitView::Instance->Show();
+        if (auto* bait = ViewBase::Find("BaitView"))
+            bait->Show();
         else
             LogWarning("没有鱼饵界面");
         return;

@@ -112,10 +112,12 @@ void MainView::Reflect(Reflector& r) {
 void MainView::Awake() {
     ViewBase::Awake();
     Instance = this;
+    DockHud::Instance = this;
 }
 
 void MainView::OnDestroy() {
     if (Instance == this) Instance.Reset();
+    if (DockHud::Instance == this) DockHud::Instance.Reset();
     ViewBase::OnDestroy();
 }
 

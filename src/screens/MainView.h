@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DockHud.h"
 #include "engine/render/Sprite.h"
-#include "frame/ViewBase.h"
 
 namespace tl {
 
@@ -15,7 +15,7 @@ class Image;
 class CanvasGroup;
 class IArea;
 
-class MainView : public ViewBase {
+class MainView : public DockHud {
     TL_COMPONENT_TYPE(MainView)
 public:
     enum Action { None = 0, Fish = 1, Scrape = 2, Feed = 3, Help = 4 };
@@ -30,7 +30,7 @@ public:
 
     Ref<Node> mainPanel, fishPanel, leftAction, rightAction, moveTip, action;
     Ref<Image> actionIcon, leftArrow, rightArrow;
-    Ref<Label> tMaxDepth, tMaxFish, tDepth, tSinker, tCapAdCount, tSinkerTip, tVersion;
+    Ref<Label> tMaxDepth, tMaxFish, tDepth, tCapAdCount, tSinkerTip, tVersion;
     std::vector<SpritePtr> actions;
     Ref<Node> btnDoubleBag, feedWithAd;
     Ref<Node> deepTip, sinkerTip;
@@ -51,7 +51,7 @@ public:
 
     void Show() override;
     // The sea area panel placed with the area object reports here.
-    void SetArea(IArea* panel);
+    void SetArea(IArea* panel) override;
     void Hide() override;
     // The sea area's panel shows and hides with the dock view, so a screen that replaces the main
     // screen (the scraping station) is not covered by the area's buttons.
@@ -59,17 +59,17 @@ public:
     void HideWithoutAnim() override;
     // The HUD around the dock: the walker keeps the keys while it shows.
     bool TakesKeys() const override { return false; }
-    void RefreshUI();
-    void GoFishing(bool fishing);
-    void RefreshActionUI(int index);
-    void JustSetFeedIcon();
-    void ClickGoFishing();
-    void SetFishCount(int count, int maxCount);
-    void SetDepth(int dep, int maxDepth);
-    void SetSinker(int depth, int maxDepth);
-    void ShowDeepLightTip();
-    void ShowSinkerTip(bool show);
-    void RefreshRightDeep(int currentDepth);
+    void RefreshUI() override;
+    void GoFishing(bool fishing) override;
+    void RefreshActionUI(int index) override;
+    void JustSetFeedIcon() override;
+    void ClickGoFishing() override;
+    void SetFishCount(int count, int maxCount) override;
+    void SetDepth(int dep, int maxDepth) override;
+    void SetSinker(int depth, int maxDepth) override;
+    void ShowDeepLightTip() override;
+    void ShowSinkerTip(bool show) override;
+    void RefreshRightDeep(int currentDepth) override;
 
     void PressLeft(bool down);
     void PressRight(bool down);

@@ -9,10 +9,10 @@
 #include <filesystem>
 #include <sstream>
 
-#include "config/TableText.h"
 #include "engine/crypto/Hash.h"
 #include "engine/io/Files.h"
 #include "engine/pack/AssetPackage.h"
+#include "frame/TableText.h"
 #include "hotfix/AppConst.h"
 #include "support/EngineFixture.h"
 
