@@ -1,6 +1,0 @@
-# The cloud save end to end: tidelorn-cloud started by the test itself on 127.0.0.1, two headless runs.
-add_test(NAME cloud_e2e
-  COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/scripts/cloud_e2e.sh $<TARGET_FILE:tidelorn> $<TARGET_FILE:tidelorn-cloud>
-    ${PROJECT_SOURCE_DIR}/assets ${CMAKE_CURRENT_BINARY_DIR}/cloud-e2e ${CMAKE_CURRENT_SOURCE_DIR}/scripts
-    ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves)
-set_tests_properties(cloud_e2e PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" TIMEOUT 120)

@@ -1,0 +1,412 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+
+#include "core/CloudStart.h"
+#include "data/CloudUpload.h"
+#include "data/HttpManager.h"
+#include "data/SaveFiles.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Log.h"
+#include "engine/net/Http.h"
+#include "frame/Tips.h"
+#include "platform/DesktopLogin.h"
+#include "support/CloudServiceRunner.h"
+#include "support/GameFixture.h"
+#include "support/LoopbackServer.h"
+
+namespace tl {
+namespace {
+
+using test::CloudServiceRunner;
+
+class CloudTest : public test::GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        ask().Reset();
+        ask().SetSigningText(test::kTestSigningText);
+        ask().SetOpenId("abc");
+        CloudUpload::Reset();
+        ServerAsk::showRetry = [this](const std::string& message, std::function<void()> retry) {
+            dialogs.push_back(message);
+            retryAction = std::move(retry);
+        };
+    }
+    void TearDown() override {
+        ServerAsk::showRetry = nullptr;
+        CloudUpload::Reset();
+        GameTest::TearDown();
+        ask().Reset();
+    }
+    static ServerAsk& ask() { return ServerAsk::Single(); }
+    static bool NetIdle() { return Http::Pending() == 0 && HttpManager::Queued() == 0; }
+    // Runs frames until every request has ended (and the callbacks ran).
+    void Settle() {
+        Frames(1);
+        EXPECT_TRUE(test::FramesUntil([] { return NetIdle(); }));
+        Frames(1);
+    }
+    std::optional<std::string> Read(int area, bool isUnion) {
+        std::optional<std::string> got;
+        ask().GetData(
+            area, [&](const std::string& text) { got = text; }, isUnion);
+        Settle();
+        return got;
+    }
+
+    std::vector<std::string> dialogs;
+    std::function<void()> retryAction;
+};
+
+TEST_F(CloudTest, RequestIdsDigestsAndTheSignedBody) {
+    struct Case {
+        int area;
+        bool isUnion;
+        const char* id;
+    } ids[] = {{0, false, "tidelorn+abc"},
+               {2, false, "tidelorn+abc+2"},
+               {0, true, "tidelorn+abc+union"},
+               {3, true, "tidelorn+abc+union"}};
+    for (auto& c : ids) EXPECT_EQ(ask().RequestId(c.area, c.isUnion), c.id);
+
+    EXPECT_EQ(ServerAsk::MD5(""), "");
+    EXPECT_EQ(ServerAsk::MD5("abc"), "900150983cd24fb0d6963f7d28e17f72");
+    std::string fish = ServerAsk::MD5("鱼");
+    EXPECT_EQ(fish.size(), 32u);
+    EXPECT_EQ(fish.find_first_not_of("0123456789abcdef"), std::string::npos);
+
+    Clock::SetFixed(*Clock::ParseIso("2026-12-24T10:00:00"));
+    std::string body = ask().ReqJson(R"({"a":"\"x\""})", 2, false);
+    const int64_t now = Clock::UnixMillis();
+    Clock::ClearFixed();
+    auto req = CloudRecords::ReadReq(body);
+    ASSERT_TRUE(req);
+    EXPECT_EQ(req->timestamp, now);
+    EXPECT_EQ(body.rfind(R"({"openid":"tidelorn+abc+2","timestamp":)", 0), 0u) << body;
+    EXPECT_NE(body.find(R"(,"sign":")"), std::string::npos);
+    EXPECT_EQ(req->data, R"({"a":"\"x\""})");
+    std::string inner = ServerAsk::MD5(std::string("tidelorn+abc+2") + test::kTestSigningText);
+    EXPECT_EQ(req->sign, ServerAsk::MD5("tidelorn+abc+2" + std::to_string(req->timestamp) + inner));
+    EXPECT_EQ(body.find(test::kTestSigningText), std::string::npos);
+}
+
+TEST_F(CloudTest, SetServerAPIChoosesTheFirstGroupHoldingThePlayersNumber) {
+    auto config = [](uint32_t modnum) {
+        RspConfigData c;
+        c.modnum = modnum;
+        c.groupsInfo = {{1, {1, 2}, {"http://a"}}, {2, {5, 97}, {"http://b"}}, {3, {5}, {"http://c"}}};
+        return c;
+    };
+    struct Case {
+        const char* id;
+        uint32_t modnum;
+        const char* api;
+    } cases[] = {
+        {"player7", 10, "http://b"},   // '7' is 55, 55 % 10 = 5
+        {"player3", 10, "http://a"},   // '3' is 51
+        {"a", 0, "http://b"},          // modnum 0 uses the value itself: 'a' is 97
+        {"player9", 10, "unchanged"},  // no group holds 7
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        ask().ApiUrl = "unchanged";
+        ask().configData = config(c.modnum);
+        ask().SetOpenId(c.id);
+        ask().SetServerAPI();
+        EXPECT_EQ(ask().ApiUrl, c.api);
+    }
+    ask().configData.reset();
+    ask().SetServerAPI();
+    EXPECT_EQ(ask().ApiUrl, "unchanged");
+}
+
+TEST_F(CloudTest, WithTheCloudOffEveryCallAnswersAtOnceAndSendsNothing) {
+    ask().SERVER_OPEN = false;
+    ask().cfgUrls = {"http://127.0.0.1:9/config"};
+    ask().ApiUrl = "http://127.0.0.1:9/api";
+    int calls = 0;
+    std::string text = "unset";
+    ask().GetConfigUrl([&] { ++calls; }, [&](const std::string&) { ADD_FAILURE(); });
+    ask().GetData(
+        0, [&](const std::string& t) { text = t, ++calls; }, true);
+    ask().UpdateData(
+        "{}", 0, [&] { ++calls; }, false);
+    CloudUpload::Saved("{}", 0, false);
+    EXPECT_EQ(calls, 3);
+    EXPECT_EQ(text, "");
+    EXPECT_TRUE(NetIdle());
+    EXPECT_EQ(HttpManager::Queued(), 0u);
+    // The cloud on without configuration addresses: the fetch is skipped too.
+    ask().SERVER_OPEN = true;
+    ask().cfgUrls.clear();
+    ask().GetConfigUrl([&] { ++calls; }, nullptr);
+    EXPECT_EQ(calls, 4);
+    EXPECT_TRUE(NetIdle());
+}
+
+TEST_F(CloudTest, AConfigurationThatDoesNotParseFailsOnlyWhenNoneWasReadBefore) {
+    test::LoopbackServer server;
+    server.server.Get("/good", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content(R"({"modnum":10,"groupsInfo":[],"OAuth":["https://o1"],"ranking":["https://r1"]})",
+                      "application/json");
+    });
+    server.server.Get(
+        "/bad", [](const httplib::Request&, httplib::Response& r) { r.set_content("<html>", "text/html"); });
+    server.Start();
+    std::vector<std::string> outcome;
+    auto fetch = [&](const std::string& path) {
+        ask().cfgUrls = {server.Url(path)};
+        ask().GetConfigUrl([&] { outcome.push_back("ok"); },
+                           [&](const std::string& e) { outcome.push_back(e); });
+        Settle();
+    };
+    fetch("/bad");
+    fetch("/good");
+    EXPECT_EQ(ask().OAuthUrl, "https://o1");
+    EXPECT_EQ(ask().RankUrl, "https://r1");
+    fetch("/bad");
+    EXPECT_EQ(outcome, (std::vector<std::string>{"服务器配置解析错误(1)", "ok", "ok"}));
+    EXPECT_EQ(ask().configData->modnum, 10u);
+}
+
+TEST_F(CloudTest, HttpManagerStartsOneQueuedRequestAFrameAndEndsEachInOneCallback) {
+    test::LoopbackServer server;
+    server.server.Post("/echo", [](const httplib::Request& q, httplib::Response& r) {
+        r.set_content(q.get_header_value("X-Kind") + ":" + q.body, "text/plain");
+    });
+    server.server.Get("/fail", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+    server.Start();
+    std::vector<std::string> ends;
+    auto make = [&](const std::string& path, HttpManager::HttpType type, const std::string& body) {
+        auto http = std::make_shared<HttpManager::HttpBase>();
+        http->url = server.Url(path);
+        http->httpType = type;
+        http->data = body;
+        http->headers["X-Kind"] = "fish";
+        http->onComplete = [&ends](const std::string& text) { ends.push_back("ok " + text); };
+        http->onError = [&ends](const std::string& error) { ends.push_back("error " + error); };
+        HttpManager::Request(http);
+    };
+    make("/echo", HttpManager::POST, "鱼");
+    make("/fail", HttpManager::GET, "ignored");
+    make("/echo", HttpManager::POST, "");
+    EXPECT_EQ(HttpManager::Queued(), 3u);
+    Frames(1);
+    EXPECT_EQ(HttpManager::Queued(), 2u);
+    Frames(1);
+    EXPECT_EQ(HttpManager::Queued(), 1u);
+    Settle();
+    std::sort(ends.begin(), ends.end());
+    EXPECT_EQ(ends,
+              (std::vector<std::string>{"error " + server.Url("/fail") + " answered with HTTP status 500",
+                                        "ok fish:", "ok fish:鱼"}));
+}
+
+TEST_F(CloudTest, RecordsGoToTheServiceAndComeBack) {
+    CloudServiceRunner service("roundtrip");
+    ask().ApiUrl = service.Url("/api");
+    bool stored = false;
+    ask().UpdateData(R"({"money":7})", 2, [&] { stored = true; }, false);
+    ask().UpdateData(R"({"roles":[0,3]})", 2, nullptr, true);
+    Settle();
+    EXPECT_TRUE(stored);
+    EXPECT_EQ(Read(2, false), R"({"money":7})");
+    EXPECT_EQ(Read(0, true), R"({"roles":[0,3]})");
+    EXPECT_EQ(Read(1, false), "");
+    EXPECT_TRUE(dialogs.empty());
+}
+
+TEST_F(CloudTest, ReadFailuresShowTheRetryDialogAndNeverAnEmptyRecord) {
+    CloudServiceRunner service("faults");
+    test::LoopbackServer fake;
+    fake.server.Post("/slow", [](const httplib::Request&, httplib::Response& r) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        r.set_content(R"({"ret":0,"msg":""})", "application/json");
+    });
+    fake.server.Post("/500", [](const httplib::Request&, httplib::Response& r) { r.status = 500; });
+    fake.server.Post("/garbage", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content("ok!", "text/plain");
+    });
+    fake.server.Post("/badrecord", [](const httplib::Request&, httplib::Response& r) {
+        r.set_content(R"({"ret":0,"msg":"{broken"})", "application/json");
+    });
+    fake.Start();
+    test::LoopbackServer closed;
+    closed.Start();
+    const std::string refused = closed.Url("/api");
+    closed.Stop();
+    ask().requestTimeout = 1;
+    const std::string prefix = "获取云端存档失败，请重试!\n错误代码: ";
+    struct Case {
+        std::string name, api, signingText, dialogPart;
+    } cases[] = {
+        {"refused", refused, test::kTestSigningText, "failed"},
+        {"timeout", fake.Url("/slow"), test::kTestSigningText, "did not answer within 1 s"},
+        {"HTTP 500", fake.Url("/500"), test::kTestSigningText, "HTTP status 500"},
+        {"not JSON", fake.Url("/garbage"), test::kTestSigningText, "应答无法解析"},
+        {"broken record", fake.Url("/badrecord"), test::kTestSigningText, "云端存档损坏"},
+        {"wrong signature", service.Url("/api"), "0123456789", "2"},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs.clear();
+        ask().ApiUrl = c.api;
+        ask().SetSigningText(c.signingText);
+        LogCapture log;
+        auto got = Read(0, true);
+        EXPECT_FALSE(got) << "success ran with '" << got.value_or("") << "'";
+        ASSERT_EQ(dialogs.size(), 1u);
+        EXPECT_EQ(dialogs[0].rfind(prefix, 0), 0u) << dialogs[0];
+        EXPECT_NE(dialogs[0].find(c.dialogPart), std::string::npos) << dialogs[0];
+        EXPECT_GT(log.Count(LogLevel::Error), 0u);
+    }
+    // The dialog's retry repeats the read; with the right signing text it now succeeds.
+    std::optional<std::string> got;
+    ask().GetData(
+        0, [&](const std::string& t) { got = t; }, true);
+    Settle();
+    ask().SetSigningText(test::kTestSigningText);
+    retryAction();
+    Settle();
+    EXPECT_EQ(got, "");
+}
+
+TEST_F(CloudTest, UploadsAreCoalescedAndTheLatestTextWins) {
+    CloudServiceRunner service("coalesce");
+    ask().ApiUrl = service.Url("/api");
+    LogCapture log;
+    size_t mostInFlight = 0;
+    for (int i = 1; i <= 5; ++i) {
+        CloudUpload::Saved(R"({"money":)" + std::to_string(i) + "}", 0, false);
+        mostInFlight = std::max(mostInFlight, Http::Pending() + HttpManager::Queued());
+        Frames(1);
+    }
+    CloudUpload::Saved(R"({"roles":[0]})", 0, true);
+    EXPECT_TRUE(CloudUpload::Busy());
+    ASSERT_TRUE(test::FramesUntil([] { return !CloudUpload::Busy(); }));
+    EXPECT_LE(mostInFlight, 1u);
+    EXPECT_EQ(service.store.Get("tidelorn+abc")->data, R"({"money":5})");
+    EXPECT_EQ(service.store.Get("tidelorn+abc+union")->data, R"({"roles":[0]})");
+    size_t posts = 0;
+    for (auto& line : log.lines()) posts += line.text.rfind("UpdateData [POST]", 0) == 0;
+    EXPECT_LE(posts, 3u) << "the first area text, the latest one, and the shared record";
+    // The same text again is not sent again.
+    CloudUpload::Saved(R"({"money":5})", 0, false);
+    EXPECT_FALSE(CloudUpload::Busy());
+}
+
+// Two uploads fail while the network is down: one dialog, and its one retry repeats both.
+TEST_F(CloudTest, FailuresWhileTheRetryDialogIsOpenShareIt) {
+    ServerAsk::showRetry = nullptr;
+    Node* root = Node::Create("Tips");
+    Node* dialog = Node::Create("Dialog", root);
+    dialog->SetActive(false);
+    auto* tips = root->AddComponent<Tips>();
+    tips->dialogObj = dialog;
+    test::LoopbackServer closed;
+    closed.Start();
+    ask().ApiUrl = closed.Url("/api");
+    closed.Stop();
+    CloudUpload::Saved(R"({"money":1})", 0, false);
+    CloudUpload::Saved(R"({"roles":[0]})", 0, true);
+    Settle();
+    EXPECT_TRUE(dialog->activeSelf());
+
+    CloudServiceRunner service("shared-dialog");
+    ask().ApiUrl = service.Url("/api");
+    tips->OnClickOk();
+    Settle();
+    EXPECT_FALSE(CloudUpload::Busy());
+    EXPECT_EQ(service.store.Get("tidelorn+abc")->data, R"({"money":1})");
+    EXPECT_EQ(service.store.Get("tidelorn+abc+union")->data, R"({"roles":[0]})");
+}
+
+TEST_F(CloudTest, QuitSendsWhatIsNotUploadedYetAndWaitsForIt) {
+    CloudServiceRunner service("quit");
+    CloudUpload::FlushOnQuit(0);  // nothing saved: returns at once
+    ask().ApiUrl = service.Url("/api");
+    CloudUpload::Saved(R"({"money":11})", 1, false);
+    CloudUpload::FlushOnQuit();
+    EXPECT_FALSE(CloudUpload::Busy());
+    ASSERT_TRUE(service.store.Get("tidelorn+abc+1"));
+    EXPECT_EQ(service.store.Get("tidelorn+abc+1")->data, R"({"money":11})");
+}
+
+TEST_F(CloudTest, ACloudRecordThatReplacesADifferentLocalFileKeepsItAside) {
+    LoadTables(0);
+    ask().SetOpenId("local");
+    auto& dc = DataCenter::Instance();
+    const std::string file = SaveFiles::UnionFile("local");
+    const std::string localText = R"({"roles":[0,4],"ships":[0]})";
+    dc.SaveFileData(file, localText, true);
+    auto aside = [&] {
+        std::string name;
+        for (auto& e : std::filesystem::directory_iterator(dir_))
+            if (e.path().filename().string().rfind(file + ".replaced-", 0) == 0)
+                name = e.path().filename().string();
+        return name;
+    };
+    GameData::Single().LoadDataUnion(localText);
+    EXPECT_EQ(aside(), "") << "the same text replaces nothing";
+    EXPECT_TRUE(dc.IsFileExist(file));
+
+    GameData::Single().LoadDataUnion(R"({"roles":[0,2],"ships":[0]})");
+    EXPECT_EQ(GameData::Single().Roles(), (std::vector<int>{0, 2}));
+    ASSERT_NE(aside(), "");
+    EXPECT_EQ(dc.LoadFileData(aside(), true), localText);
+    EXPECT_EQ(dc.LoadFileData(file, true), localText) << "the file itself changes with the next save";
+}
+
+// A cloud channel from the start: the configuration fails three times (three dialogs, each retry
+// starts over), then the login stand-in gives the id, the records come from the service and the
+// game scene is entered with save files named after that id.
+TEST_F(CloudTest, ACloudChannelRetriesTheConfigurationThenLogsInAndEnters) {
+    SceneManager::SetBuildList({"Start", "VavivudAzori"});
+    WriteAsset("scenes/Start.json", R"({"roots": [{"name": "Main Camera"}]})");
+    WriteAsset("scenes/VavivudAzori.json", R"({"roots": [{"name": "Dock"}]})");
+    WriteAsset("areas/Scene_0.json", R"({"name": "Scene_0"})");
+    SceneManager::LoadSceneNow("Start");
+    LoadTables(0);
+    CloudServiceRunner service("channel");
+    std::atomic<int> configCalls{0};
+    test::LoopbackServer configServer;
+    configServer.server.Get("/config", [&](const httplib::Request&, httplib::Response& r) {
+        if (++configCalls <= 3) {
+            r.status = 503;
+            return;
+        }
+        r.set_content(service.service->ConfigDocument(), "application/json");
+    });
+    configServer.Start();
+    ask().cfgUrls = {configServer.Url("/config")};
+    const std::string playerId = DesktopLogin::PlayerId();
+    // The service already holds this player's progress.
+    ask().SetOpenId(playerId);
+    ask().ApiUrl = service.Url("/api");
+    ask().UpdateData(R"({"money":321,"maxDepth":40})", 0, nullptr, false);
+    Settle();
+    ask().ApiUrl.clear();
+
+    auto* variant = Node::Create("Login")->AddComponent<StartWechat>();
+    Ref<StartWechat> ref(variant);
+    variant->StartLogin(nullptr);
+    for (int shown = 1; shown <= 3; ++shown) {
+        ASSERT_TRUE(test::FramesUntil([&] { return dialogs.size() == size_t(shown); })) << shown;
+        EXPECT_EQ(dialogs.back(), configServer.Url("/config") + " answered with HTTP status 503");
+        EXPECT_NE(ref->progress.text, "开始登录...");
+        retryAction();
+    }
+    ASSERT_TRUE(test::FramesUntil([&] { return SceneManager::ActiveScene().name == "VavivudAzori"; }));
+    EXPECT_EQ(dialogs.size(), 3u);
+    EXPECT_EQ(configCalls.load(), 4);
+    EXPECT_EQ(ask().OpenId(), playerId);
+    EXPECT_EQ(ask().ApiUrl, service.Url("/api"));
+    EXPECT_EQ(GameData::Single().Money(), 321);
+    EXPECT_EQ(GameData::Single().dataPath, SaveFiles::AreaFile(playerId, 0));
+    EXPECT_EQ(GameData::Single().dataUnionPath, SaveFiles::UnionFile(playerId));
+    EXPECT_EQ(DesktopLogin::PlayerId(), playerId) << "the stand-in keeps its id";
+}
+
+}  // namespace
+}  // namespace tl
