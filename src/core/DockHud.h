@@ -30,6 +30,10 @@ public:
     virtual void ShowDeepLightTip() = 0;
     virtual void ShowSinkerTip(bool show) = 0;
     virtual void RefreshRightDeep(int currentDepth) = 0;
+    // The deepest depth the gauge reads this run; the marks relabel to a third of it each.
+    virtual void SetGaugeDepth(float depth) = 0;
+    // "Blocked — steer away" while a wall holds the hook.
+    virtual void ShowBlockedTip(bool show) = 0;
 };
 
 }  // namespace tl

@@ -8,6 +8,7 @@
 #include "data/CloudUpload.h"
 #include "data/DataCenter.h"
 #include "data/GameTables.h"
+#include "data/SaveAlert.h"
 #include "data/SaveFiles.h"
 #include "data/SaveJson.h"
 #include "data/ServerAsk.h"
@@ -59,6 +60,16 @@ void KeepReplacedLocal(const std::string& fileName, const std::string& local, co
     std::string aside = DataCenter::Instance().SetAside(fileName, "replaced", true);
     if (aside.empty()) return;
     LogWarning("云端存档替换了本地存档 " + fileName + "，本地存档另存为 " + aside);
+}
+
+// The local save is newer than the cloud's copy when its upload never finished (the pending marker):
+// it is kept and uploaded. Without the marker the cloud copy wins (progress made on another device).
+bool KeepsLocal(const std::string& local, const std::string& server, int area, bool isUnion) {
+    if (local.empty() || server.empty() || local == server || !CloudUpload::Pending(area, isUnion))
+        return false;
+    LogWarning(std::string(isUnion ? "互通数据" : "海域数据") +
+               "：本地存档有未上传的更改，保留本地存档并上传");
+    return true;
 }
 
 }  // namespace
@@ -113,8 +124,10 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
     const std::string& openId = ServerAsk::Single().OpenId();
     dataUnionPath = SaveFiles::UnionFile(openId);
     std::string local = ReadLocal(dataUnionPath);
-    dataUnion = Choose<DataUnion>(local, serverStr, SaveJson::ReadUnion, "互通数据");
-    KeepReplacedLocal(dataUnionPath, local, serverStr);
+    bool keepLocal = KeepsLocal(local, serverStr, area_, true);
+    const std::string& server = keepLocal ? std::string() : serverStr;
+    dataUnion = Choose<DataUnion>(local, server, SaveJson::ReadUnion, "互通数据");
+    KeepReplacedLocal(dataUnionPath, local, server);
     dataUnion.openId = openId;
     dataUnion.gameId = kGameId;
     if (auto* tables = GameTables::Current()) {
@@ -125,6 +138,8 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
     if (!Contains(dataUnion.roles, 0)) dataUnion.roles.push_back(0);
     if (!Contains(dataUnion.ships, 0)) dataUnion.ships.push_back(0);
     LogInfo("互通数据：" + SaveJson::Write(dataUnion));
+    if (!local.empty() && CloudUpload::Pending(area_, true))
+        CloudUpload::Saved(SaveJson::Write(dataUnion), area_, true);
 }
 
 void GameData::LoadDataMap(const std::string& serverStr) {
@@ -133,8 +148,10 @@ void GameData::LoadDataMap(const std::string& serverStr) {
     std::string local = ReadLocal(dataPath);
     LogInfo("本地地图数据：" + local);
     LogInfo("服务地图器数据：" + serverStr);
-    dataMap = Choose<DataMap>(local, serverStr, SaveJson::ReadMap, "海域数据");
-    KeepReplacedLocal(dataPath, local, serverStr);
+    bool keepLocal = KeepsLocal(local, serverStr, area_, false);
+    const std::string& server = keepLocal ? std::string() : serverStr;
+    dataMap = Choose<DataMap>(local, server, SaveJson::ReadMap, "海域数据");
+    KeepReplacedLocal(dataPath, local, server);
     dataMap.openId = openId;
     dataMap.gameId = kGameId;
     Compatibility();
@@ -144,6 +161,8 @@ void GameData::LoadDataMap(const std::string& serverStr) {
     CheckBaitTime();
     CheckUnionData();
     LogInfo("数据处理完成！");
+    if (!local.empty() && CloudUpload::Pending(area_, false))
+        CloudUpload::Saved(SaveJson::Write(dataMap), area_, false);
 }
 
 void GameData::Compatibility() {
@@ -259,8 +278,13 @@ void GameData::SaveUnion() {
         return;
     }
     LogInfo("保存互通数据……");
-    DataCenter::Instance().SaveFileData(dataUnionPath, json, true);
-    DataCenter::Instance().PrefsSave();
+    auto& store = DataCenter::Instance();
+    CloudUpload::Saving(area_, true);
+    if (store.SaveFileData(dataUnionPath, json, true))
+        SaveAlert::Succeeded(true);
+    else
+        SaveAlert::Failed(true, store.lastWriteError);
+    store.PrefsSave();
     CloudUpload::Saved(json, area_, true);
 }
 
@@ -272,12 +296,34 @@ void GameData::SaveData() {
         return;
     }
     LogInfo("保存海域数据……");
-    DataCenter::Instance().SaveFileData(dataPath, json, true);
-    DataCenter::Instance().PrefsSave();
+    auto& store = DataCenter::Instance();
+    CloudUpload::Saving(area_, false);
+    if (store.SaveFileData(dataPath, json, true))
+        SaveAlert::Succeeded(false);
+    else
+        SaveAlert::Failed(false, store.lastWriteError);
+    store.PrefsSave();
     CloudUpload::Saved(json, area_, false);
 }
 
+namespace {
+std::string RewardDueKey(int area) { return "custRewardDue_" + std::to_string(area); }
+}  // namespace
+
+int GameData::CustRewardDue() const { return DataCenter::Instance().GetInt(RewardDueKey(area_), 0); }
+
+void GameData::SetCustRewardDue(int sortId) {
+    auto& prefs = DataCenter::Instance();
+    if (sortId > 0) {
+        prefs.SetInt(RewardDueKey(area_), sortId);
+        prefs.PrefsSave();
+    } else if (prefs.HasKey(RewardDueKey(area_))) {
+        prefs.DeleteKey(RewardDueKey(area_));  // committed with the save that changes the customer
+    }
+}
+
 void GameData::DeleteData() {
+    SetCustRewardDue(0);
     dataUnion = DataUnion{};
     dataMap = DataMap{};
     // Create the member records now: AddMoney and the festival screens need them before the next load.

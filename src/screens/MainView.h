@@ -23,7 +23,11 @@ public:
     static constexpr int kBagBase = 10;
     static constexpr int kBagEnlargements = 4;
     static constexpr int kBagMax = 50;
-    static constexpr float kGaugeDepth = 1500;
+    // The gauge reads from the surface to the deepest the hook can go this run (sinker and line);
+    // before a run sets it, to the first rod's line.
+    static constexpr float kGaugeDepth = 35;
+    static constexpr int kGaugeMarks = 3;
+    static constexpr float kGaugeHeight = 588;  // the fill's height inside the gauge's frame
     static constexpr float kActionScaleTime = 0.2f;
 
     static Ref<MainView> Instance;
@@ -36,6 +40,9 @@ public:
     Ref<Node> deepTip, sinkerTip;
     Ref<Image> rightSlider;  // a filled image: the gauge's fill amount
     std::vector<Ref<CanvasGroup>> rightGroups;
+    std::vector<Ref<Label>> rightLabels;  // the marks' depths
+    Ref<Node> gaugeMarker;                // where the hook is on the gauge
+    Ref<Node> blockedTip;                 // "Blocked — steer away" while a wall holds the hook
     // The run's counters and gauge: they fade in over the first metres, while the dock is still in
     // view under them, and stay once shown.
     std::vector<Ref<CanvasGroup>> surfaceGroups;
@@ -70,6 +77,8 @@ public:
     void ShowDeepLightTip() override;
     void ShowSinkerTip(bool show) override;
     void RefreshRightDeep(int currentDepth) override;
+    void SetGaugeDepth(float depth) override;
+    void ShowBlockedTip(bool show) override;
 
     void PressLeft(bool down);
     void PressRight(bool down);
@@ -94,8 +103,9 @@ public:
     static std::string CapAdText(int bagCapacity);
     static bool DoubleBagShown(int bagCapacity) { return bagCapacity < kBagMax; }
     static std::string MaxDepthText(const std::string& caption, int depth);
-    static float GaugeValue(int depth);
-    static float MarkAlpha(int mark, int depth);  // mark 0, 1, 2: 500, 1000, 1500 m
+    static float GaugeValue(int depth, float gaugeDepth);
+    static int MarkDepth(int mark, float gaugeDepth);  // mark 0, 1, 2: a third, two thirds, the bottom
+    static float MarkAlpha(int mark, int depth, float gaugeDepth);
     static float SurfaceAlpha(int depth);
 
     // Whether the debug buttons (+ Fish, Clear fish, Clear meat) show: only when the game is started
@@ -106,6 +116,7 @@ private:
     void SetAreaPanel(bool shown);
     void SetArrow(const Ref<Image>& arrow, bool down);
     bool Busy() const;
+    float gaugeDepth_ = kGaugeDepth;
 };
 
 }  // namespace tl

@@ -119,11 +119,14 @@ TEST_F(CloudServiceTest, ServesOverHttpWithABodyLimitAndAConfigurationForEveryPl
 TEST_F(CloudServiceTest, RecordsAndUsedSignaturesSurviveARestart) {
     const std::string body = CloudServiceRunner::Signed("tidelorn+z", kNow, R"({"k":1})");
     ASSERT_EQ(Call("TCset", body).ret, 0);
-    cloud::CloudStore reopened;
-    ASSERT_TRUE(reopened.Open(runner->db, nullptr));
-    EXPECT_EQ(reopened.Get("tidelorn+z")->data, R"({"k":1})");
-    std::string sign = CloudRecords::ReadReq(body)->sign;
-    EXPECT_FALSE(reopened.FirstUse(sign, kNow, kNow - 20 * kMinute)) << "a restart must not reopen a replay";
+    auto reopened = cloud::CloudStore::Open(runner->db, nullptr);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->Get("tidelorn+z")->data, R"({"k":1})");
+    cloud::StoreOp replay{cloud::StoreOp::Put, "tidelorn+z", CloudRecords::ReadReq(body)->sign, R"({"k":2})",
+                          kNow};
+    EXPECT_EQ(reopened->Apply({replay})[0].status, cloud::StoreResult::Replayed)
+        << "a restart must not reopen a replay";
+    EXPECT_EQ(reopened->Get("tidelorn+z")->data, R"({"k":1})");
 }
 
 }  // namespace
