@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -20,6 +21,9 @@ public:
     // Starts TL_CLOUD_BINARY with `args`; its output goes to `logBase`.out and .err.
     CloudProcess(const std::vector<std::string>& args, const std::string& logBase)
         : out_(logBase + ".out"), err_(logBase + ".err") {
+        // A log left by an earlier process must not be taken for this one's.
+        std::remove(out_.c_str());
+        std::remove(err_.c_str());
         pid_ = fork();
         if (pid_ == 0) {
             int o = open(out_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);

@@ -334,6 +334,28 @@ TEST_F(CloudTest, QuitSendsWhatIsNotUploadedYetAndWaitsForIt) {
     EXPECT_EQ(service.store.Get("tidelorn+abc+1")->data, R"({"money":11})");
 }
 
+// A hidden web page may get no further frame: leaving sends at once what waits, then the answers still
+// come back while the program lives.
+TEST_F(CloudTest, LeavingSendsWhatIsNotUploadedYetAtOnce) {
+    CloudServiceRunner service("leave");
+    ask().ApiUrl = service.Url("/api");
+    EXPECT_EQ(CloudUpload::FlushOnLeave(), 0) << "nothing saved";
+    CloudUpload::Saved(R"({"money":7})", 2, false);
+    EXPECT_EQ(HttpManager::Queued(), 1u) << "normally the request starts in the next frame";
+    EXPECT_EQ(CloudUpload::FlushOnLeave(), 1);
+    EXPECT_EQ(HttpManager::Queued(), 0u);
+    EXPECT_GE(Http::Pending(), 1u) << "sent without a frame";
+    ASSERT_TRUE(test::FramesUntil([] { return !CloudUpload::Busy(); }));
+    ASSERT_TRUE(service.store.Get("tidelorn+abc+2"));
+    EXPECT_EQ(service.store.Get("tidelorn+abc+2")->data, R"({"money":7})");
+    EXPECT_EQ(CloudUpload::FlushOnLeave(), 0) << "everything confirmed";
+    Settle();
+    // Afterwards requests wait for the frame again.
+    CloudUpload::Saved(R"({"money":8})", 2, false);
+    EXPECT_EQ(HttpManager::Queued(), 1u);
+    Settle();
+}
+
 TEST_F(CloudTest, ACloudRecordThatReplacesADifferentLocalFileKeepsItAside) {
     LoadTables(0);
     ask().SetOpenId("local");
