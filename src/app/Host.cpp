@@ -112,6 +112,8 @@ void NoteFirstDockFrame() {
 }
 
 int RunWindow(const HostOptions& o) {
+    // For the frame measures (bench/window_run.py): a line for every frame shown.
+    const bool frameStats = std::getenv("TL_FRAME_STATS") != nullptr;
     const double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     long long frame = 0;
@@ -123,7 +125,10 @@ int RunWindow(const HostOptions& o) {
         ++frame;
         bool lastFrame = o.frames >= 0 && frame >= o.frames;
         if (lastFrame && !o.screenshot.empty()) Graphics::SaveScreenshot(o.screenshot);
+        uint64_t shown = Graphics::framesPresented();
         Graphics::Present();
+        if (frameStats && Graphics::framesPresented() != shown)
+            std::fprintf(stderr, "frames presented: %llu\n", (unsigned long long)Graphics::framesPresented());
         NoteFirstDockFrame();
         if (lastFrame) break;
         WaitForNextFrame(start, freq);
