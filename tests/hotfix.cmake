@@ -1,6 +1,9 @@
 # The hot-update suite serves packages from a loopback cpp-httplib server.
 if(TARGET test_game_hotfix)
   target_link_libraries(test_game_hotfix PRIVATE PkgConfig::HTTPLIB)
+  # The publishing tests run "tidelorn assets pack" itself.
+  target_compile_definitions(test_game_hotfix PRIVATE TL_PROGRAM="$<TARGET_FILE:tidelorn>")
+  add_dependencies(test_game_hotfix tidelorn)
 endif()
 # Publishing with "tidelorn assets pack" and picking the update up in headless starts, against a
 # static server the test starts on 127.0.0.1.

@@ -1,6 +1,8 @@
 // "tidelorn content check": loads every table of every sea area with the real ConfigInit, the
-// language table with the real LocalInit, every prefab and scene, and checks each resource path,
-// language key and table rule the game relies on. One line per problem; exit code 1 when any.
+// language table with the real LocalInit, every prefab and scene, decodes every picture and sound, and
+// checks each resource path, language key and table rule the game relies on. One line per problem;
+// exit code 1 when any. What it checks is what the asset store serves: with packages registered
+// ("tidelorn assets pack"), the shipped assets with the packages' files laid over them.
 //
 // Prefab paths are required per family (prefab/fishswim, prefab/customer, ...) once that family's
 // folder holds an object file, so a family that is being built is held to completeness without failing the
@@ -15,15 +17,18 @@
 #include <string>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "app/Commands.h"
+#include "app/ContentCheck.h"
 #include "app/FishingContentCheck.h"
 #include "app/GameContentCheck.h"
 #include "app/ScrapeContentCheck.h"
 #include "config/ConfigInit.h"
 #include "config/GameConfig.h"
-#include "config/TableText.h"
 #include "core/AreaManager.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -34,12 +39,11 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
+#include "frame/TableText.h"
 #include "localization/LocalInit.h"
 
 namespace tl {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Keys the screens and rules look up by name (formatted keys and table names are added per row).
 const char* const kFixedKeys[] = {"loadingconfiguration",
@@ -186,7 +190,7 @@ void FindMuteControls(Node* node, const std::string& path, std::vector<std::stri
         bool tints = graphic && !catcher && control->pressedColor != control->normalColor;
         if (!catcher && !tints && control->pressScale >= 1) out.push_back(path + " shows no press");
         if (!control->clickSound.empty() &&
-            !AssetStore::Find("sound/sfx/" + control->clickSound, {".wav", ".ogg"}))
+            !AssetStore::Exists("sound/sfx/" + control->clickSound, {".wav", ".ogg"}))
             out.push_back(path + " plays sound " + control->clickSound + ", which does not exist");
     }
     for (size_t i = 0; i < node->childCount(); ++i) {
@@ -209,10 +213,59 @@ std::vector<std::string> DeadButtons(Node* root) {
     return out;
 }
 
+// "prefab/ui/MainView.json: line 1, column 22: not valid JSON (syntax error while parsing ...)";
+// empty when the text parses.
+std::string JsonProblem(const std::string& file, const std::string& text) {
+    try {
+        [[maybe_unused]] auto parsed = nlohmann::json::parse(text, nullptr, true, true);
+        return "";
+    } catch (const nlohmann::json::exception& e) {
+        std::string what = e.what();
+        static const std::regex at("parse error at (line \\d+, column \\d+): (.*)");
+        std::smatch m;
+        if (std::regex_search(what, m, at))
+            return file + ": " + m[1].str() + ": not valid JSON (" + m[2].str() + ")";
+        return file + ": not valid JSON (" + what + ")";
+    }
+}
+
+// Every picture and sound file decodes, a picture within the size a player's device is asked to hold,
+// and every prefab and scene file parses. Each is named by its file, so a broken one in an update is
+// told apart from the prefabs it breaks.
+void CheckFiles(std::vector<std::string>& problems) {
+    for (const auto& file : AssetStore::ListFiles("")) {
+        auto dot = file.rfind('.');
+        std::string ext = dot == std::string::npos ? "" : file.substr(dot);
+        if (ext == ".json") {
+            if (auto text = AssetStore::ReadName(file); text)
+                if (auto p = JsonProblem(file, *text); !p.empty()) problems.push_back(p);
+            continue;
+        }
+        bool picture = ext == ".png" || ext == ".svg" || ext == ".jpg";
+        bool sound = ext == ".wav" || ext == ".ogg" || ext == ".mp3";
+        if (!picture && !sound) continue;
+        LogCapture log;
+        bool ok = picture ? Texture::Load(file) != nullptr : AudioClip::Load(file) != nullptr;
+        if (ok) continue;
+        std::string why;
+        for (auto& line : log.lines())
+            if (line.level >= LogLevel::Warning) why += (why.empty() ? "" : "; ") + line.text;
+        problems.push_back(file + ": " + (picture ? "picture" : "sound") + " does not load" +
+                           (why.empty() ? "" : " (" + why + ")"));
+    }
+}
+
 class Checker {
 public:
-    int Run() {
+    app::ContentReport Run() {
         World::Shutdown();
+        // Tables and the language table as they stand: the rules they break are listed here rather
+        // than the texts passed over the way the loader passes over a broken download.
+        auto tables = ConfigInit::textSource;
+        auto language = LocalInit::textSource;
+        ConfigInit::textSource = [](const std::string& path) { return AssetStore::ReadText(path); };
+        LocalInit::textSource = [](const std::string& path) { return AssetStore::ReadText(path); };
+        CheckFiles(problems_);
         auto* config = Node::Create("ConfigInit")->AddComponent<ConfigInit>();
         CheckTables(*config);
         CheckLanguage();
@@ -220,10 +273,9 @@ public:
         CheckSounds();
         for (auto& p : app::CheckGameContent(*config)) Problem(p);
         World::Shutdown();
-        for (auto& p : problems_) std::cout << p << "\n";
-        std::cout << "content check: " << pictures_.size() << " pictures, " << keys_.size()
-                  << " language keys, " << problems_.size() << " problems\n";
-        return problems_.empty() ? 0 : 1;
+        ConfigInit::textSource = tables;
+        LocalInit::textSource = language;
+        return {problems_, pictures_.size(), keys_.size()};
     }
 
 private:
@@ -253,7 +305,7 @@ private:
             Problem(who + ": picture " + path + " is missing or does not load");
             return;
         }
-        if (auto file = AssetStore::Find(path, {".svg"}); file && file->extension() == ".svg")
+        if (auto file = AssetStore::Resolve(path, {".png", ".svg", ".jpg"}); file && file->ends_with(".svg"))
             CheckGradients(path);
     }
 
@@ -280,17 +332,13 @@ private:
     // Required once the family folder (e.g. "prefab/fishswim") holds an object file.
     void NeedPrefab(const std::string& family, const std::string& path, const std::string& who) {
         auto [it, fresh] = families_.try_emplace(family, false);
-        if (fresh) {
-            std::error_code ec;
-            fs::path dir = AssetStore::Root() / family;
-            if (fs::is_directory(dir, ec))
-                for (auto& e : fs::recursive_directory_iterator(dir, ec))
-                    if (e.is_regular_file() && e.path().extension() == ".json") {
-                        it->second = true;
-                        break;
-                    }
-        }
-        if (it->second && !AssetStore::Find(path, {".json"}))
+        if (fresh)
+            for (const auto& file : AssetStore::ListFiles(family))
+                if (file.ends_with(".json")) {
+                    it->second = true;
+                    break;
+                }
+        if (it->second && !AssetStore::Exists(path, {".json"}))
             Problem(who + ": object " + path + " is missing");
     }
 
@@ -306,14 +354,16 @@ private:
             if (n > 1) Problem(who + ": key " + k + " appears " + std::to_string(n) + " times");
     }
 
-    void Cells(const std::optional<std::string>& text, size_t need, const std::string& who) {
-        if (!text) return;
-        int line = 0;
-        for (auto& row : TableText::Rows(*text)) {
-            ++line;
-            if (row.size() < need)
-                Problem(who + ": row " + std::to_string(line) + " has " + std::to_string(row.size()) +
-                        " cells, the record reads " + std::to_string(need));
+    // The reading rules by row and column, for each table of the area (the shared ones with area 0).
+    void TableRules(const ConfigInit& config, int area) {
+        for (const auto& name : ConfigInit::TableNames()) {
+            bool shared = std::find(config.defCfg.begin(), config.defCfg.end(), name) != config.defCfg.end();
+            if (shared != (area < 0)) continue;
+            std::string path = config.TablePath(name, std::max(area, 0));
+            auto text = AssetStore::ReadText(path);
+            if (!text) continue;  // the load reports it missing
+            std::string file = AssetStore::Resolve(path, {"", ".csv", ".txt", ".bytes"}).value_or(path);
+            for (auto& p : ConfigInit::TableProblems(name, *text)) Problem(file + ": " + p);
         }
     }
 
@@ -363,9 +413,7 @@ private:
         Duplicates(config.LoadAssets("MapConfig"), 0, "csv/def/MapConfig");
         Duplicates(config.LoadAssets("RoleConfig"), 0, "csv/def/RoleConfig");
         Duplicates(config.LoadAssets("ShipConfig"), 0, "csv/def/ShipConfig");
-        Cells(config.LoadAssets("MapConfig"), 6, "csv/def/MapConfig");
-        Cells(config.LoadAssets("RoleConfig"), 7, "csv/def/RoleConfig");
-        Cells(config.LoadAssets("ShipConfig"), 7, "csv/def/ShipConfig");
+        TableRules(config, -1);
 
         for (int area : areas) {
             log.Clear();
@@ -374,6 +422,7 @@ private:
             config.LoadNow(area);
             for (auto& line : log.lines())
                 if (line.level >= LogLevel::Warning) Problem(Area(area) + ": " + line.text);
+            TableRules(config, area);
             CheckArea(config, area);
         }
         CheckSkins(config, areas);
@@ -382,14 +431,6 @@ private:
     void CheckArea(ConfigInit& config, int area) {
         const std::string a = Area(area);
         auto path = [&](const char* name) { return config.TablePath(name, area); };
-        // Config rows must name a field and hold a value of its type.
-        if (auto text = config.LoadAssets("Config")) {
-            IConfig scratch;
-            for (auto& row : TableText::Rows(*text))
-                if (!row.Text(0).empty() && !scratch.Set(row.Text(0), row.Text(1)))
-                    Problem(path("Config") + ": setting " + row.Text(0) + "=" + row.Text(1) +
-                            " is not usable");
-        }
         const IConfig& g = config.GameConfig();
         if (g.defBait <= 0) Problem(path("Config") + ": defBait must be above 0");
         if (g.maxLight <= g.minLight) Problem(path("Config") + ": maxLight must lie below minLight");
@@ -397,16 +438,12 @@ private:
 
         struct Need {
             const char* name;
-            size_t col, cells;
+            size_t col;  // the key column
         };
-        for (Need n : {Need{"FishConfig", 0, 21}, Need{"CustomerConfig", 1, 11}, Need{"KnifeConfig", 0, 5},
-                       Need{"RodConfig", 0, 6}, Need{"HookConfig", 0, 4}, Need{"HookMatConfig", 0, 4},
-                       Need{"SinkerConfig", 0, 4}, Need{"LightConfig", 0, 4}, Need{"PropConfig", 0, 2},
-                       Need{"StarRewardConfig", 0, 4}}) {
-            auto text = config.LoadAssets(n.name);
-            if (std::string(n.name) != "StarRewardConfig") Duplicates(text, n.col, path(n.name));
-            Cells(text, n.cells, path(n.name));
-        }
+        for (Need n : {Need{"FishConfig", 0}, Need{"CustomerConfig", 1}, Need{"KnifeConfig", 0},
+                       Need{"RodConfig", 0}, Need{"HookConfig", 0}, Need{"HookMatConfig", 0},
+                       Need{"SinkerConfig", 0}, Need{"LightConfig", 0}, Need{"PropConfig", 0}})
+            Duplicates(config.LoadAssets(n.name), n.col, path(n.name));
 
         Levels(config.knifeConfigs, path("KnifeConfig"), true);
         Levels(config.rodConfigs, path("RodConfig"), true);
@@ -576,12 +613,14 @@ private:
         local->LoadData();
         for (auto& line : log.lines())
             if (line.level >= LogLevel::Error) Problem(std::string(LocalInit::kTablePath) + ": " + line.text);
-        for (const char* column : {"ChineseSimplified", "English"})
-            if (!local->maps.count(column))
-                Problem(std::string(LocalInit::kTablePath) + ": no " + column + " column");
+        auto text = AssetStore::ReadText(LocalInit::kTablePath);
+        if (!text) Problem(std::string(LocalInit::kTablePath) + " is missing");
+        std::string file = AssetStore::Resolve(LocalInit::kTablePath, {"", ".txt", ".csv", ".bytes"})
+                               .value_or(LocalInit::kTablePath);
+        for (auto& p : LocalInit::TableProblems(text.value_or(""))) Problem(file + ": " + p);
         // The first header cell names the key column, not a language.
         std::string keyColumn;
-        if (auto text = AssetStore::ReadText(LocalInit::kTablePath)) {
+        if (text) {
             auto header = text->substr(0, text->find('\n'));
             keyColumn = header.substr(0, header.find(','));
             while (!keyColumn.empty() && std::isspace(static_cast<unsigned char>(keyColumn.back())))
@@ -602,12 +641,9 @@ private:
 
     void CheckPrefabsAndScenes() {
         for (const char* dir : {"prefab", "areas"}) {
-            fs::path root = AssetStore::Root() / dir;
-            if (!fs::is_directory(root)) continue;
-            for (auto& e : fs::recursive_directory_iterator(root)) {
-                if (!e.is_regular_file() || e.path().extension() != ".json") continue;
-                std::string rel =
-                    fs::relative(e.path(), AssetStore::Root()).replace_extension().generic_string();
+            for (const auto& file : AssetStore::ListFiles(dir)) {
+                if (!file.ends_with(".json")) continue;
+                std::string rel = file.substr(0, file.size() - 5);
                 LogCapture log;
                 Node* tmpl = AssetStore::LoadTemplate(rel);
                 if (!tmpl) Problem("object " + rel + " does not load");
@@ -648,10 +684,10 @@ private:
 
     void CheckSounds() {
         for (const char* m : kMusic)
-            if (!AssetStore::Find(std::string("sound/music/") + m, {".wav", ".ogg"}))
+            if (!AssetStore::Exists(std::string("sound/music/") + m, {".wav", ".ogg"}))
                 Problem(std::string("music ") + m + " is missing (sound/music/" + m + ".wav)");
         for (const char* s : kSounds)
-            if (!AssetStore::Find(std::string("sound/sfx/") + s, {".wav", ".ogg"}))
+            if (!AssetStore::Exists(std::string("sound/sfx/") + s, {".wav", ".ogg"}))
                 Problem(std::string("sound ") + s + " is missing (sound/sfx/" + s + ".wav)");
     }
 
@@ -666,10 +702,30 @@ int RunContent(const std::vector<std::string>& args) {
         std::cerr << "usage: tidelorn content check [--assets DIR]\n";
         return 2;
     }
-    // Sounds are checked as files: a check run from a terminal or CI must not open the sound card.
-    Audio::StaySilent();
-    return Checker().Run();
+    auto report = app::CheckContent();
+    for (auto& p : report.problems) std::cout << p << "\n";
+    std::cout << "content check: " << report.pictures << " pictures, " << report.keys << " language keys, "
+              << report.problems.size() << " problems\n";
+    return report.problems.empty() ? 0 : 1;
 }
+
+}  // namespace
+
+namespace app {
+
+ContentReport CheckContent() {
+    // Sounds are read without the sound card: a check run from a terminal or CI must not open it.
+    Audio::StaySilent();
+    // A package's copy that does not load is a problem here, not a file quietly passed over.
+    AssetStore::SetShippedFallback(false);
+    auto report = Checker().Run();
+    AssetStore::SetShippedFallback(true);
+    return report;
+}
+
+}  // namespace app
+
+namespace {
 
 app::Command content("content", "check tables, pictures, sounds, language keys, prefabs and scenes",
                      &RunContent);

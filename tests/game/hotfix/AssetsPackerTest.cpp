@@ -2,11 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+
+#include <fmt/format.h>
+#include <cstdlib>
+#include <filesystem>
 #include <sstream>
 
 #include "engine/crypto/Hash.h"
 #include "engine/io/Files.h"
 #include "engine/pack/AssetPackage.h"
+#include "frame/TableText.h"
 #include "hotfix/AppConst.h"
 #include "support/EngineFixture.h"
 
@@ -119,6 +125,112 @@ TEST_F(AssetsPack, BadInputFailsWithAReasonAndWritesNoManifest) {
     EXPECT_EQ(Pack(), 1);
     EXPECT_NE(errors.find("stray.txt"), std::string::npos) << errors;
     EXPECT_FALSE(Files::Exists(Out() + "/Other/files.json"));
+}
+
+// "tidelorn assets pack" as a publisher runs it: the update laid over the shipped assets must pass the
+// content check, or nothing is written.
+class AssetsPackCommand : public test::EngineTest {
+protected:
+    std::string Shipped() const { return previousRoot_.string(); }
+    std::string Dir(const std::string& name) const { return (assets_ / name).string(); }
+    // The program's exit code; its error output in `errors`.
+    int Run(const std::string& src, const std::string& out) {
+        std::string cmd = "TL_DATA_DIR='" + Dir("data") + "' XDG_DATA_HOME='" + Dir("data") + "' '" +
+                          TL_PROGRAM + "' assets pack '" + src + "' '" + out +
+                          "' --platform Other --assets '" + Shipped() + "' >'" + Dir("stdout") + "' 2>'" +
+                          Dir("stderr") + "'";
+        int status = std::system(cmd.c_str());
+        errors = Files::Read(Dir("stderr")).value_or("");
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    void WriteSource(const std::string& src, const std::string& file, const std::string& bytes) {
+        WriteAsset(src + "/" + file, bytes);
+    }
+    std::string ShippedFile(const std::string& file) const {
+        return Files::Read(Shipped() + "/" + file).value_or("");
+    }
+    std::string errors;
+};
+
+// The text with cell `column` (from 0) of line `line` (header = 1) of a CRLF table replaced.
+std::string WithCell(std::string table, int line, size_t column, const std::string& text) {
+    auto lines = TableText::Lines(table);
+    auto cells = TableText::Cells(lines.at(size_t(line - 1)));
+    cells.at(column) = text;
+    std::string joined;
+    for (size_t i = 0; i < cells.size(); ++i) joined += (i ? "," : "") + cells[i];
+    lines[size_t(line - 1)] = joined;
+    table.clear();
+    for (size_t i = 0; i < lines.size(); ++i) table += (i ? "\r\n" : "") + lines[i];
+    return table;
+}
+
+// The CRLF that ends line `line` (header = 1) made a bare LF.
+std::string WithBareLineFeed(std::string table, int line) {
+    size_t at = 0;
+    for (int i = 0; i < line; ++i) at = table.find("\r\n", i ? at + 2 : 0);
+    table.erase(at, 1);
+    return table;
+}
+
+TEST_F(AssetsPackCommand, RefusesAnUpdateThatBreaksTheContentNamingTheFileAndWritesNothing) {
+    const std::string svg =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="{}" height="128"><rect width="128" height="128" fill="#f0f"/></svg>)";
+    struct Case {
+        const char* what;
+        std::string file, bytes;
+        const char* expect;
+    };
+    const Case cases[] = {
+        {"a prefab that is not JSON", "prefab/ui/MainView.json", R"({"name": "MainView", broken)",
+         "prefab/ui/MainView.json: line 1, column 22: not valid JSON"},
+        {"a bare LF inside a CRLF table", "csv/0/RodConfig_0.csv",
+         WithBareLineFeed(ShippedFile("csv/0/RodConfig_0.csv"), 4),
+         "csv/0/RodConfig_0.csv: row 4, column 6 (price): a line feed without its carriage return"},
+        {"a number column holding text", "csv/0/HookConfig_0.csv",
+         WithCell(ShippedFile("csv/0/HookConfig_0.csv"), 3, 2, "two"),
+         "csv/0/HookConfig_0.csv: row 3, column 3 (damage): \"two\" is not a number"},
+        {"a language text that is not Base64", "LocalizationOrvo/languageData.txt",
+         ShippedFile("LocalizationOrvo/languageData.txt") + "probe,5paw,not base64!\n",
+         "LocalizationOrvo/languageData.txt: row "},
+        {"a picture that is not a picture", "Image/ui/menu_shop.svg", "a shop button, in words",
+         "Image/ui/menu_shop.svg: picture does not load (picture is not PNG, JPEG or SVG"},
+        {"a picture 9000 pixels wide", "Image/ui/menu_shop.svg", fmt::format(fmt::runtime(svg), 9000),
+         "Image/ui/menu_shop.svg: picture does not load (picture is too large"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string src = std::string("src-") + std::to_string(&c - cases);
+        WriteSource(src, c.file, c.bytes);
+        EXPECT_EQ(Run(Dir(src), Dir("site")), 1) << errors;
+        EXPECT_NE(errors.find(c.expect), std::string::npos) << errors;
+        EXPECT_NE(errors.find("nothing written"), std::string::npos) << errors;
+        EXPECT_FALSE(std::filesystem::exists(Dir("site"))) << "something was written";
+    }
+}
+
+TEST_F(AssetsPackCommand, AGoodUpdatePacksTheSameBytesAsThePackerAlone) {
+    WriteSource(
+        "src", "Image/ui/menu_shop.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128"><rect width="128" height="128" fill="#0f0"/></svg>)");
+    WriteSource("src", "csv/0/HookConfig_0.csv", WithCell(ShippedFile("csv/0/HookConfig_0.csv"), 3, 3, "47"));
+    ASSERT_EQ(Run(Dir("src"), Dir("site")), 0) << errors;
+    std::ostringstream out, err;
+    ASSERT_EQ(AssetsPacker::Pack(Dir("src"), Dir("plain"), "Other", out, err), 0) << err.str();
+    auto checked = AppConst::ParseFileMap(Files::Read(Dir("site") + "/Other/files.json").value_or(""));
+    auto plain = AppConst::ParseFileMap(Files::Read(Dir("plain") + "/Other/files.json").value_or(""));
+    ASSERT_TRUE(checked && plain);
+    ASSERT_EQ(checked->fileList.size(), 2u);
+    ASSERT_EQ(checked->fileList.size(), plain->fileList.size());
+    for (size_t i = 0; i < plain->fileList.size(); ++i) {
+        const auto& a = checked->fileList[i];
+        const auto& b = plain->fileList[i];
+        EXPECT_EQ(a.name, b.name);
+        EXPECT_EQ(a.md5, b.md5);
+        EXPECT_EQ(a.size, b.size);
+        std::string file = AppConst::PackageFileName(a, ".zip");
+        EXPECT_EQ(Files::Read(Dir("site") + "/Other/" + file), Files::Read(Dir("plain") + "/Other/" + file));
+    }
 }
 
 }  // namespace
