@@ -1,9 +1,9 @@
 # Play scripts of the feeding spot and the economy (tests/scripts/play_run.cmake runs them): a crafted
-# save with meat in the bag, fed by hand and restarted, and fed by advertisement with instant ads; a
-# help customer cleaned on the barnacle screen.
+# save with meat in the bag, fed by hand and restarted, fed by holding the button, and fed by advertisement
+# with instant ads; a help customer cleaned on the barnacle screen.
 set(tl_play_customers_dir ${CMAKE_CURRENT_BINARY_DIR}/play-runs)
 file(MAKE_DIRECTORY ${tl_play_customers_dir})
-foreach(entry "feed|feed|" "feed_x3|feed|--ads;instant" "help|help|")
+foreach(entry "feed|feed|" "feed_hold|feed|" "feed_x3|feed|--ads;instant" "help|help|")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 save)

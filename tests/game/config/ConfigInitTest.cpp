@@ -111,14 +111,15 @@ TEST_F(TablesTest, ConfigRowsSetFieldsByName) {
     EXPECT_EQ(other.defBait, 0);
 }
 
-TEST_F(TablesTest, DuanWuEndsAtMidnightOfTheGivenDate) {
+TEST_F(TablesTest, DuanWuEndsOnceTheTimeIsLaterThanMidnightOfTheGivenDate) {
     struct Case {
         const char* date;
         const char* now;
         bool ended;
     };
     for (const Case& c : std::vector<Case>{{"2024-06-10", "2024-06-09T23:59:59", false},
-                                           {"2024-06-10", "2024-06-10T00:00:00", true},
+                                           {"2024-06-10", "2024-06-10T00:00:00", false},
+                                           {"2024-06-10", "2024-06-10T00:00:01", true},
                                            {"2024-06-10", "2024-07-01T12:00:00", true},
                                            {"", "2024-06-01T00:00:00", true},
                                            {"2024-6-10", "2024-06-01T00:00:00", true},

@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/render/SpriteRenderer.h"
+#include "frame/SoundManager.h"
 #include "game/core/GameFixture.h"
 
 namespace tl {
@@ -66,6 +68,35 @@ TEST_F(AreaTest, ThunderWaitsThreeSecondsThenSoundsEverySixToNineteenSeconds) {
     int during = area->thunderCount;
     Frames(60 * 60);
     EXPECT_EQ(area->thunderCount, during);
+}
+
+// The shipped thunder strait's lightning flashes each played "Thunder" too, during casts and 1.7 s after
+// the start: only the area decides when thunder sounds.
+TEST_F(AreaTest, TheLightningOfTheThunderStraitFlashesWithoutThunderDuringACast) {
+    AssetStore::SetRoot(test::GameAssets());
+    LoadGame(2);
+    Random::Seed(11);
+    auto* status = Node::Create("Status")->AddComponent<GameStatus>();
+    status->isFishing = true;
+    Node* sn = Node::Create("SoundManager");
+    sn->SetActive(false);
+    auto* sounds = sn->AddComponent<SoundManager>();
+    sounds->sounds = {{"world", {{AudioClip::Load("sound/sfx/Thunder"), 1.f}}}};
+    sn->SetActive(true);
+    Node* sea = Instantiate(AssetStore::LoadTemplate("areas/Scene_2"));
+    ASSERT_TRUE(sea);
+    int flashes = 0, thunder = 0;
+    for (int i = 0; i < 60 * 60; ++i) {
+        int before = sounds->soundsPlayed;
+        Frames(1);
+        if (sounds->soundsPlayed != before && sounds->lastSound == "Thunder") ++thunder;
+        for (auto* flash : sea->GetComponentsInChildren<SpriteRenderer>(true))
+            if (flash->node()->name.rfind("Flash", 0) == 0 && flash->node()->activeInHierarchy() &&
+                flash->color.a == 1.f)
+                ++flashes;
+    }
+    EXPECT_GT(flashes, 3);
+    EXPECT_EQ(thunder, 0);
 }
 
 }  // namespace

@@ -355,9 +355,11 @@ TEST(BaitClock, CreditForTimeAway) {
     } cases[] = {
         {5, 1200, 7200, 9, 1200},    // 2 h: four baits, the countdown goes on where it stood
         {18, 900, 10800, 20, 1800},  // 3 h: more than the standard, the clock stops full
-        {19, 600, 100, 19, 500},    {19, 600, 2, 19, 600},  // under 3 s: nothing credited
-        {19, 600, -5000, 19, 600},  // clock set back: nothing credited, the countdown is kept
-        {10, 100, 1950, 12, 1750},  // the saved 100 s run out first, then one full period
+        {19, 600, 100, 19, 500},    {19, 600, 2, 19, 1800},  // under 3 s: nothing credited, a full period
+        {19, 600, -5000, 19, 1800},                          // clock set back: the same
+        {15, 600, 1000, 15, -400},   // the saved 600 s ran out: that bait comes at the first tick
+        {15, 600, 7000, 18, -1000},  // three periods, and the fourth bait at the first tick
+        {10, 100, 1950, 11, -50},
     };
     for (auto& c : cases) {
         auto r = BaitRecover::CreditAway(c.bait, 20, c.saved, c.away);
@@ -415,6 +417,18 @@ TEST_F(BaitTest, TimeAwayIsCreditedWhenTheSceneStarts) {
     EXPECT_EQ(data().Bait(), defBait);
     EXPECT_FALSE(clock->needRecover);
     EXPECT_FALSE(clock->tRecover->node()->parent()->activeSelf());
+}
+
+TEST_F(BaitTest, ABaitDueWhileAwayArrivesAtTheFirstTickThenAFullPeriodRuns) {
+    data().SetBait(defBait - 5);
+    auto& prefs = DataCenter::Instance();
+    prefs.SetInt(BaitRecover::Key(BaitRecover::baitNowCountKey, 0), 600);
+    prefs.SetString(BaitRecover::Key(BaitRecover::baitRecoverKey, 0), "2026-12-24T09:43:20");  // 1000 s ago
+    BaitRecover* clock = MakeClock();
+    EXPECT_EQ(data().Bait(), defBait - 5);
+    Frames(61);
+    EXPECT_EQ(data().Bait(), defBait - 4);
+    EXPECT_EQ(clock->timeCount, 1800);
 }
 
 TEST_F(BaitTest, AnUnreadableStampCreditsNothing) {

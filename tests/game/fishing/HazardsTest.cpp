@@ -108,7 +108,6 @@ TEST_F(HazardsTest, LightningStrikesOnlyHiddenFlashesAfterTheFirstSecond) {
     for (int i = 0; i < 6; ++i) {
         Node* f = Node::Create("Flash", holder);
         auto* flash = f->AddComponent<LightningFlash>();
-        flash->sound = false;
         flash->life = 0.3f;
         flashes.push_back(flash);
         ctrl->leidians.emplace_back(f);

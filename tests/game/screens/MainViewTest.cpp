@@ -86,6 +86,22 @@ TEST_F(MainViewTest, GaugeAndItsMarks) {
     EXPECT_EQ(MainView::MaxDepthText("Best depth", 120), "Best depth: <color=#E37D23>120</color> m");
 }
 
+// "Cast again!" after an empty first cast, at the fishing spot only, until something is caught, and
+// never under a step of the guide.
+TEST_F(MainViewTest, CastAgainHintAfterAnEmptyFirstCastUntilTheFirstCatch) {
+    struct Case {
+        int action, bestDepth;
+        bool caught, guide, shown;
+    } cases[] = {{MainView::Fish, 34, false, false, true},
+                 {MainView::Fish, 0, false, false, false},
+                 {MainView::Fish, 34, true, false, false},
+                 {MainView::Fish, 34, false, true, false},
+                 {MainView::Scrape, 34, false, false, false}};
+    for (auto& c : cases)
+        EXPECT_EQ(MainView::CastHintShown(c.action, c.bestDepth, c.caught, c.guide), c.shown)
+            << c.action << " " << c.bestDepth << " " << c.caught << " " << c.guide;
+}
+
 // The run's counters stay out of the way while the dock is still in view, come in over the first metres
 // and do not fade again on the way up; the next cast starts hidden.
 TEST_F(MainViewTest, RunCountersFadeInOverTheFirstMetres) {
