@@ -2,8 +2,7 @@
 // headless clock does not wait for it.
 //   waitnet [SECONDS]   run frames until no web request is queued, in flight or waiting for its
 //                       callback (at most SECONDS of wall time, default 10)
-#include <chrono>
-#include <thread>
+#include <memory>
 
 #include "app/ScriptCommands.h"
 #include "data/HttpManager.h"
@@ -15,17 +14,15 @@ namespace {
 std::string WaitNet(const std::vector<std::string>& args) {
     double limit = 10;
     if (!args.empty() && !script::Number(args[0], limit)) return "waitnet: '" + args[0] + "' is not a number";
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
     // Two quiet frames in a row: a callback may queue the next request for the frame after it.
-    int quiet = 0;
-    while (quiet < 2) {
-        if (std::chrono::steady_clock::now() > end)
-            return "waitnet: web requests still running after the limit";
-        script::Frames(1);
-        bool idle = Http::Pending() == 0 && HttpManager::Queued() == 0;
-        quiet = idle ? quiet + 1 : 0;
-        if (!idle) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    auto quiet = std::make_shared<int>(0);
+    script::WaitWallTime(
+        [quiet] {
+            bool idle = Http::Pending() == 0 && HttpManager::Queued() == 0;
+            *quiet = idle ? *quiet + 1 : 0;
+            return *quiet >= 2;
+        },
+        limit, [] { return std::string("waitnet: web requests still running after the limit"); });
     return "";
 }
 

@@ -3,9 +3,8 @@
 //   wait text NODEPATH "PART" [SECONDS]   run frames until the node's text contains PART (the loading
 //                                          text during a download), at most SECONDS (default 10)
 //   wait scene NAME [SECONDS]             run frames until NAME is the active scene
-#include <chrono>
 #include <functional>
-#include <thread>
+#include <memory>
 
 #include "app/ScriptCommands.h"
 #include "engine/core/Node.h"
@@ -15,15 +14,12 @@
 namespace tl::app {
 namespace {
 
-// True once `done` holds; false after `limit` seconds of wall time.
-bool FramesUntil(const std::function<bool()>& done, double limit) {
-    auto end = std::chrono::steady_clock::now() + std::chrono::duration<double>(limit);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > end) return false;
-        script::Frames(1);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    return true;
+// Passes once `done` holds, at once when it already does; fails with `failure()` after `limit` seconds
+// of wall time.
+std::string FramesUntil(std::function<bool()> done, double limit, std::function<std::string()> failure) {
+    if (done()) return "";
+    script::WaitWallTime(std::move(done), limit, std::move(failure));
+    return "";
 }
 
 bool Limit(const std::vector<std::string>& a, size_t at, double& limit) {
@@ -35,23 +31,29 @@ std::string WaitText(const std::vector<std::string>& a) {
     double limit = 0;
     if (a.size() < 2 || a.size() > 3 || !Limit(a, 2, limit))
         return "usage: wait text NODEPATH \"PART\" [SECONDS]" + script::kSecondsRange;
-    std::string last;
-    auto shows = [&] {
-        Node* n = script::FindNode(a[0]);
+    auto last = std::make_shared<std::string>();
+    std::string path = a[0], part = a[1];
+    auto shows = [path, part, last] {
+        Node* n = script::FindNode(path);
         auto t = n ? NodeQuery::Text(n) : std::nullopt;
-        if (t) last = *t;
-        return t && t->find(a[1]) != std::string::npos;
+        if (t) *last = *t;
+        return t && t->find(part) != std::string::npos;
     };
-    if (FramesUntil(shows, limit)) return "";
-    return a[0] + " did not show \"" + a[1] + "\" (last \"" + last + "\")";
+    return FramesUntil(shows, limit, [path, part, last] {
+        return path + " did not show \"" + part + "\" (last \"" + *last + "\")";
+    });
 }
 
 std::string WaitScene(const std::vector<std::string>& a) {
     double limit = 0;
     if (a.empty() || a.size() > 2 || !Limit(a, 1, limit))
         return "usage: wait scene NAME [SECONDS]" + script::kSecondsRange;
-    if (FramesUntil([&] { return SceneManager::ActiveScene().name == a[0]; }, limit)) return "";
-    return "scene " + a[0] + " did not open, the active scene is " + SceneManager::ActiveScene().name;
+    std::string name = a[0];
+    return FramesUntil([name] { return SceneManager::ActiveScene().name == name; }, limit,
+                       [name] {
+                           return "scene " + name + " did not open, the active scene is " +
+                                  SceneManager::ActiveScene().name;
+                       });
 }
 
 const ScriptCommand kWaitText("wait text", "wait text NODEPATH \"PART\" [SECONDS]", WaitText);

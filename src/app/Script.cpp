@@ -1,8 +1,11 @@
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <sstream>
+#include <thread>
 
 #include "app/ScriptCommands.h"
 #include "engine/core/Log.h"
@@ -297,41 +300,120 @@ std::vector<std::string> SplitScriptLine(const std::string& line, std::string& e
 
 void WatchErrorLog() { SetLogListener(&OnLog); }
 
-int RunScript(const std::string& file) {
+namespace {
+// The wall-time wait a command asked for, taken over by the player after the command returns.
+struct WallWait {
+    std::function<bool()> done;
+    std::function<std::string()> failure;
+    std::chrono::steady_clock::time_point end;
+};
+std::optional<WallWait>& AskedWait() {
+    static std::optional<WallWait> w;
+    return w;
+}
+}  // namespace
+
+void script::WaitWallTime(std::function<bool()> done, double limitSeconds,
+                          std::function<std::string()> failure) {
+    auto end =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(limitSeconds));
+    AskedWait() = WallWait{std::move(done), std::move(failure), end};
+}
+
+struct ScriptPlayer::Wait : WallWait {};
+
+ScriptPlayer::ScriptPlayer() = default;
+ScriptPlayer::~ScriptPlayer() = default;
+
+bool ScriptPlayer::Open(const std::string& file) {
+    file_ = file;
     std::ifstream in(file);
     // A folder opens as a stream that reads nothing, and would pass having run nothing.
     if (!Files::Exists(file) || !in) {
-        std::fprintf(stderr, "%s: cannot read the script\n", file.c_str());
-        return 1;
+        Fail(0, "cannot read the script");
+        return false;
+    }
+    std::string line;
+    while (std::getline(in, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines_.push_back(std::move(line));
     }
     WatchErrorLog();
-    auto fail = [&](int line, const std::string& msg) {
-        std::fprintf(stderr, "%s:%d: %s\n", file.c_str(), line, msg.c_str());
-        SetLogListener(nullptr);
-        return 1;
-    };
-    // Errors logged while the scene loaded (WatchErrorLog was called before) count against the first line.
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (StopSignal::Requested()) break;  // the host reports it and shuts down
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    return true;
+}
+
+bool ScriptPlayer::Fail(int line, const std::string& message) {
+    verdict_ =
+        "script failed: " + file_ + (line ? ":" + std::to_string(line) : std::string()) + ": " + message;
+    result_ = 1;
+    ended_ = true;
+    wait_.reset();
+    SetLogListener(nullptr);
+    return false;
+}
+
+bool ScriptPlayer::Pass() {
+    verdict_ = "script passed";
+    result_ = 0;
+    ended_ = true;
+    SetLogListener(nullptr);
+    return false;
+}
+
+bool ScriptPlayer::Step(double budgetSeconds) {
+    if (ended_) return false;
+    auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(budgetSeconds));
+    for (bool first = true; first || std::chrono::steady_clock::now() < until; first = false) {
+        if (StopSignal::Requested()) return Pass();  // the host reports it and shuts down
+        if (wait_) {
+            // One look a step: the network works in real time, and in a web page its answers arrive
+            // only between the host's frames.
+            if (std::chrono::steady_clock::now() > wait_->end) return Fail(next_, wait_->failure());
+            script::Frames(1);
+            if (!wait_->done()) return true;
+            wait_.reset();
+            if (!ErrorLines().empty()) return Fail(next_, "error in the log: " + ErrorLines().front());
+            continue;
+        }
+        // Errors logged while the scene loaded (WatchErrorLog was called before) count against the first
+        // line.
+        if (next_ >= static_cast<int>(lines_.size())) return Pass();
+        const std::string& line = lines_[next_++];
         std::string err;
         auto words = SplitScriptLine(line, err);
-        if (!err.empty()) return fail(number, err);
-        if (!ErrorLines().empty()) return fail(number, "error in the log: " + ErrorLines().front());
+        if (!err.empty()) return Fail(next_, err);
+        if (!ErrorLines().empty()) return Fail(next_, "error in the log: " + ErrorLines().front());
         if (words.empty() || words[0].starts_with("#")) continue;
         size_t used = 0;
         const ScriptCommand* c = Lookup(words, used);
-        if (!c) return fail(number, "unknown command " + words[0]);
+        if (!c) return Fail(next_, "unknown command " + words[0]);
         std::vector<std::string> args(words.begin() + used, words.end());
+        AskedWait().reset();
         std::string msg = c->fn(args);
-        if (!msg.empty()) return fail(number, msg);
-        if (!ErrorLines().empty()) return fail(number, "error in the log: " + ErrorLines().front());
+        if (!msg.empty()) return Fail(next_, msg);
+        if (AskedWait()) {
+            wait_ = std::make_unique<Wait>(Wait{std::move(*AskedWait())});
+            AskedWait().reset();
+            continue;
+        }
+        if (!ErrorLines().empty()) return Fail(next_, "error in the log: " + ErrorLines().front());
     }
-    SetLogListener(nullptr);
-    return 0;
+    return true;
+}
+
+int RunScript(const std::string& file) {
+    ScriptPlayer player;
+    if (player.Open(file)) {
+        while (player.Step(1e9))
+            if (player.waitingForWallTime()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // A stop by a signal is reported by the host.
+    if (!StopSignal::Requested())
+        std::fprintf(player.result() ? stderr : stdout, "%s\n", player.verdict().c_str());
+    return player.result();
 }
 
 }  // namespace tl::app

@@ -10,6 +10,7 @@
 // message; the driver stops with that message and the script line.
 #include <climits>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -55,11 +56,46 @@ bool Seconds(const std::string& word, double& out);
 // A screen coordinate, at most kMaxCoordinate from the origin either way.
 constexpr double kMaxCoordinate = 1e6;
 bool Coordinate(const std::string& word, double& out);
+// For a command that waits on something outside the game's clock (the network): after the command
+// returns "", the player runs a frame at a time until `done` holds (the command passed) or
+// `limitSeconds` of wall time have gone (it fails with `failure()`), and the host gets its own frames
+// in between (a web page must return to the browser for an answer to arrive). A command that may
+// already be done checks first: the player runs a frame before it looks.
+void WaitWallTime(std::function<bool()> done, double limitSeconds, std::function<std::string()> failure);
 }  // namespace script
 
 // Starts counting error lines of the log (the host calls it before loading the first scene).
 void WatchErrorLog();
-// Plays the script; 0 when every line passed, else 1 after printing "FILE:LINE: message" to stderr.
+// A script played a step at a time, for a host whose frames the platform drives (a web page).
+class ScriptPlayer {
+public:
+    ScriptPlayer();
+    ~ScriptPlayer();
+    // Reads the script and starts counting error lines; false (failed) when it cannot be read.
+    bool Open(const std::string& file);
+    // Plays lines for about `budgetSeconds` of wall time (at least one line), or one look of a
+    // wall-time wait; false once the script has ended.
+    bool Step(double budgetSeconds);
+    bool waitingForWallTime() const { return wait_ != nullptr; }
+    // 0 when every line passed, else 1.
+    int result() const { return result_; }
+    // "script passed", or "script failed: FILE:LINE: message".
+    const std::string& verdict() const { return verdict_; }
+
+private:
+    struct Wait;
+    bool Fail(int line, const std::string& message);
+    bool Pass();
+    std::string file_;
+    std::vector<std::string> lines_;
+    int next_ = 0;  // index of the next line; the line number of the one just played
+    std::unique_ptr<Wait> wait_;
+    bool ended_ = false;
+    int result_ = 1;
+    std::string verdict_;
+};
+// Plays the script to its end; 0 when every line passed, else 1. Prints the verdict: "script passed"
+// to stdout, or "script failed: FILE:LINE: message" to stderr.
 int RunScript(const std::string& file);
 // Splits a line into words; "quoted text" is one word (\" and \\ inside quotes).
 std::vector<std::string> SplitScriptLine(const std::string& line, std::string& error);
