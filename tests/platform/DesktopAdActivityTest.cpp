@@ -166,7 +166,7 @@ TEST_F(DesktopAdActivityTest, TheOverlayShowsTheCountdownAndItsCloseButtonAbando
         Seconds(0.5f);
         EXPECT_EQ(count->text, "1");
         EXPECT_NEAR(bar->fillAmount, 0.5f, 0.02f);
-        EXPECT_EQ(status->text, video->playingText);
+        EXPECT_EQ(status->text, video->PlayingText());
         if (watch) {
             Seconds(1.1f);
             EXPECT_EQ(counter->rewards, 1);

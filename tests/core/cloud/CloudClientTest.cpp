@@ -10,6 +10,7 @@
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
+#include "frame/TextFormat.h"
 #include "frame/Tips.h"
 #include "platform/DesktopLogin.h"
 #include "support/CloudServiceRunner.h"
@@ -238,16 +239,20 @@ TEST_F(CloudTest, ReadFailuresShowTheRetryDialogAndNeverAnEmptyRecord) {
     const std::string refused = closed.Url("/api");
     closed.Stop();
     ask().requestTimeout = 1;
-    const std::string prefix = "获取云端存档失败，请重试!\n错误代码: ";
+    LoadTables(0);  // the suite plays in English
+    // The dialog gives the player a sentence of their language; what went wrong is in the log.
+    const std::string unreachable = LocalInit::Text("cloudreadfailed");
     struct Case {
-        std::string name, api, signingText, dialogPart;
+        std::string name, api, signingText, dialog, logPart;
     } cases[] = {
-        {"refused", refused, test::kTestSigningText, "failed"},
-        {"timeout", fake.Url("/slow"), test::kTestSigningText, "did not answer within 1 s"},
-        {"HTTP 500", fake.Url("/500"), test::kTestSigningText, "HTTP status 500"},
-        {"not JSON", fake.Url("/garbage"), test::kTestSigningText, "应答无法解析"},
-        {"broken record", fake.Url("/badrecord"), test::kTestSigningText, "云端存档损坏"},
-        {"wrong signature", service.Url("/api"), "0123456789", "2"},
+        {"refused", refused, test::kTestSigningText, unreachable, "failed"},
+        {"timeout", fake.Url("/slow"), test::kTestSigningText, unreachable, "did not answer within 1 s"},
+        {"HTTP 500", fake.Url("/500"), test::kTestSigningText, unreachable, "HTTP status 500"},
+        {"not JSON", fake.Url("/garbage"), test::kTestSigningText, unreachable, "ok!"},
+        {"broken record", fake.Url("/badrecord"), test::kTestSigningText, LocalInit::Text("clouddamaged"),
+         "{broken"},
+        {"wrong signature", service.Url("/api"), "0123456789",
+         FillText(LocalInit::Text("cloudreadrefused"), {"2"}), "拒绝"},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -258,9 +263,8 @@ TEST_F(CloudTest, ReadFailuresShowTheRetryDialogAndNeverAnEmptyRecord) {
         auto got = Read(0, true);
         EXPECT_FALSE(got) << "success ran with '" << got.value_or("") << "'";
         ASSERT_EQ(dialogs.size(), 1u);
-        EXPECT_EQ(dialogs[0].rfind(prefix, 0), 0u) << dialogs[0];
-        EXPECT_NE(dialogs[0].find(c.dialogPart), std::string::npos) << dialogs[0];
-        EXPECT_GT(log.Count(LogLevel::Error), 0u);
+        EXPECT_EQ(dialogs[0], c.dialog);
+        EXPECT_TRUE(log.Contains(c.logPart, LogLevel::Error)) << c.logPart;
     }
     // The dialog's retry repeats the read; with the right signing text it now succeeds.
     std::optional<std::string> got;
@@ -475,17 +479,19 @@ TEST_F(CloudTest, ACloudChannelRetriesTheConfigurationThenLogsInAndEnters) {
     Settle();
     ask().ApiUrl.clear();
 
+    LogCapture log;
     auto* variant = Node::Create("Login")->AddComponent<StartWechat>();
     Ref<StartWechat> ref(variant);
     variant->StartLogin(nullptr);
     for (int shown = 1; shown <= 3; ++shown) {
         ASSERT_TRUE(test::FramesUntil([&] { return dialogs.size() == size_t(shown); })) << shown;
-        EXPECT_EQ(dialogs.back(), configServer.Url("/config") + " answered with HTTP status 503");
-        EXPECT_NE(ref->progress.text, "开始登录...");
+        EXPECT_EQ(dialogs.back(), LocalInit::Text("cloudconnectfailed"));
+        EXPECT_NE(ref->progress.text, LocalInit::Text("loggingin"));
         retryAction();
     }
     ASSERT_TRUE(test::FramesUntil([&] { return SceneManager::ActiveScene().name == "VavivudAzori"; }));
     EXPECT_EQ(dialogs.size(), 3u);
+    EXPECT_TRUE(log.Contains("answered with HTTP status 503", LogLevel::Error));
     EXPECT_EQ(configCalls.load(), 4);
     EXPECT_EQ(ask().OpenId(), playerId);
     EXPECT_EQ(ask().ApiUrl, service.Url("/api"));
