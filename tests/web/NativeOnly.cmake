@@ -1,0 +1,20 @@
+# What of the unit suites does not run in the web build, and why. The one place to look.
+#
+# Whole files: they start a loopback HTTP server (cpp-httplib, threads and sockets), which a page and
+# node's emscripten runtime cannot host. HTTP in the web build goes through fetch; the browser suite
+# (tests/web/browser.test.mjs) covers it against a real tidelorn-cloud on 127.0.0.1.
+set(TL_WEB_NATIVE_ONLY_FILES
+  engine/net/HttpTest.cpp
+  game/platform/MoreGamePanelTest.cpp
+  game/hotfix/HotFixStartTest.cpp
+  game/hotfix/HotFixCheckTest.cpp
+  game/cloud/CloudClientTest.cpp)
+# The save service is a native server program and is not built for the web.
+set(TL_WEB_NATIVE_ONLY_DIRS cloud)
+# Single cases (gtest patterns):
+#  - flock on the data folder: emscripten's flock always succeeds; in the page a second tab is
+#    told apart through the browser instead.
+#  - a message sent from another thread: the web build has no threads.
+set(TL_WEB_NATIVE_ONLY_CASES
+  IoTest.TheDataFolderLockShutsOutOtherHolders
+  PlatformBridgeTest.MessagesFromAnotherThreadRunOnTheMainThread)
