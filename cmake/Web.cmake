@@ -40,4 +40,4 @@ target_link_options(tidelorn PRIVATE
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
   "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','callMain','addRunDependency','removeRunDependency']"
-  --preload-file ${tl_stage}/assets@/assets --preload-file ${tl_stage}/font@/font)
+  "SHELL:--preload-file ${tl_stage}/assets@/assets" "SHELL:--preload-file ${tl_stage}/font@/font")

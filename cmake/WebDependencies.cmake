@@ -36,7 +36,7 @@ endfunction()
 
 tl_web_lib(SDL2::SDL2 FILES libSDL2.a INCLUDES SDL2 .)
 tl_web_lib(SDL2_image::SDL2_image FILES libSDL2_image.a DEPS SDL2::SDL2)
-tl_web_lib(SDL2_ttf::SDL2_ttf FILES libSDL2_ttf.a libfreetype.a DEPS SDL2::SDL2)
+tl_web_lib(SDL2_ttf::SDL2_ttf FILES libSDL2_ttf.a libfreetype.a DEPS SDL2::SDL2 ZLIB::ZLIB)
 tl_web_lib(SDL2_mixer::SDL2_mixer FILES libSDL2_mixer.a DEPS SDL2::SDL2)
 tl_web_lib(box2d::box2d FILES libbox2d.a)
 tl_web_lib(ZLIB::ZLIB FILES libz.a)

@@ -32,7 +32,8 @@ foreach(d ${test_dirs})
   target_include_directories(test_${n} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(test_${n} PRIVATE GTest::gtest GTest::gmock)
   set_target_properties(test_${n} PROPERTIES SUFFIX ".js")
-  target_link_options(test_${n} PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+  # -O1 at the link: binaryen's full optimisation of twenty test programs would cost minutes for nothing.
+  target_link_options(test_${n} PRIVATE -O1 -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
     -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$ENV']"
     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-env.js)
   set_target_properties(test_${n} PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-env.js)
