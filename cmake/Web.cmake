@@ -32,12 +32,12 @@ add_dependencies(tidelorn web_assets web_page)
 set_target_properties(tidelorn PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${TL_WEB_OUT} SUFFIX ".js"
   LINK_DEPENDS ${tl_stage}/stamp)
 # The page is written by hand (web/index.html): emcc's own HTML output crashes in its minifier at -O2.
-# $autoResumeAudioContext and $dynCall: SDL's audio reaches for them, and the page freezes at the
-# loading bar without them. The data folder is IndexedDB (IDBFS), mounted and synced by the page.
+# web-page-library.json names $autoResumeAudioContext and $dynCall: SDL's audio reaches for them, and
+# the page freezes at the loading bar without them (a file, since a '$' does not survive the build tools). The data folder is IndexedDB (IDBFS), mounted and synced by the page.
 target_link_options(tidelorn PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=64MB
   -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFETCH=1 -sFORCE_FILESYSTEM=1 -lidbfs.js
   -sMIN_WEBGL_VERSION=1 -sMAX_WEBGL_VERSION=2
-  "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=['$autoResumeAudioContext','$dynCall']"
+  -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${PROJECT_SOURCE_DIR}/cmake/web-page-library.json
   "-sEXPORTED_RUNTIME_METHODS=['FS','ENV','callMain','addRunDependency','removeRunDependency']"
   "SHELL:--preload-file ${tl_stage}/assets@/assets" "SHELL:--preload-file ${tl_stage}/font@/font")
