@@ -168,9 +168,9 @@ def coin_reward_view(h):
             node("Text", R("stretch", (34, 0), (-68, 0)), [lab("0", 38, "#FFFFFF", "MiddleLeft", bold=True)]),
         ], active=False)
 
-    def button(name, x, sprite, call, key, text, tail):
+    def button(name, x, sprite, call, key, text, tail, size=(360, 200)):
         # The amounts sit on a dark plate so white digits and the yellow "x3" read on any button colour.
-        return node(name, R("bottom", (x, 60), (360, 200), (0.5, 0)), [img(sprite, sliced=True), btn(CV + call)], [
+        return node(name, R("bottom", (x, 60), size, (0.5, 0)), [img(sprite, sliced=True), btn(CV + call)], [
             node("Plate", R("stretch-top", (0, -14), (-28, 126), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)]),
             node("Coin", R("center", (-90, 50), (64, 64)), [img("Image/prop/money", ray=False, preserveAspect=True)]),
             node("Amount", R("center", (50, 50), (200, 70)), [lab("0", 44, "#FFFFFF", "MiddleLeft", bold=True, richText=True)]),
@@ -192,8 +192,14 @@ def coin_reward_view(h):
                                                                                 {"type": "LocalTxt", "key": "customerpaid"}]),
                 node("Coins", R("center", (0, 90), (240, 240)), [img("Image/prop/money", ray=False, preserveAspect=True)]),
                 button("Get", -210, "Image/ui/btn_green", "GetRewardClick", "getreward", "Claim", []),
-                button("GetX3", 210, "Image/ui/btn_orange", "GetRewardX3Click", "triplereward", "Claim x3", [
-                    node("Ad", R("top", (0, 6), (90, 50), (0.5, 0)), [img("Image/ui/badge_ad", ray=False)])]),
+                # The tripled claim plays an advertisement: smaller than the plain claim, in the advertisement
+                # blue, with the video badge and "Watch" on a tab above it.
+                button("GetX3", 210, "Image/ui/btn_blue", "GetRewardX3Click", "triplereward", "Claim x3", [
+                    node("Ad", R("top", (0, 6), (170, 54), (0.5, 0)), [img("Image/ui/btn_blue", sliced=True, ray=False)], [
+                        node("Badge", R("left", (6, 0), (48, 48), (0, 0.5)), [img("Image/ui/badge_ad", ray=False)]),
+                        node("Text", R("stretch", (24, 0), (-60, 0)), [lab("Watch", 28, "#FFFFFF", bold=True, bestFit=True, minSize=14),
+                                                                      {"type": "LocalTxt", "key": "watch"}])])],
+                       size=(320, 176)),
             ]),
         ], active=False)])
 
@@ -235,7 +241,7 @@ def bait_view(h):
                 node("Bar", R("center", (0, -140), (820, 44)), [img("Image/ui/bar_bg", sliced=True, ray=False)], [
                     node("Fill", h["pad"](6), [img("Image/ui/bar_fill", ray=False, imageType="Filled", fillMethod="Horizontal",
                                                    fillOrigin=0, fillAmount=0)])]),
-                node("Watch", R("bottom", (0, 50), (380, 120), (0.5, 0)), [img("Image/ui/btn_green", sliced=True), btn(BV + "ClickConform")], [
+                node("Watch", R("bottom", (0, 50), (380, 120), (0.5, 0)), [img("Image/ui/btn_blue", sliced=True), btn(BV + "ClickConform")], [
                     node("Ad", R("left", (24, 0), (90, 50), (0, 0.5)), [img("Image/ui/badge_ad", ray=False)]),
                     node("Text", R("stretch", (50, 0), (-130, 0)), [lab("Watch ad", 40, "#FFFFFF", bold=True, bestFit=True, minSize=18),
                                                                    {"type": "LocalTxt", "key": "watchad"}])]),

@@ -143,6 +143,10 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
         node("No", R("stretch", (0, -20), (-80, -320)), None, [
             node("Text", STRETCH, [lab("Nothing on the hook this time", 44, "#5A3A1A", bold=True),
                                    {"type": "LocalTxt", "key": "nothingcaught"}])], active=False),
+        # The coins the sea food brings, counted up as their entries appear.
+        node("Total", R("bottom", (0, 166), (360, 70), (0.5, 0)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+            node("Coin", R("left", (20, 0), (56, 56), (0, 0.5)), [img("Image/prop/money", ray=False, preserveAspect=True)]),
+            node("Text", R("stretch", (36, 0), (-110, 0)), [lab("0", 44, "#FFE08A", bold=True)])], active=False),
         node("OK", R("bottom", (0, 40), (300, 110), (0.5, 0)), [img("Image/ui/btn_green", sliced=True), btn(RV + "ClickClose")], [
             node("Text", STRETCH, [lab("OK", 44, "#FFFFFF", bold=True), {"type": "LocalTxt", "key": "sure"}])], active=False),
     ])
@@ -150,7 +154,7 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
         {"type": "Canvas", "sortingOrder": 30},
         {"type": "ResultView", "content": "@ResultView/Content", "anim": "@ResultView/Content/Panel",
          "panelGet": P + "Get", "panelNo": P + "No", "item": P + ITEM + ":ResultItem", "btnOK": P + "OK",
-         "tMaxDepth": P + "Depth/Text:Label"}],
+         "tMaxDepth": P + "Depth/Text:Label", "totalObj": P + "Total", "tTotal": P + "Total/Text:Label"}],
         [node("Content", STRETCH, [img(color="#000000AA")], [panel], active=False)])
 
 

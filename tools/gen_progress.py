@@ -73,6 +73,9 @@ def shop(h):
                     text(h, "Value", h.R("left", (150, 0), (200, 50), (0, 0.5)), "0", 36, "#FFF4C0", "MiddleLeft", bold=True),
                 ]),
                 h.node("Ad", h.R("top-right", (30, 30), (110, 60), (1, 1)), [h.img("Image/ui/badge_ad", ray=False)], active=False),
+                # With the coins short the button plays an advertisement, and reads so in place of the price.
+                text(h, "Watch", h.R("stretch", (0, 0), (-40, 0)), "Watch ad", 42, bold=True, key="watchad", bestFit=True,
+                     minSize=18, active=False),
             ]),
             text(h, "Max", h.STRETCH, "Max level", 44, "#8A3D12", bold=True, key="maxlevel", active=False),
         ]),
@@ -86,6 +89,8 @@ def shop(h):
                "maxLabel": B + "Unlocked/Max", "attLabel": B + "Att:Label", "nameLabel": B + "Name:Label",
                "priceLabel": B + "Unlocked/Upgrade/Price/Value:Label", "lockLabel": B + "Locked/Text:Label",
                "upgradeButton": B + "Unlocked/Upgrade", "adGo": B + "Unlocked/Upgrade/Ad",
+               "upgradeImage": B + "Unlocked/Upgrade:Image", "upgradeSprites": ["Image/ui/btn_green", "Image/ui/btn_blue"],
+               "coinFace": B + "Unlocked/Upgrade/Text", "adFace": B + "Unlocked/Upgrade/Watch",
                "locked": B + "Locked", "unlocked": B + "Unlocked", "btnOn": B + "Switch/On", "btnOff": B + "Switch/Off"}
     body["components"].append(content)
     view = h.node(V, None, [

@@ -91,6 +91,15 @@ def caption(text, y=6, size=26):
 
 MV = "@MainView:MainView."   # calls into the main screen from inside its prefab
 
+# Every button that plays an advertisement wears the video badge and "Watch", on the advertisement blue.
+def watch_face(size=30):
+    return [node("Badge", R("left", (6, 0), (52, 52), (0, 0.5)), [img("Image/ui/badge_ad", ray=False)]),
+            node("Text", R("stretch", (26, 0), (-64, 0)), [lab("Watch", size, "#FFFFFF", bold=True, bestFit=True, minSize=14),
+                                                          {"type": "LocalTxt", "key": "watch"}])]
+
+def watch_strip(rect):
+    return node("Ad", rect, [img("Image/ui/btn_blue", sliced=True, ray=False)], watch_face(26))
+
 # ---------------------------------------------------------------- main screen
 def counter(name, icon, x, comp):
     return node(name, R("top-right", (x, -28), (222, 84), (1, 1)), [img("Image/ui/panel_hud", sliced=True, ray=False)], [
@@ -138,8 +147,8 @@ main_panel = node("MainPanel", STRETCH, None, [
             # A badge on the button's top-left corner, clear of the "+" at the top right and of the caption above.
             node("Count", R("top-left", (-14, -4), (76, 36), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
                 node("Text", STRETCH, [lab("0/4", 24, "#FFFFFF", bold=True)])]),
-            # The video badge every advertisement button wears, on the corner clear of the boat and the caption.
-            node("Ad", R("bottom-left", (-16, 30), (76, 48), (0, 0)), [img("Image/ui/badge_ad", ray=False)])]),
+            # The button plays an advertisement: it says so on its face, in the advertisement blue.
+            watch_strip(R("bottom", (0, 26), (140, 46), (0.5, 0.5)))]),
         menu_button("NextCustomer", "Image/ui/menu_nextcustomer", "Next", (36, -220), "left", (0, 0.5), "ClickNextCustomer"),
     ]),
     node("Debug", STRETCH, None, [
@@ -150,7 +159,8 @@ main_panel = node("MainPanel", STRETCH, None, [
     hold("WalkLeft", "Image/ui/arrow_left", (40, 40), "bottom-left", (0, 0), "PressPlayerLeft"),
     hold("WalkRight", "Image/ui/arrow_right", (220, 40), "bottom-left", (0, 0), "PressPlayerRight"),
     node("Action", R("bottom-right", (-330, 190), (230, 230), (0.5, 0.5)), [img("Image/ui/action_fish"), btn(MV + "ClickGoFishing")], [
-        node("FeedWithAd", R("top", (0, 36), (110, 60), (0.5, 0)), [img("Image/ui/badge_ad"), btn(MV + "ClickFeedWithAd")], active=False),
+        node("FeedWithAd", R("top", (0, 36), (190, 64), (0.5, 0)), [img("Image/ui/btn_blue", sliced=True), btn(MV + "ClickFeedWithAd")],
+             watch_face(), active=False),
     ], scale=0),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
 ])
@@ -177,9 +187,14 @@ fish_panel = node("FishPanel", STRETCH, None, [
         node("Text", STRETCH, [lab("Reel in", 40, bold=True), {"type": "LocalTxt", "key": "stopfishing"}])]),
     node("Gauge", R("right", (-60, 0), (40, 600), (1, 0.5)), [img("Image/ui/gauge", ray=False), {"type": "CanvasGroup"}], [
         node("Fill", pad(6), [img(color="#5BD0FF", ray=False, imageType="Filled", fillMethod="Vertical", fillOrigin=1, fillAmount=0)]),
-        *[node("Mark%d" % i, R("top-left", (-10, -200 * (i + 1) + 14), (140, 30), (1, 0.5)), [{"type": "CanvasGroup", "alpha": 0.5}], [
-            node("Text", STRETCH, [lab("%d m" % (500 * (i + 1)), 24, "#FFFFFF", "MiddleRight")])]) for i in range(3)],
+        *[node("Mark%d" % i, R("top-left", (-10, -6 - 196 * (i + 1)), (140, 30), (1, 0.5)), [{"type": "CanvasGroup", "alpha": 0.5}], [
+            node("Text", STRETCH, [lab("%d m" % round(35 * (i + 1) / 3), 24, "#FFFFFF", "MiddleRight")])]) for i in range(3)],
+        # Where the hook is: a bright bar across the gauge, moved down with the fill.
+        node("Marker", R("top", (0, -6), (64, 12), (0.5, 0.5)), [img(color="#FFE08A", ray=False)]),
     ]),
+    node("BlockedTip", R("bottom", (0, 330), (700, 70), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
+        node("Text", STRETCH, [lab("Blocked \u2014 steer away", 36, "#FFE08A", bold=True, bestFit=True, minSize=20),
+                               {"type": "LocalTxt", "key": "blockedtip"}])], active=False),
 ], active=False)
 
 P = "@MainView/Content/"
@@ -199,6 +214,8 @@ main_view = node("MainView", None, [
      "deepTip": P + "FishPanel/DeepTip", "sinkerTip": P + "FishPanel/SinkerTip",
      "rightSlider": P + "FishPanel/Gauge/Fill:Image",
      "rightGroups": [P + "FishPanel/Gauge/Mark%d:CanvasGroup" % i for i in range(3)],
+     "rightLabels": [P + "FishPanel/Gauge/Mark%d/Text:Label" % i for i in range(3)],
+     "gaugeMarker": P + "FishPanel/Gauge/Marker", "blockedTip": P + "FishPanel/BlockedTip",
      "surfaceGroups": [P + "FishPanel/%s:CanvasGroup" % n for n in ("Counters", "SinkerTip", "Gauge")],
      "debugButtons": [P + "MainPanel/Debug"]},
 ], [node("Content", STRETCH, None, [main_panel, fish_panel])])
@@ -353,7 +370,7 @@ GC.write_prefabs(globals())
 # ---------------------------------------------------------------- the game scene
 sounds = ["HookSplashIn", "HookSplashOut", "FishHit", "ReelingDrop", "Walk", "Bell", "Meat", "Coin", "Perfect", "PopOff", "Crack",
           "scrape_1", "knife_1", "ShopOpen", "UIClick", "Worldmap", "Thunder", "cutomerCome", "customerEat", "WalkAwaySplash",
-          "customerCome_sky", "WalkAwayFly", "Tap"]
+          "customerCome_sky", "WalkAwayFly", "Tap", "Catch", "Bump", "CountUp"]
 ratios = {"Walk": 0.6, "Thunder": 0.9, "UIClick": 0.8}
 scene = {"roots": [
     {"name": "Main Camera", "tag": "MainCamera", "position": [-0.8, 1.2, -10],

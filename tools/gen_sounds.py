@@ -240,6 +240,20 @@ def effects(rnd):
     add(tap, tone(650, 0.045, ((1, 1.0), (2, 0.25)), decay=110), 0, 1.0)
     add(tap, noise(0.01, rnd, 0.5, 400), 0, 0.25)
     fx["Tap"] = normalise(tap, 0.45)
+    # Added after the others so the random draws of the older sounds, and so their files, stay the same.
+    # A catch: a bright rising plop with a sparkle on top, apart from the dull knock of FishHit.
+    catch = buf(0.4)
+    add(catch, tone(420, 0.14, decay=18, sweep_to=980), 0, 0.9)
+    add(catch, tone(1568, 0.25, ((1, 1.0), (2, 0.3)), decay=10), 0.07, 0.5)
+    add(catch, noise(0.05, rnd, 0.6, 60), 0, 0.25)
+    fx["Catch"] = normalise(catch, 0.8)
+    # The hook bumping a wall: a low muffled thud.
+    bump = buf(0.22)
+    add(bump, tone(95, 0.2, decay=22, sweep_to=60), 0, 1.0)
+    add(bump, noise(0.06, rnd, 0.08, 45), 0, 0.7)
+    fx["Bump"] = normalise(bump, 0.7)
+    # One tick of a counting total: short and high, soft enough to repeat.
+    fx["CountUp"] = normalise(tone(1760, 0.04, ((1, 1.0), (2, 0.35)), decay=90), 0.4)
     return {k: fade_edges(v) for k, v in fx.items()}
 
 

@@ -21,7 +21,6 @@
 #include "app/ScrapeContentCheck.h"
 #include "config/ConfigInit.h"
 #include "config/GameConfig.h"
-#include "config/TableText.h"
 #include "core/AreaManager.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AssetStore.h"
@@ -34,6 +33,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Toggle.h"
+#include "frame/TableText.h"
 #include "localization/LocalInit.h"
 
 namespace tl {

@@ -7,6 +7,8 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <memory>
 
 #include "app/ScriptCommands.h"
 #include "app/StartChecks.h"
@@ -22,6 +24,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/io/Preferences.h"
+#include "engine/loop/MainLoop.h"
 #include "engine/render/AmbientMotion.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Text.h"
@@ -111,24 +114,39 @@ void NoteFirstDockFrame() {
     LogInfo("主界面首帧已显示：实际" + std::to_string(Time::realtimeSinceStartupMs()) + "毫秒");
 }
 
-int RunWindow(const HostOptions& o) {
-    const double freq = double(SDL_GetPerformanceFrequency());
+// One window frame: events, the world's step, the picture. False once the window closes or the last
+// frame of --frames has been shown.
+struct WindowFrames {
+    long long frames = -1;
+    std::string screenshot;
+    double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 start = last;
     long long frame = 0;
-    while (Graphics::PumpEvents()) {
-        Uint64 start = SDL_GetPerformanceCounter();
+
+    bool Step() {
+        if (!Graphics::PumpEvents()) return false;
+        start = SDL_GetPerformanceCounter();
         float dt = float((start - last) / freq);
         last = start;
         World::Step(dt);
         ++frame;
-        bool lastFrame = o.frames >= 0 && frame >= o.frames;
-        if (lastFrame && !o.screenshot.empty()) Graphics::SaveScreenshot(o.screenshot);
+        bool lastFrame = frames >= 0 && frame >= frames;
+        if (lastFrame && !screenshot.empty()) Graphics::SaveScreenshot(screenshot);
         Graphics::Present();
         NoteFirstDockFrame();
-        if (lastFrame) break;
-        WaitForNextFrame(start, freq);
+        return !lastFrame;
     }
-    return 0;
+};
+
+// The window's frames run in the platform's main loop (in a web page the browser drives them); the
+// shutdown runs after the last one.
+void RunWindow(const HostOptions& o, std::function<void()> done) {
+    auto run = std::make_shared<WindowFrames>();
+    run->frames = o.frames;
+    run->screenshot = o.screenshot;
+    MainLoop::Run([run] { return run->Step(); }, [run] { WaitForNextFrame(run->start, run->freq); },
+                  std::move(done));
 }
 
 int RunHeadless(const HostOptions& o) {
@@ -204,7 +222,11 @@ int RunHost(const HostOptions& o) {
     if (!SceneManager::LoadSceneNow(first)) {
         std::fprintf(stderr, "tidelorn: the scene %s does not load\n", first.c_str());
     } else {
-        rc = headless ? RunHeadless(o) : RunWindow(o);
+        if (!headless) {
+            RunWindow(o, EndCleanly);
+            return 0;
+        }
+        rc = RunHeadless(o);
     }
     EndCleanly();
     return rc;

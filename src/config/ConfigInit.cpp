@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
-#include "config/TableText.h"
+#include "data/GameTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "frame/ResourceManager.h"
+#include "frame/TableText.h"
 
 namespace tl {
 
@@ -17,6 +18,44 @@ Ref<ConfigInit> ConfigInit::Instance;
 ConfigInit::TextSource ConfigInit::textSource;
 
 namespace {
+
+// The save records' view of the tables: the loaded instance's look-ups, as they are.
+class LoadedTables final : public GameTables {
+public:
+    int DefBait() const override { return Tables().GameConfig().defBait; }
+    int MapCount() const override { return Tables().MapCount(); }
+    bool MapOpenFromStart(int index) const override {
+        auto row = Tables().GetMapConfigData(index);
+        return row && row->lockType == 0;
+    }
+    bool HasFishRows() const override { return !Tables().FishConfigs().empty(); }
+    bool HasFish(int id) const override { return Tables().FishConfigs().Contains(id); }
+    std::vector<int> FishOfType(int type) const override {
+        std::vector<int> ids;
+        for (auto& [id, row] : Tables().FishConfigs())
+            if (row->type == type) ids.push_back(id);
+        return ids;
+    }
+    std::optional<float> RoleBuff(int id) const override {
+        auto row = Tables().GetRoleConfigData(id);
+        return row ? std::optional<float>(row->buff) : std::nullopt;
+    }
+    std::optional<float> ShipBuff(int id) const override {
+        auto row = Tables().GetShipConfigData(id);
+        return row ? std::optional<float>(row->buff) : std::nullopt;
+    }
+
+private:
+    static const ConfigInit& Tables() { return *ConfigInit::Instance; }
+};
+
+const GameTables* CurrentTables() {
+    static const LoadedTables tables;
+    return ConfigInit::Instance ? &tables : nullptr;
+}
+
+// Set before main(): whenever an instance exists, the save records see its tables.
+[[maybe_unused]] const bool tablesProvided = (GameTables::current = &CurrentTables, true);
 
 std::optional<std::string> ResourceText(const std::string& path) {
     return ResourceManager::Single().LoadTextAsset(path);

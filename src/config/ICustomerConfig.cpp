@@ -1,6 +1,6 @@
 #include "config/ICustomerConfig.h"
 
-#include "config/TableText.h"
+#include "frame/TableText.h"
 
 namespace tl {
 

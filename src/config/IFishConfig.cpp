@@ -1,9 +1,9 @@
 #include "config/IFishConfig.h"
 
 #include "config/ConfigInit.h"
-#include "config/TableText.h"
 #include "data/GameData.h"
 #include "frame/ResourceManager.h"
+#include "frame/TableText.h"
 #include "localization/LocalInit.h"
 
 namespace tl {

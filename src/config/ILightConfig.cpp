@@ -3,7 +3,7 @@
 #include <cstdio>
 
 #include "config/ConfigInit.h"
-#include "config/TableText.h"
+#include "frame/TableText.h"
 #include "localization/LocalInit.h"
 
 namespace tl {

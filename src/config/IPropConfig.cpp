@@ -1,7 +1,7 @@
 #include "config/IPropConfig.h"
 
-#include "config/TableText.h"
 #include "frame/ResourceManager.h"
+#include "frame/TableText.h"
 #include "localization/LocalInit.h"
 
 namespace tl {

@@ -1,7 +1,7 @@
 #include "config/IRodConfig.h"
 
 #include "config/ConfigInit.h"
-#include "config/TableText.h"
+#include "frame/TableText.h"
 #include "localization/LocalInit.h"
 
 namespace tl {

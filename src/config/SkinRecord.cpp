@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "config/TableText.h"
+#include "frame/TableText.h"
 
 namespace tl {
 

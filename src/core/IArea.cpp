@@ -1,14 +1,14 @@
 #include "core/IArea.h"
 
+#include "core/DockHud.h"
 #include "engine/core/Node.h"
 #include "frame/SoundManager.h"
 #include "platform/MoreGamePanel.h"
-#include "screens/MainView.h"
 
 namespace tl {
 
 void IArea::Start() {
-    if (MainView::Instance) MainView::Instance->SetArea(this);
+    if (DockHud::Instance) DockHud::Instance->SetArea(this);
 }
 
 void IArea::HideAll(std::initializer_list<Ref<Node>*> nodes) {

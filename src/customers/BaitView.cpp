@@ -10,12 +10,12 @@
 #include "engine/ui/UITweens.h"
 #include "frame/GrayscaleController.h"
 #include "frame/SoundManager.h"
+#include "frame/TextFormat.h"
 #include "frame/Tips.h"
 #include "localization/LocalInit.h"
 #include "platform/AdDisplayManager.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
-#include "screens/TextFormat.h"
 
 namespace tl {
 

@@ -12,11 +12,11 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
 #include "frame/SoundManager.h"
+#include "frame/TextFormat.h"
 #include "frame/Tips.h"
 #include "localization/LocalInit.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
-#include "screens/TextFormat.h"
 
 namespace tl {
 

@@ -6,6 +6,7 @@
 
 #include "config/ConfigInit.h"
 #include "core/AreaManager.h"
+#include "core/DockHud.h"
 #include "core/GameStatus.h"
 #include "customers/CoinRewardView.h"
 #include "customers/Customer.h"
@@ -24,7 +25,6 @@
 #include "localization/LocalInit.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
-#include "screens/MainView.h"
 
 namespace tl {
 
@@ -74,22 +74,35 @@ std::string CustomerManager::FoodPath(int fishId, int value) {
 
 std::string CustomerManager::LoadFood(const FishData& data) const { return FoodPath(data.id, data.value); }
 
-void CustomerManager::CreateCustomer() {
+bool CustomerManager::DrawCustomer() {
+    auto* config = ConfigInit::Instance.get();
+    if (!config) return false;
+    auto& data = GameData::Single();
+    GetRandomCustomer();
+    auto row = config->GetCustomerConfigDataBySort(nowSortID);
+    if (!row) return false;
+    nowSortID = row->sortId;
+    data.SetCustHunger(row->degree);
+    data.SetCustId(nowSortID);
+    data.SetCustRewardDue(0);
+    data.SaveData();
+    return true;
+}
+
+void CustomerManager::CreateCustomer(bool arrive) {
     auto* config = ConfigInit::Instance.get();
     if (!config) return;
     auto& data = GameData::Single();
     bool fresh = nowSortID <= 0;
-    if (fresh) GetRandomCustomer();
+    if (fresh && !DrawCustomer()) return;
     customerConfig = config->GetCustomerConfigDataBySort(nowSortID);
     if (!customerConfig) return;
     nowSortID = customerConfig->sortId;
     int degree = customerConfig->degree;
-    if (data.CustHunger() == 0) data.SetCustHunger(degree);
-    if (fresh) {
-        data.SetCustHunger(degree);
-        data.SetCustId(nowSortID);
-        data.SaveData();
-    }
+    // A saved hunger of 0 is a new customer, unless this one ate its fill and was never paid.
+    bool owed = !fresh && data.CustHunger() == 0 && data.CustRewardDue() == nowSortID;
+    if (data.CustHunger() == 0 && !owed) data.SetCustHunger(degree);
+    if (!owed && data.CustRewardDue() != 0) data.SetCustRewardDue(0);
     data.SetCustHunger(std::clamp(data.CustHunger(), 0, degree));
 
     std::string path = "prefab/customer/" + std::to_string(AreaManager::CurrentArea()) + "/" +
@@ -106,7 +119,7 @@ void CustomerManager::CreateCustomer() {
         return;
     }
     customer->customerConfig = customerConfig;
-    if (fresh) {
+    if (fresh || arrive) {
         SoundManager::Play("Bell");
         customer->OnCome();
     } else {
@@ -114,7 +127,11 @@ void CustomerManager::CreateCustomer() {
     }
     customer->RefreshProgree(static_cast<float>(data.CustHunger()));
     if (GameStatus::Instance) GameStatus::Instance->needHelp = customerConfig->type == kNeedsHelp;
-    if (MainView::Instance) MainView::Instance->JustSetFeedIcon();
+    if (DockHud::Instance) DockHud::Instance->JustSetFeedIcon();
+    if (owed) {
+        LogInfo("上次未领取的顾客奖励：" + std::to_string(nowSortID));
+        GetMoney(customerConfig->cash);
+    }
 }
 
 void CustomerManager::GetRandomCustomer() {
@@ -202,6 +219,7 @@ void CustomerManager::ClickFeed() {
     auto piece = data.FishMeats()[index];
     data.RemoveMeat(piece.get());
     data.SetCustHunger(std::clamp(data.CustHunger() - piece->value, 0, customerConfig->degree));
+    if (data.CustHunger() == 0) data.SetCustRewardDue(nowSortID);
     LogInfo("喂食" + std::to_string(piece->value) + "/" + std::to_string(data.CustHunger()));
     SoundManager::Play("Meat");
     Ref<CustomerManager> self(this);
@@ -248,6 +266,7 @@ void CustomerManager::FeedWithAd() {
     auto piece = data.FishMeats().front();
     data.RemoveMeat(piece.get());
     data.SetCustHunger(0);
+    data.SetCustRewardDue(nowSortID);
     SoundManager::Play("Meat");
     Ref<CustomerManager> self(this);
     Throw(FoodPath(kAllFoodFish, 0), [self] {
@@ -267,7 +286,7 @@ void CustomerManager::FeedWithAd() {
 
 void CustomerManager::OpenHelp() {
     // The main screen goes only once the help screen is up.
-    if (ViewBase::ShowScreen("HelpView") && MainView::Instance) MainView::Instance->Hide();
+    if (ViewBase::ShowScreen("HelpView") && DockHud::Instance) DockHud::Instance->Hide();
 }
 
 void CustomerManager::ClickHelp() {
@@ -322,16 +341,18 @@ void CustomerManager::GetMoney(int num) {
 void CustomerManager::GetNextCustomer() {
     isBusy = true;
     if (customer) customer->OnLeave();
-    GameData::Single().SetCustHunger(0);
+    // The next customer is drawn and saved now, with the payment just made: a stop during the
+    // departure must neither bring this customer back unfed nor lose the unlock of the next.
+    nowSortID = 0;
+    bool drawn = DrawCustomer();
     Ref<CustomerManager> self(this);
     tween::DelayedCall(
         kNextDelay,
-        [self] {
+        [self, drawn] {
             if (!self) return;
-            self->nowSortID = 0;
-            self->CreateCustomer();
+            if (drawn) self->CreateCustomer(true);
             // Without a figure nobody arrives to clear the flag; the spot must not stay locked.
-            if (!self->customer) self->isBusy = false;
+            if (!drawn || !self->customer) self->isBusy = false;
         },
         false, self.get());
 }

@@ -57,7 +57,11 @@ public:
     // Index in the bag's meat of the piece nearest to `target`, the earliest of equals; -1 when empty.
     int GetClosestMeat(int target);
     std::string LoadFood(const FishData& data) const;
-    void CreateCustomer();
+    // Shows the customer of nowSortID, drawing one first when it is 0 or less; `arrive` plays the
+    // arrival of a customer drawn before (the next one, drawn when the last one left).
+    void CreateCustomer(bool arrive = false);
+    // Draws the next customer and saves it as the current one with its full hunger.
+    bool DrawCustomer();
     void GetRandomCustomer();
 
     // cash × ratio in single precision, to the nearest whole number with halves to the even neighbour.

@@ -4,6 +4,8 @@
 #include <map>
 #include <thread>
 
+#include "data/DataCenter.h"
+#include "data/SaveFiles.h"
 #include "data/ServerAsk.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -30,6 +32,11 @@ bool CloudReady() {
     return ask.SERVER_OPEN && !ask.ApiUrl.empty();
 }
 
+void ClearPending(int area, bool isUnion) {
+    std::string marker = CloudUpload::PendingFile(area, isUnion);
+    if (DataCenter::Instance().IsFileExist(marker)) DataCenter::Instance().DeleteFile(marker);
+}
+
 void Pump(const std::string& key) {
     auto it = Slots().find(key);
     if (it == Slots().end()) return;
@@ -43,14 +50,33 @@ void Pump(const std::string& key) {
         [key, text] {
             auto found = Slots().find(key);
             if (found == Slots().end()) return;
-            found->second.inFlight = false;
-            found->second.uploaded = text;
+            Slot& done = found->second;
+            done.inFlight = false;
+            done.uploaded = text;
+            // The file holds the latest text: with that one stored, nothing is pending any more.
+            if (done.latest == done.uploaded) ClearPending(done.area, done.isUnion);
             Pump(key);
         },
         slot.isUnion);
 }
 
 }  // namespace
+
+std::string CloudUpload::PendingFile(int area, bool isUnion) {
+    const std::string& id = ServerAsk::Single().OpenId();
+    return (isUnion ? SaveFiles::UnionFile(id) : SaveFiles::AreaFile(id, area)) + ".pending";
+}
+
+bool CloudUpload::Pending(int area, bool isUnion) {
+    return DataCenter::Instance().IsFileExist(PendingFile(area, isUnion));
+}
+
+void CloudUpload::Saving(int area, bool isUnion) {
+    // Marked before the save is written: a stop between the two must not leave a newer local file
+    // that the next start takes for an old one.
+    if (!CloudReady() || Pending(area, isUnion)) return;
+    DataCenter::Instance().SaveFileData(PendingFile(area, isUnion), "1", false);
+}
 
 void CloudUpload::Saved(const std::string& json, int area, bool isUnion) {
     if (!CloudReady() || json.empty()) return;

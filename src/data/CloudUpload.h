@@ -6,10 +6,19 @@
 
 namespace tl {
 
+// A record saved locally and not yet confirmed by the service is marked "pending" by a small file
+// beside its save ("gamedata_<id>.dt.pending"), so a quit with the upload unfinished (no network, the
+// service failing) is remembered: the next start then uploads the local copy instead of letting the
+// older cloud copy replace it.
 class CloudUpload {
 public:
+    // Before GameData writes the record locally: marks it pending when the cloud is on.
+    static void Saving(int area, bool isUnion);
     // After GameData wrote `json` locally.
     static void Saved(const std::string& json, int area, bool isUnion);
+    // Whether the local save of the record holds changes the service has not confirmed.
+    static bool Pending(int area, bool isUnion);
+    static std::string PendingFile(int area, bool isUnion);
     // Whether some record waits for or is in an upload.
     static bool Busy();
     // At quit: sends what is not uploaded yet and runs frames until the uploads end, for at most

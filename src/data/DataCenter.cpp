@@ -1,5 +1,6 @@
 #include "data/DataCenter.h"
 
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -85,6 +86,7 @@ std::string DataCenter::LoadFileData(const std::string& fileName, bool isEncrypt
 }
 
 bool DataCenter::SaveFileData(const std::string& fileName, std::string data, bool isEncrypt) {
+    lastWriteError = 0;
     if (isEncrypt && !data.empty()) {
         data = Encryption::AESEncryption(data, enKey);
         if (data.empty()) {
@@ -98,7 +100,9 @@ bool DataCenter::SaveFileData(const std::string& fileName, std::string data, boo
         return true;
     }
     std::string error;
-    if (!DataFolder::Ensure() || !Files::WriteAtomic(FullPath(fileName), data, &error)) {
+    if (!DataFolder::Ensure()) lastWriteError = errno ? errno : EIO;
+    if (lastWriteError || !Files::WriteAtomic(FullPath(fileName), data, &error, &lastWriteError)) {
+        if (!lastWriteError) lastWriteError = EIO;
         LogError("保存文件失败：" + (error.empty() ? FullPath(fileName) : error));
         return false;
     }

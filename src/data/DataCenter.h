@@ -33,7 +33,9 @@ public:
     bool IsFileExist(const std::string& fileName);
     // The file's text (decrypted when asked); empty when missing or when it does not decrypt.
     std::string LoadFileData(const std::string& fileName, bool isEncrypt);
-    // Writes atomically in file mode; false (with an error line) when the write failed.
+    // Writes atomically in file mode; false (with an error line) when the write failed, and then
+    // lastWriteError holds the system's error number (0 when the text could not be encrypted).
+    int lastWriteError = 0;
     bool SaveFileData(const std::string& fileName, std::string data, bool isEncrypt);
     void DeleteFile(const std::string& fileName);
 

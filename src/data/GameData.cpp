@@ -5,9 +5,10 @@
 #include <cstdint>
 #include <limits>
 
-#include "config/ConfigInit.h"
 #include "data/CloudUpload.h"
 #include "data/DataCenter.h"
+#include "data/GameTables.h"
+#include "data/SaveAlert.h"
 #include "data/SaveFiles.h"
 #include "data/SaveJson.h"
 #include "data/ServerAsk.h"
@@ -61,6 +62,16 @@ void KeepReplacedLocal(const std::string& fileName, const std::string& local, co
     LogWarning("云端存档替换了本地存档 " + fileName + "，本地存档另存为 " + aside);
 }
 
+// The local save is newer than the cloud's copy when its upload never finished (the pending marker):
+// it is kept and uploaded. Without the marker the cloud copy wins (progress made on another device).
+bool KeepsLocal(const std::string& local, const std::string& server, int area, bool isUnion) {
+    if (local.empty() || server.empty() || local == server || !CloudUpload::Pending(area, isUnion))
+        return false;
+    LogWarning(std::string(isUnion ? "互通数据" : "海域数据") +
+               "：本地存档有未上传的更改，保留本地存档并上传");
+    return true;
+}
+
 }  // namespace
 
 GameData& GameData::Single() {
@@ -89,7 +100,8 @@ std::string GameData::WeekKeyDay() {
 }
 
 int GameData::DefBait() const {
-    return ConfigInit::Instance ? ConfigInit::Instance->GameConfig().defBait : 0;
+    auto* tables = GameTables::Current();
+    return tables ? tables->DefBait() : 0;
 }
 
 void GameData::RaiseRefresh() { EventManager::Single().InvokeEvent(EventKeys::refresh_money); }
@@ -112,20 +124,22 @@ void GameData::LoadDataUnion(const std::string& serverStr) {
     const std::string& openId = ServerAsk::Single().OpenId();
     dataUnionPath = SaveFiles::UnionFile(openId);
     std::string local = ReadLocal(dataUnionPath);
-    dataUnion = Choose<DataUnion>(local, serverStr, SaveJson::ReadUnion, "互通数据");
-    KeepReplacedLocal(dataUnionPath, local, serverStr);
+    bool keepLocal = KeepsLocal(local, serverStr, area_, true);
+    const std::string& server = keepLocal ? std::string() : serverStr;
+    dataUnion = Choose<DataUnion>(local, server, SaveJson::ReadUnion, "互通数据");
+    KeepReplacedLocal(dataUnionPath, local, server);
     dataUnion.openId = openId;
     dataUnion.gameId = kGameId;
-    if (auto* config = ConfigInit::Instance.get()) {
+    if (auto* tables = GameTables::Current()) {
         // The last map row is not visited here: MapCount is the highest index, not a count.
-        for (int index = 0; index < config->MapCount(); ++index) {
-            auto row = config->GetMapConfigData(index);
-            if (row && row->lockType == 0) AddMap(index);
-        }
+        for (int index = 0; index < tables->MapCount(); ++index)
+            if (tables->MapOpenFromStart(index)) AddMap(index);
     }
     if (!Contains(dataUnion.roles, 0)) dataUnion.roles.push_back(0);
     if (!Contains(dataUnion.ships, 0)) dataUnion.ships.push_back(0);
     LogInfo("互通数据：" + SaveJson::Write(dataUnion));
+    if (!local.empty() && CloudUpload::Pending(area_, true))
+        CloudUpload::Saved(SaveJson::Write(dataUnion), area_, true);
 }
 
 void GameData::LoadDataMap(const std::string& serverStr) {
@@ -134,8 +148,10 @@ void GameData::LoadDataMap(const std::string& serverStr) {
     std::string local = ReadLocal(dataPath);
     LogInfo("本地地图数据：" + local);
     LogInfo("服务地图器数据：" + serverStr);
-    dataMap = Choose<DataMap>(local, serverStr, SaveJson::ReadMap, "海域数据");
-    KeepReplacedLocal(dataPath, local, serverStr);
+    bool keepLocal = KeepsLocal(local, serverStr, area_, false);
+    const std::string& server = keepLocal ? std::string() : serverStr;
+    dataMap = Choose<DataMap>(local, server, SaveJson::ReadMap, "海域数据");
+    KeepReplacedLocal(dataPath, local, server);
     dataMap.openId = openId;
     dataMap.gameId = kGameId;
     Compatibility();
@@ -145,18 +161,19 @@ void GameData::LoadDataMap(const std::string& serverStr) {
     CheckBaitTime();
     CheckUnionData();
     LogInfo("数据处理完成！");
+    if (!local.empty() && CloudUpload::Pending(area_, false))
+        CloudUpload::Saved(SaveJson::Write(dataMap), area_, false);
 }
 
 void GameData::Compatibility() {
     if (!dataMap.weekData) dataMap.weekData.emplace();
-    auto* config = ConfigInit::Instance.get();
-    if (config && !config->FishConfigs().empty()) {
+    auto* tables = GameTables::Current();
+    if (tables && tables->HasFishRows()) {
         auto& bag = dataMap.unscaledFishes;
-        bag.erase(std::remove_if(bag.begin(), bag.end(),
-                                 [&](const std::shared_ptr<FishData>& f) {
-                                     return !f || !config->FishConfigs().Contains(f->id);
-                                 }),
-                  bag.end());
+        bag.erase(
+            std::remove_if(bag.begin(), bag.end(),
+                           [&](const std::shared_ptr<FishData>& f) { return !f || !tables->HasFish(f->id); }),
+            bag.end());
     } else if (!dataMap.unscaledFishes.empty()) {
         // Without a fish table every fish would look unknown; keep the bag rather than empty it.
         LogWarning("鱼配置表为空，跳过背包检查");
@@ -226,15 +243,15 @@ void GameData::CheckUnionData() {
         changed = true;
     }
 
-    auto* config = ConfigInit::Instance.get();
-    auto role = config ? config->GetRoleConfigData(dataUnion.roleId) : nullptr;
-    auto ship = config ? config->GetShipConfigData(dataUnion.shipId) : nullptr;
+    auto* tables = GameTables::Current();
+    auto role = tables ? tables->RoleBuff(dataUnion.roleId) : std::nullopt;
+    auto ship = tables ? tables->ShipBuff(dataUnion.shipId) : std::nullopt;
     if (role) {
         // Single precision on purpose: a buff of 0.53 gives 52, as it always has.
-        float product = role->buff * 100.0f;
+        float product = *role * 100.0f;
         dataMap.buff.roleBf = static_cast<int>(product);
         if (ship) {
-            float shipProduct = ship->buff * 100.0f;
+            float shipProduct = *ship * 100.0f;
             dataMap.buff.shipBf = static_cast<int>(shipProduct);
         }
     }
@@ -261,8 +278,13 @@ void GameData::SaveUnion() {
         return;
     }
     LogInfo("保存互通数据……");
-    DataCenter::Instance().SaveFileData(dataUnionPath, json, true);
-    DataCenter::Instance().PrefsSave();
+    auto& store = DataCenter::Instance();
+    CloudUpload::Saving(area_, true);
+    if (store.SaveFileData(dataUnionPath, json, true))
+        SaveAlert::Succeeded(true);
+    else
+        SaveAlert::Failed(true, store.lastWriteError);
+    store.PrefsSave();
     CloudUpload::Saved(json, area_, true);
 }
 
@@ -274,12 +296,34 @@ void GameData::SaveData() {
         return;
     }
     LogInfo("保存海域数据……");
-    DataCenter::Instance().SaveFileData(dataPath, json, true);
-    DataCenter::Instance().PrefsSave();
+    auto& store = DataCenter::Instance();
+    CloudUpload::Saving(area_, false);
+    if (store.SaveFileData(dataPath, json, true))
+        SaveAlert::Succeeded(false);
+    else
+        SaveAlert::Failed(false, store.lastWriteError);
+    store.PrefsSave();
     CloudUpload::Saved(json, area_, false);
 }
 
+namespace {
+std::string RewardDueKey(int area) { return "custRewardDue_" + std::to_string(area); }
+}  // namespace
+
+int GameData::CustRewardDue() const { return DataCenter::Instance().GetInt(RewardDueKey(area_), 0); }
+
+void GameData::SetCustRewardDue(int sortId) {
+    auto& prefs = DataCenter::Instance();
+    if (sortId > 0) {
+        prefs.SetInt(RewardDueKey(area_), sortId);
+        prefs.PrefsSave();
+    } else if (prefs.HasKey(RewardDueKey(area_))) {
+        prefs.DeleteKey(RewardDueKey(area_));  // committed with the save that changes the customer
+    }
+}
+
 void GameData::DeleteData() {
+    SetCustRewardDue(0);
     dataUnion = DataUnion{};
     dataMap = DataMap{};
     // Create the member records now: AddMoney and the festival screens need them before the next load.
@@ -299,9 +343,8 @@ void GameData::AddFish(int fishId, bool needUnlockAlbums) {
 
 bool GameData::AddOneOfEachFish(GameConfig::FishType type) {
     if (FishCount() >= MaxBagCapacity()) return false;
-    if (auto* config = ConfigInit::Instance.get())
-        for (auto& [id, row] : config->FishConfigs())
-            if (row->type == static_cast<int>(type)) AddFish(id, true);
+    if (auto* tables = GameTables::Current())
+        for (int id : tables->FishOfType(static_cast<int>(type))) AddFish(id, true);
     return true;
 }
 

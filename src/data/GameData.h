@@ -8,11 +8,15 @@
 #include <string>
 #include <vector>
 
-#include "config/GameConfig.h"
 #include "data/DataMap.h"
 #include "data/DataUnion.h"
 
 namespace tl {
+
+// Declared with its values in config/GameConfig.h, above the save records.
+namespace GameConfig {
+enum class FishType;
+}
 
 class GameData {
 public:
@@ -100,6 +104,11 @@ public:
     void SetCustHunger(int v) { dataMap.custHunger = v; }
     int CustMax() const { return dataMap.customerMaxIndex; }
     void SetCustMax(int v) { dataMap.customerMaxIndex = v; }
+    // The sortId of this area's customer who has eaten its fill and is not paid yet, 0 for none. It is
+    // kept beside the save, in the preferences, and committed at once: a save taken while the reward
+    // shows holds the meat eaten and a hunger of 0, which alone reads as "a new customer".
+    int CustRewardDue() const;
+    void SetCustRewardDue(int sortId);
 
     // ---- collections and festivals. The festival records are null until a load creates them.
     std::vector<int>& StarsBoxs() { return dataMap.starBoxs; }

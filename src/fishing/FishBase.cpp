@@ -1,6 +1,7 @@
 #include "fishing/FishBase.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "config/IFishConfig.h"
@@ -14,6 +15,7 @@
 #include "engine/tween/Tweens.h"
 #include "fishing/FishManager.h"
 #include "fishing/FishingLogic.h"
+#include "fishing/RunEffects.h"
 #include "frame/SoundManager.h"
 
 namespace tl {
@@ -30,6 +32,7 @@ void FishBase::Reflect(Reflector& r) {
 
 void FishBase::Awake() {
     if (spriteRenderer) iconTrans = spriteRenderer->node();
+    if (iconTrans) iconBase_ = iconTrans->localPosition();
 }
 
 void FishBase::InitData() {
@@ -50,7 +53,6 @@ Routine FishBase::Flash() {
 
 void FishBase::OnHitFish(int damage) {
     if (caught_) return;
-    SoundManager::Play("FishHit");
     if (flash_) StopRoutine(flash_);
     flash_ = StartRoutine(Flash());
     health -= damage;
@@ -58,7 +60,27 @@ void FishBase::OnHitFish(int damage) {
         OnCaptureFish();
         return;
     }
+    // A hit that leaves the fish alive: a dull knock, a jolt and the damage in orange, nothing like
+    // the bright "+1" of a catch.
+    SoundManager::Play("FishHit");
+    Wiggle();
+    RunEffects::FloatText(node()->position() + glm::vec3(0, 0.5f, 0), "-" + std::to_string(damage),
+                          Color{1, 0.55f, 0.2f, 1}, kHitTextSize);
     if (Random::Range(1, 100) < kBurstChance) speedAdd = static_cast<float>(Random::Range(3, 6));
+}
+
+// A short side-to-side jolt of the picture, worked out from time alone: a shake tween would draw
+// random numbers and change how a seeded sea swims.
+void FishBase::Wiggle() {
+    if (!iconTrans) return;
+    Node* icon = iconTrans.get();
+    Tween::KillAll(icon);
+    icon->SetLocalPosition(iconBase_);
+    Ref<Node> ref(icon);
+    glm::vec3 base = iconBase_;
+    tween::Float(icon, 0.f, 1.f, kWiggleTime, [ref, base](float k) {
+        if (ref) ref->SetLocalPosition(base + glm::vec3(std::sin(k * 28.f) * 0.12f * (1 - k), 0, 0));
+    }).SetEase(Ease::Linear);
 }
 
 void FishBase::Wander(float& waitTime, float dt) {
@@ -90,10 +112,13 @@ void FishBase::OnCaptureFish() {
     caught_ = true;
     if (fishCollider) fishCollider->SetEnabled(false);
     inited = false;
+    SoundManager::Play("Catch");
     if (auto* logic = FishingLogic::Instance.get(); logic && fishConfig) {
         logic->AddFish(fishConfig->id, fishConfig->type);
         logic->AddOtherItem(fishConfig);
+        if (spriteRenderer) logic->HangCatch(spriteRenderer->sprite, spriteRenderer->node()->lossyScale().y);
     }
+    RunEffects::FloatText(node()->position() + glm::vec3(0, 0.6f, 0), "+1", Color{1, 0.85f, 0.25f, 1});
     // The flash stops here, so the fish pops out in the hit colour.
     StopAllRoutines();
     Node* self = node();

@@ -1,8 +1,11 @@
 #pragma once
 // FishBase: every swimmer (fish, drifting object, gatekeeper, festival item, chest). The table row it
-// stands for, health, the red flash when hit, and the catch: reported to the run, a pop and a camera
-// shake, then the swimmer is removed. Movement comes from the derived components.
+// stands for, health, the red flash and jolt when hit, and the catch: reported to the run, a "+1", a
+// pop and a camera shake, then the swimmer is removed (a copy hangs on the hook). Movement comes
+// from the derived components.
 #include <memory>
+
+#include <glm/vec3.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
@@ -19,6 +22,8 @@ class FishBase : public Component {
 public:
     static constexpr float kFlashTime = 0.1f;
     static constexpr int kBurstChance = 50;  // of 1..99, below this
+    static constexpr float kWiggleTime = 0.3f;
+    static constexpr int kHitTextSize = 56;
 
     std::shared_ptr<const IFishConfig> fishConfig;
     Color hitColor{1, 0, 0, 1};
@@ -53,7 +58,9 @@ protected:
 
 private:
     Routine Flash();
+    void Wiggle();
     RoutineId flash_ = 0;
+    glm::vec3 iconBase_{0};
     bool caught_ = false;
 };
 

@@ -12,8 +12,8 @@
 #include "config/ILightConfig.h"
 #include "config/IRodConfig.h"
 #include "config/ISinkerConfig.h"
+#include "core/DockHud.h"
 #include "core/GameStatus.h"
-#include "customers/BaitView.h"
 #include "data/DataCenter.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
@@ -26,18 +26,20 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "fishing/CameraFollow.h"
 #include "fishing/FishManager.h"
 #include "fishing/Hook.h"
 #include "fishing/ResultView.h"
+#include "fishing/RunEffects.h"
 #include "frame/ResourceManager.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
 #include "frame/ViewBase.h"
 #include "localization/LocalInit.h"
-#include "screens/MainView.h"
 
 namespace tl {
 
@@ -47,7 +49,7 @@ Ref<FishingLogic> FishingLogic::Instance;
 
 namespace {
 using FT = GameConfig::FishType;
-MainView* Main() { return MainView::Instance.get(); }
+DockHud* Main() { return DockHud::Instance.get(); }
 bool InAlbum(int id) {
     auto& albums = GameData::Single().Albums();
     return std::find(albums.begin(), albums.end(), id) != albums.end();
@@ -116,8 +118,8 @@ void FishingLogic::StartFishing() {
     }
     if (data.Bait() <= 0 && !data.IsBaitUnlimited) {
         Tips::Show(LocalInit::Text("insufficientbait"));
-        if (BaitView::Instance)
-            BaitView::Instance->Show();
+        if (auto* bait = ViewBase::Find("BaitView"))
+            bait->Show();
         else
             LogWarning("没有鱼饵界面");
         return;
@@ -134,6 +136,9 @@ void FishingLogic::StartFishing() {
     lineLength = 0;
     currentDepth = 0;
     deepTipShowed = false;
+    hanging_ = 0;
+    bubbleClock_ = 0;
+    blockedTime_ = 0;
     rodConfig = config->GetRodConfigData(data.RodLevel());
     hookMatConfig = config->GetHookMatConfigData(data.MatLevel());
     fishingTime = rodConfig ? static_cast<float>(rodConfig->time) : 0;
@@ -177,6 +182,8 @@ void FishingLogic::StartFishing() {
     if (auto* m = Main()) {
         m->SetDepth(0, rodConfig ? rodConfig->length : 0);
         m->SetFishCount(0, hookMatConfig ? hookMatConfig->maxFishCount : 0);
+        int line = rodConfig ? rodConfig->length : 0;
+        m->SetGaugeDepth(static_cast<float>(line + (isSinkerDeep ? sinkerDepth : 0)));
         m->RefreshRightDeep(0);
     }
 }
@@ -227,10 +234,11 @@ void FishingLogic::ArriveSinker() {
 }
 
 float FishingLogic::Darkness(float depth, float minLight, float maxLight) {
-    if (depth < minLight) return 0;
+    if (depth <= 0) return 0;
+    if (depth < minLight) return kShallowShade * depth / minLight;
     float span = maxLight - minLight;
-    float a = span > 0 ? (depth - minLight) / span : kMaxDarkness;
-    return std::clamp(a, 0.f, kMaxDarkness);
+    float a = span > 0 ? (depth - minLight) / span : 1.f;
+    return kShallowShade + (kMaxDarkness - kShallowShade) * std::clamp(a, 0.f, 1.f);
 }
 
 void FishingLogic::RefreshDeepLight() {
@@ -239,15 +247,11 @@ void FishingLogic::RefreshDeepLight() {
         deepMaterial->SetColor("_Color", Shade(0));
         return;
     }
-    float alpha = 0;
-    if (currentDepth >= minLight) {
-        if (!deepTipShowed) {
-            deepTipShowed = true;
-            if (auto* m = Main()) m->ShowDeepLightTip();
-        }
-        alpha = Darkness(currentDepth, minLight, maxLight);
+    if (currentDepth >= minLight && !deepTipShowed) {
+        deepTipShowed = true;
+        if (auto* m = Main()) m->ShowDeepLightTip();
     }
-    deepMaterial->SetColor("_Color", Shade(alpha));
+    deepMaterial->SetColor("_Color", Shade(Darkness(currentDepth, minLight, maxLight)));
     glm::vec3 h = hook->node()->position();
     glm::vec3 c = cameraWord ? cameraWord->node()->position() : h;
     deepMaterial->SetFloat("_CenterX", std::clamp((h.x - c.x) / kLightSpan + 0.5f, 0.f, 1.f));
@@ -283,7 +287,9 @@ void FishingLogic::Descend() {
     moveDirection = glm::vec2(down.x, down.y);
     if (glm::length(moveDirection) > 0) moveDirection = glm::normalize(moveDirection);
     hookPos = glm::vec2(h->position());
-    isHitWall = static_cast<bool>(Physics2D::Raycast(hookPos, moveDirection, rayLength, layerWall));
+    auto wall = Physics2D::Raycast(hookPos, moveDirection, rayLength, layerWall);
+    isHitWall = static_cast<bool>(wall);
+    WallContact(isHitWall && !isSinkerDeep, wall.point);
     if (!isHitWall || isSinkerDeep) {
         fishingTime -= deltaTime;
         float d = (rodConfig ? rodConfig->speed : 0) * kSpeedFactor * deltaTime;
@@ -295,6 +301,7 @@ void FishingLogic::Descend() {
             lineLength += d / GameStatus::depthometer;
         }
         h->SetPosition(h->position() + glm::vec3(moveDirection, 0) * d);
+        TrailBubbles();
         RefreshDeepLight();
         maxDepth = std::max(maxDepth, currentDepth);
         int whole = static_cast<int>(currentDepth);
@@ -349,6 +356,7 @@ void FishingLogic::StopFishing() {
     if (hook) hook->HookBack();
     isHitWall = false;
     direction = 0;
+    WallContact(false, {});
     if (auto* m = Main()) m->RefreshUI();
     int token = ++reelToken_;
     Ref<FishingLogic> self(this);
@@ -442,6 +450,51 @@ void FishingLogic::ToLeft(bool down) {
 void FishingLogic::ToRight(bool down) {
     bool steer = down && GameStatus::Fishing() && !GameStatus::Instance->isTakeBack && !isSinkerDeep;
     direction = steer ? 1 : 0;
+}
+
+void FishingLogic::TrailBubbles() {
+    bubbleClock_ += deltaTime;
+    if (bubbleClock_ < kBubbleEvery || !hook) return;
+    bubbleClock_ = 0;
+    // From the line's end, a little behind the hook's way down.
+    glm::vec3 at = hook->node()->position() - glm::vec3(moveDirection, 0) * 0.3f;
+    RunEffects::Bubble(at, 1.f);
+}
+
+void FishingLogic::WallContact(bool hit, glm::vec2 point) {
+    if (!hit) {
+        if (blockedTime_ > 0)
+            if (auto* m = Main()) m->ShowBlockedTip(false);
+        blockedTime_ = 0;
+        return;
+    }
+    if (blockedTime_ == 0 && Time::time() - lastBump_ >= kBumpGap) {
+        lastBump_ = Time::time();
+        SoundManager::Play("Bump");
+        RunEffects::Puff(glm::vec3(point, 0));
+    }
+    float before = blockedTime_;
+    blockedTime_ += std::max(deltaTime, 1e-4f);
+    if (before < kBlockedHint && blockedTime_ >= kBlockedHint)
+        if (auto* m = Main()) m->ShowBlockedTip(true);
+}
+
+void FishingLogic::HangCatch(const std::shared_ptr<Sprite>& sprite, float scale) {
+    if (!hook || !sprite || hanging_ >= kMaxHanging) return;
+    Node* h = hook->node();
+    Node* fish = Node::Create("Caught" + std::to_string(hanging_ + 1), h);
+    // Mouth at the hook's point, tail down, each next catch a little to the side.
+    float s = scale / std::max(h->lossyScale().y, 1e-3f) * 0.8f;
+    float half = sprite->size().x * s * 0.5f;
+    float side = (hanging_ % 2 == 0 ? 1.f : -1.f) * 0.3f * static_cast<float>((hanging_ + 1) / 2);
+    fish->SetLocalPosition({side, kHookPointY - half, 0});
+    fish->SetLocalEulerAngles({0, 0, 90});
+    auto* r = fish->AddComponent<SpriteRenderer>();
+    r->sprite = sprite;
+    r->sortingOrder = 28;
+    fish->SetLocalScale(glm::vec3(0));
+    tween::Scale(fish, s, 0.25f).SetDelay(0.3f).SetEase(Ease::OutBack);
+    ++hanging_;
 }
 
 void FishingLogic::DoShakeCamera() {

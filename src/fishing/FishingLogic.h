@@ -40,6 +40,16 @@ public:
     static constexpr int kAnnounceStep = 100;
     static constexpr float kAnnounceOffset = 300;
     static constexpr const char* keySinkerOnOff = "keySinkerOnOff";
+    // The water shades a little from the surface on, so that the first metres read as going down;
+    // the dark proper starts at the light table's minLight.
+    static constexpr float kShallowShade = 0.3f;
+    // Bubbles behind a moving hook, one per this many seconds; a caught fish hangs on the hook.
+    static constexpr float kBubbleEvery = 0.11f;
+    static constexpr int kMaxHanging = 6;
+    static constexpr float kHookPointY = -1.f;  // the hook's point, below the line's end
+    // A hook held by a wall this long without moving on shows the hint to steer away.
+    static constexpr float kBlockedHint = 1.f;
+    static constexpr float kBumpGap = 0.4f;  // seconds between two bump sounds
 
     static Ref<FishingLogic> Instance;
 
@@ -90,12 +100,18 @@ public:
     void ChangeSeason(int season);
     void DoShakeCamera();
     void ReelInComplete();
+    // A copy of a caught swimmer's picture hangs from the hook until it is reeled in.
+    void HangCatch(const std::shared_ptr<class Sprite>& sprite, float scale);
+    int Hanging() const { return hanging_; }
+    // Seconds the hook has been stopped by a wall (0 while it moves).
+    float BlockedTime() const { return blockedTime_; }
 
     // What the run is doing: "idle", "sinker", "descending" or "reeling".
     std::string Phase() const;
     // Seconds of a reel-in from this distance (world units): between 1 and 5.
     static float ReelTime(float distance);
-    // The darkness at a depth for the light band [minLight, maxLight].
+    // The darkness at a depth for the light band [minLight, maxLight]: a light shade down to
+    // minLight, then the dark up to its full strength at maxLight.
     static float Darkness(float depth, float minLight, float maxLight);
 
 private:
@@ -107,7 +123,13 @@ private:
     void HandleKeys();
     bool BagFull() const;
     Color Shade(float alpha) const;
+    void TrailBubbles();
+    void WallContact(bool hit, glm::vec2 point);
     int reelToken_ = 0;
+    int hanging_ = 0;
+    float bubbleClock_ = 0;
+    float blockedTime_ = 0;
+    float lastBump_ = -1;
 };
 
 }  // namespace tl

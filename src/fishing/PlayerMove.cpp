@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <glm/geometric.hpp>
 
+#include "core/DockHud.h"
 #include "core/GameStatus.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
@@ -16,7 +17,6 @@
 #include "frame/SoundManager.h"
 #include "frame/ViewBase.h"
 #include "localization/LocalInit.h"
-#include "screens/MainView.h"
 
 namespace tl {
 
@@ -130,11 +130,11 @@ void PlayerMove::LateUpdate() {
 
 void PlayerMove::OnTriggerEnter2D(Collider2D* other) {
     int spot = SpotOf(other->node()->name);
-    if (spot != None && MainView::Instance) MainView::Instance->RefreshActionUI(spot);
+    if (spot != None && DockHud::Instance) DockHud::Instance->RefreshActionUI(spot);
 }
 
 void PlayerMove::OnTriggerExit2D(Collider2D* other) {
-    if (SpotOf(other->node()->name) != None && MainView::Instance) MainView::Instance->RefreshActionUI(0);
+    if (SpotOf(other->node()->name) != None && DockHud::Instance) DockHud::Instance->RefreshActionUI(0);
 }
 
 void PlayerMove::ClickMoveTo(int index) {
@@ -150,7 +150,7 @@ void PlayerMove::ClickMoveTo(int index) {
     if (glm::length(glm::vec2(a.x - b.x, a.y - b.y)) < kArrived) {
         PlayerAnim(0);
         isMoving = false;
-        if (MainView::Instance) MainView::Instance->ClickGoFishing();
+        if (DockHud::Instance) DockHud::Instance->ClickGoFishing();
     } else {
         PlayerAnim(target->localPosition().x > trans->localPosition().x ? 1 : -1);
         Ref<Node> self = trans;
@@ -172,7 +172,7 @@ void PlayerMove::ClickMoveTo(int index) {
                 if (!me) return;
                 me->PlayerAnim(0);
                 me->isMoving = false;
-                if (MainView::Instance) MainView::Instance->ClickGoFishing();
+                if (DockHud::Instance) DockHud::Instance->ClickGoFishing();
             });
     }
     SoundManager::Play("Walk");

@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/tween/Tweens.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
 #include "fishing/FishingLogic.h"
@@ -36,6 +38,8 @@ void ResultView::Reflect(Reflector& r) {
     r("item", item);
     r("btnOK", btnOK);
     r("tMaxDepth", tMaxDepth);
+    r("totalObj", totalObj);
+    r("tTotal", tTotal);
 }
 
 void ResultView::Awake() {
@@ -102,6 +106,12 @@ Routine ResultView::Fill() {
     objs.clear();
     totalReward = 0;
     scalesPaid = 0;
+    shownTotal_ = 0;
+    if (tTotal) {
+        Tween::KillAll(tTotal.get());
+        tTotal->SetText("0");
+    }
+    if (totalObj) totalObj->SetActive(false);
     auto* logic = FishingLogic::Instance.get();
     int depth = logic ? static_cast<int>(logic->maxDepth) : 0;
     if (tMaxDepth) tMaxDepth->SetText(DepthText(LocalInit::Text("maxdepth"), depth));
@@ -125,14 +135,34 @@ Routine ResultView::Fill() {
             auto row = ConfigInit::Instance ? ConfigInit::Instance->GetFishConfigData(id) : nullptr;
             ResultItem* entry = NewEntry();
             if (row && entry) entry->RefreshUI(*row, n, list == &fresh);
-            if (row && row->type == static_cast<int>(GameConfig::FishType::SeaFood))
+            if (row && row->type == static_cast<int>(GameConfig::FishType::SeaFood)) {
                 totalReward += n * row->cash;
+                CountTo(WithBonus(totalReward, GameData::Single().Buff()));
+            }
             co_await WaitRealtime(kEntryDelay);
         }
     }
     CalculateDragonScaleChest();
     if (btnOK) btnOK->SetActive(true);
     filling_ = false;
+}
+
+void ResultView::CountTo(int coins) {
+    if (!tTotal) return;
+    if (totalObj) totalObj->SetActive(true);
+    Tween::KillAll(tTotal.get());
+    Ref<ResultView> self(this);
+    tween::Count(tTotal.get(), shownTotal_, coins, kCountTime, [self](int v) {
+        if (!self || !self->tTotal) return;
+        self->shownTotal_ = v;
+        self->tTotal->SetText(std::to_string(v));
+        // One tick at a time: a quick count would otherwise pile its sounds on top of each other.
+        double now = Time::unscaledTime();
+        if (now - self->lastTick_ >= kTickGap) {
+            self->lastTick_ = now;
+            SoundManager::Play("CountUp");
+        }
+    }).SetUnscaled();
 }
 
 void ResultView::CalculateDragonScaleChest() {

@@ -2,7 +2,8 @@
 // ResultView: the screen that closes every run. One entry per kind caught (new kinds first, marked),
 // one for the dragon-scale chests outside area 0, and the deepest depth. Chests pay their dragon
 // scales as their entry appears; sea food pays its coins (with the income bonus) when the player
-// closes the screen.
+// closes the screen. The coins to come count up, with a tick, as each sea food entry appears: the
+// figure they stop at is the one closing pays.
 #include <vector>
 
 #include "frame/ViewBase.h"
@@ -18,6 +19,7 @@ class ResultView : public ViewBase {
     TL_COMPONENT_TYPE(ResultView)
 public:
     static constexpr float kFirstDelay = 0.4f, kEntryDelay = 0.1f, kEmptyDelay = 1;
+    static constexpr float kCountTime = 0.35f, kTickGap = 0.06f;
 
     static Ref<ResultView> Instance;
 
@@ -25,6 +27,8 @@ public:
     Ref<ResultItem> item;
     Ref<Node> btnOK;
     Ref<Label> tMaxDepth;
+    Ref<Node> totalObj;  // the coins to come, shown once a sea food entry appears
+    Ref<Label> tTotal;
     std::vector<Ref<Node>> objs;
     int totalReward = 0;
     // Dragon scales paid by the chests of the last showing.
@@ -55,7 +59,10 @@ private:
     Routine Fill();
     ResultItem* NewEntry();
     void CalculateDragonScaleChest();
+    void CountTo(int coins);
     bool filling_ = false;
+    int shownTotal_ = 0;
+    double lastTick_ = -1;
 };
 
 }  // namespace tl

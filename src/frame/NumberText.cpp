@@ -1,8 +1,10 @@
 #include "frame/NumberText.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
 #include <string>
 
@@ -16,6 +18,24 @@ struct Parsed {
     std::string fraction;  // digits after the point
     long exponent = 0;
 };
+
+// std::from_chars for a float; older libc++ (before 17, the WebAssembly toolchain's) has no float
+// overload, so there strtof reads it (musl's ignores the locale, as from_chars does).
+std::from_chars_result FloatFromChars(const char* first, const char* last, float& value) {
+#if defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 170000
+    std::string text(first, last);
+    errno = 0;
+    char* end = nullptr;
+    float v = std::strtof(text.c_str(), &end);
+    const char* stop = first + (end - text.c_str());
+    if (end == text.c_str()) return {first, std::errc::invalid_argument};
+    if (errno == ERANGE) return {stop, std::errc::result_out_of_range};
+    value = v;
+    return {stop, std::errc()};
+#else
+    return std::from_chars(first, last, value);
+#endif
+}
 
 bool IsWhite(char c) { return c == ' ' || (c >= '\t' && c <= '\r'); }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -115,7 +135,7 @@ std::optional<float> NumberText::TryParseFloat(std::string_view text) {
     if (!p->fraction.empty()) clean += "." + p->fraction;
     clean += "e" + std::to_string(p->exponent);
     float value = 0.0f;
-    auto [end, ec] = std::from_chars(clean.data(), clean.data() + clean.size(), value);
+    auto [end, ec] = FloatFromChars(clean.data(), clean.data() + clean.size(), value);
     if (ec == std::errc::result_out_of_range) {
         // Too large fails; too small is as good as zero.
         std::string digits = p->whole + p->fraction;

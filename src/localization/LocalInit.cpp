@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "config/TableText.h"
 #include "data/DataCenter.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
@@ -12,6 +11,8 @@
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/crypto/Base64.h"
+#include "frame/LangText.h"
+#include "frame/TableText.h"
 #include "localization/Language.h"
 
 namespace tl {
@@ -92,6 +93,8 @@ void LocalInit::Awake() {
         return;
     }
     Instance = this;
+    // Code below the languages (save alerts, cloud dialogs) asks for its texts through this.
+    LangText::lookup = [](std::string_view key) { return Instance ? Instance->Get(key) : std::string(); };
     if (node() && !node()->parent()) SceneManager::DontDestroyOnLoad(node());
 }
 

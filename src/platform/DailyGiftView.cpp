@@ -5,8 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/ui/Button.h"
+#include "frame/EscClose.h"
 #include "frame/SoundManager.h"
-#include "screens/EscClose.h"
 
 namespace tl {
 

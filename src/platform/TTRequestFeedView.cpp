@@ -7,9 +7,9 @@
 #include "engine/core/Registry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/MethodRegistry.h"
+#include "frame/EscClose.h"
 #include "frame/SoundManager.h"
 #include "platform/TiktokUtility.h"
-#include "screens/EscClose.h"
 
 namespace tl {
 

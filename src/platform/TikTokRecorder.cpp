@@ -12,8 +12,8 @@
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
 #include "frame/ViewBase.h"
+#include "localization/ScreenText.h"
 #include "platform/DesktopPlatform.h"
-#include "screens/ScreenText.h"
 
 namespace tl {
 

@@ -1,6 +1,6 @@
 #include "platform/TiktokUtility.h"
 
-#include "core/AreaManager.h"
+#include "data/GameData.h"
 #include "platform/DesktopPlatform.h"
 
 namespace tl {
@@ -19,7 +19,7 @@ void TiktokUtility::CheckAddShortcut(const std::function<void(bool)>& callback) 
     P().Note("CheckAddShortcut");
     if (callback) callback(P().shortcutAdded);
 }
-std::string TiktokUtility::RankListName() { return "海域" + std::to_string(AreaManager::CurrentArea()); }
+std::string TiktokUtility::RankListName() { return "海域" + std::to_string(GameData::Area()); }
 void TiktokUtility::SetRankListMoney(long long count) {
     P().Note("SetRankList(" + RankListName() + ",money," + std::to_string(count) + ")");
 }

@@ -6,10 +6,10 @@
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
 #include "engine/core/Registry.h"
+#include "frame/TextFormat.h"
 #include "frame/Tips.h"
 #include "localization/LocalInit.h"
-#include "screens/ScreenText.h"
-#include "screens/TextFormat.h"
+#include "localization/ScreenText.h"
 
 namespace tl {
 

@@ -1,5 +1,7 @@
 #include "scrape/ActivityLongLinScrape.h"
 
+#include <algorithm>
+
 #include "config/IFishConfig.h"
 #include "data/ActivityLongMen.h"
 #include "data/GameData.h"
@@ -107,7 +109,8 @@ void ActivityLongLinScrape::Place() {
 }
 
 void ActivityLongLinScrape::GetLin() {
-    for (auto& item : items) cacheItems.push_back(item);
+    for (auto& item : items)
+        if (item.trans) cacheItems.push_back(item);
     std::vector<LinItem> flying;
     flying.swap(items);
     if (flying.empty()) return;
@@ -123,13 +126,40 @@ void ActivityLongLinScrape::GetLin() {
             .SetDelay(static_cast<float>(i) * kFlyStagger)
             .SetUnscaled()
             .OnComplete([self, item] {
-                if (!self) return;
-                if (ActivityLongMen* rec = self->Record()) rec->cnob += item.value;
+                if (!self || !self->Land(item.trans.get())) return;
                 if (item.trans) Destroy(item.trans.get());
                 self->RefreshUI();
                 self->ShowAdd(item.value);
             });
     }
+}
+
+bool ActivityLongLinScrape::Land(Node* scale) {
+    if (!scale) return false;
+    auto it = std::find_if(cacheItems.begin(), cacheItems.end(),
+                           [scale](const LinItem& item) { return item.trans.get() == scale; });
+    if (it == cacheItems.end()) return false;
+    if (ActivityLongMen* rec = Record()) rec->cnob += it->value;
+    cacheItems.erase(it);
+    return true;
+}
+
+bool ActivityLongLinScrape::LandAll() {
+    // The flights die with the scrape scene when the station closes early; the scales were earned.
+    bool any = !cacheItems.empty();
+    for (auto& item : cacheItems) {
+        if (ActivityLongMen* rec = Record()) rec->cnob += item.value;
+        if (item.trans) {
+            Tween::KillAll(item.trans.get());
+            Destroy(item.trans.get());
+        }
+    }
+    cacheItems.clear();
+    return any;
+}
+
+void ActivityLongLinScrape::OnDestroy() {
+    if (LandAll()) GameData::Single().SaveData();
 }
 
 void ActivityLongLinScrape::ShowAdd(int value) {
@@ -153,6 +183,8 @@ void ActivityLongLinScrape::Clear() {
 }
 
 void ActivityLongLinScrape::Close() {
+    // The fish became meat (and was saved) before the scales landed: save them now, not at some later save.
+    if (LandAll()) GameData::Single().SaveData();
     EventManager::Single().InvokeEvent(EventKeys::refresh_money, 0);
     Clear();
 }

@@ -35,6 +35,7 @@ public:
     int number = 0;
     SpritePtr ling;
     Ref<Node> linParent;
+    // items: placed on the fish; cacheItems: flying to the counter, not yet counted.
     std::vector<LinItem> items, cacheItems;
     std::shared_ptr<const IFishConfig> fishConfig;
     Ref<ScrapeItem> scrapeItem;
@@ -43,6 +44,7 @@ public:
     Camera* ScrapeCamera();
 
     void Start() override;
+    void OnDestroy() override;
     void Reflect(Reflector& r) override;
 
     void RefreshUI();
@@ -58,6 +60,10 @@ public:
 
 private:
     ActivityLongMen* Record();
+    // Counts one flying scale that arrived; false when it was already counted.
+    bool Land(Node* scale);
+    // Counts every scale still in flight; true when there were any.
+    bool LandAll();
 };
 
 }  // namespace tl

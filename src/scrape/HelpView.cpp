@@ -6,6 +6,7 @@
 #include "config/ConfigInit.h"
 #include "config/ICustomerConfig.h"
 #include "core/AreaManager.h"
+#include "core/DockHud.h"
 #include "customers/CustomerManager.h"
 #include "data/DataCenter.h"
 #include "data/GameData.h"
@@ -28,7 +29,6 @@
 #include "scrape/KnifeMove.h"
 #include "scrape/ScrapeItem.h"
 #include "scrape/ScrapeWord.h"
-#include "screens/MainView.h"
 
 namespace tl {
 
@@ -170,7 +170,7 @@ void HelpView::ClickClose() {
     currentBarnacleValue = 0;
     waiting = false;
     Hide();
-    if (MainView::Instance) MainView::Instance->Show();
+    if (DockHud::Instance) DockHud::Instance->Show();
     if (CustomerManager::Instance) CustomerManager::Instance->HelpBack(ratio);
 }
 

@@ -6,6 +6,7 @@
 #include "config/ConfigInit.h"
 #include "config/GameConfig.h"
 #include "core/AreaManager.h"
+#include "core/DockHud.h"
 #include "data/GameData.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
@@ -33,7 +34,6 @@
 #include "scrape/KnifeMove.h"
 #include "scrape/ScrapeItem.h"
 #include "scrape/ScrapeWord.h"
-#include "screens/MainView.h"
 
 namespace tl {
 
@@ -138,7 +138,7 @@ void ScrapeView::ClickClose() {
     waiting = true;
     CheckActioned();
     Hide();
-    if (MainView::Instance) MainView::Instance->Show();
+    if (DockHud::Instance) DockHud::Instance->Show();
     AdsBridge::Instance().ShowInterstitial(AdKeys::key1);
 }
 

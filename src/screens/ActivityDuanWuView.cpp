@@ -14,10 +14,10 @@
 #include "engine/ui/MethodRegistry.h"
 #include "frame/GrayscaleController.h"
 #include "frame/SoundManager.h"
+#include "frame/TextFormat.h"
 #include "frame/Tips.h"
+#include "localization/ScreenText.h"
 #include "screens/DuiHuanChild.h"
-#include "screens/ScreenText.h"
-#include "screens/TextFormat.h"
 
 namespace tl {
 

@@ -27,7 +27,7 @@
 #include "frame/ResourceManager.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
-#include "screens/ScreenText.h"
+#include "localization/ScreenText.h"
 
 namespace tl {
 

@@ -14,7 +14,7 @@
 #include "frame/Common.h"
 #include "frame/ResourceManager.h"
 #include "frame/Tips.h"
-#include "screens/ScreenText.h"
+#include "localization/ScreenText.h"
 
 namespace tl {
 

@@ -3,6 +3,7 @@
 #include "screens/UnlockView.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "config/ConfigInit.h"
 #include "config/GameConfig.h"
@@ -20,6 +21,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "fishing/FishingLogic.h"
 #include "fishing/PlayerMove.h"
 #include "frame/EventKeys.h"
@@ -104,6 +106,9 @@ void MainView::Reflect(Reflector& r) {
     r("sinkerTip", sinkerTip);
     r("rightSlider", rightSlider);
     r("rightGroups", rightGroups);
+    r("rightLabels", rightLabels);
+    r("gaugeMarker", gaugeMarker);
+    r("blockedTip", blockedTip);
     r("surfaceGroups", surfaceGroups);
     r("area", area);
     r("debugButtons", debugButtons);
@@ -112,10 +117,12 @@ void MainView::Reflect(Reflector& r) {
 void MainView::Awake() {
     ViewBase::Awake();
     Instance = this;
+    DockHud::Instance = this;
 }
 
 void MainView::OnDestroy() {
     if (Instance == this) Instance.Reset();
+    if (DockHud::Instance == this) DockHud::Instance.Reset();
     ViewBase::OnDestroy();
 }
 
@@ -175,11 +182,19 @@ std::string MainView::MaxDepthText(const std::string& caption, int depth) {
     return caption + ": <color=#E37D23>" + std::to_string(depth) + "</color> m";
 }
 
-float MainView::GaugeValue(int depth) {
-    return std::clamp(static_cast<float>(depth) / kGaugeDepth, 0.f, 1.f);
+float MainView::GaugeValue(int depth, float gaugeDepth) {
+    if (gaugeDepth <= 0) return 0;
+    return std::clamp(static_cast<float>(depth) / gaugeDepth, 0.f, 1.f);
 }
 
-float MainView::MarkAlpha(int mark, int depth) { return depth < 500 * (mark + 1) ? 0.5f : 1.f; }
+int MainView::MarkDepth(int mark, float gaugeDepth) {
+    return static_cast<int>(
+        std::lround(std::max(gaugeDepth, 0.f) * static_cast<float>(mark + 1) / kGaugeMarks));
+}
+
+float MainView::MarkAlpha(int mark, int depth, float gaugeDepth) {
+    return depth < MarkDepth(mark, gaugeDepth) ? 0.5f : 1.f;
+}
 
 float MainView::SurfaceAlpha(int depth) { return std::clamp((depth - 3) / 12.f, 0.f, 1.f); }
 
@@ -195,6 +210,7 @@ void MainView::RefreshUI() {
 void MainView::GoFishing(bool fishing) {
     SetShown(mainPanel, !fishing);
     SetShown(fishPanel, fishing);
+    SetShown(blockedTip, false);
     if (fishing)
         for (auto& g : surfaceGroups)
             if (g) g->alpha = 0;
@@ -326,10 +342,22 @@ void MainView::ShowSinkerTip(bool show) {
     SetShown(moveTip, !show);
 }
 
+void MainView::SetGaugeDepth(float depth) {
+    gaugeDepth_ = depth > 0 ? depth : kGaugeDepth;
+    for (size_t i = 0; i < rightLabels.size(); ++i)
+        SetText(rightLabels[i], std::to_string(MarkDepth(static_cast<int>(i), gaugeDepth_)) + " m");
+}
+
+void MainView::ShowBlockedTip(bool show) { SetShown(blockedTip, show); }
+
 void MainView::RefreshRightDeep(int currentDepth) {
-    if (rightSlider) rightSlider->SetFillAmount(GaugeValue(currentDepth));
-    for (size_t i = 0; i < rightGroups.size() && i < 3; ++i)
-        if (rightGroups[i]) rightGroups[i]->alpha = MarkAlpha(static_cast<int>(i), currentDepth);
+    float fill = GaugeValue(currentDepth, gaugeDepth_);
+    if (rightSlider) rightSlider->SetFillAmount(fill);
+    if (gaugeMarker)
+        if (auto* rt = gaugeMarker->GetComponent<RectTransform>())
+            rt->SetAnchoredPosition({rt->anchoredPosition().x, -6 - fill * kGaugeHeight});
+    for (size_t i = 0; i < rightGroups.size() && i < static_cast<size_t>(kGaugeMarks); ++i)
+        if (rightGroups[i]) rightGroups[i]->alpha = MarkAlpha(static_cast<int>(i), currentDepth, gaugeDepth_);
     for (auto& g : surfaceGroups)
         if (g) g->alpha = std::max(g->alpha, SurfaceAlpha(currentDepth));
 }

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/DockHud.h"
 #include "engine/render/Sprite.h"
-#include "frame/ViewBase.h"
 
 namespace tl {
 
@@ -15,7 +15,7 @@ class Image;
 class CanvasGroup;
 class IArea;
 
-class MainView : public ViewBase {
+class MainView : public DockHud {
     TL_COMPONENT_TYPE(MainView)
 public:
     enum Action { None = 0, Fish = 1, Scrape = 2, Feed = 3, Help = 4 };
@@ -23,19 +23,26 @@ public:
     static constexpr int kBagBase = 10;
     static constexpr int kBagEnlargements = 4;
     static constexpr int kBagMax = 50;
-    static constexpr float kGaugeDepth = 1500;
+    // The gauge reads from the surface to the deepest the hook can go this run (sinker and line);
+    // before a run sets it, to the first rod's line.
+    static constexpr float kGaugeDepth = 35;
+    static constexpr int kGaugeMarks = 3;
+    static constexpr float kGaugeHeight = 588;  // the fill's height inside the gauge's frame
     static constexpr float kActionScaleTime = 0.2f;
 
     static Ref<MainView> Instance;
 
     Ref<Node> mainPanel, fishPanel, leftAction, rightAction, moveTip, action;
     Ref<Image> actionIcon, leftArrow, rightArrow;
-    Ref<Label> tMaxDepth, tMaxFish, tDepth, tSinker, tCapAdCount, tSinkerTip, tVersion;
+    Ref<Label> tMaxDepth, tMaxFish, tDepth, tCapAdCount, tSinkerTip, tVersion;
     std::vector<SpritePtr> actions;
     Ref<Node> btnDoubleBag, feedWithAd;
     Ref<Node> deepTip, sinkerTip;
     Ref<Image> rightSlider;  // a filled image: the gauge's fill amount
     std::vector<Ref<CanvasGroup>> rightGroups;
+    std::vector<Ref<Label>> rightLabels;  // the marks' depths
+    Ref<Node> gaugeMarker;                // where the hook is on the gauge
+    Ref<Node> blockedTip;                 // "Blocked — steer away" while a wall holds the hook
     // The run's counters and gauge: they fade in over the first metres, while the dock is still in
     // view under them, and stay once shown.
     std::vector<Ref<CanvasGroup>> surfaceGroups;
@@ -51,7 +58,7 @@ public:
 
     void Show() override;
     // The sea area panel placed with the area object reports here.
-    void SetArea(IArea* panel);
+    void SetArea(IArea* panel) override;
     void Hide() override;
     // The sea area's panel shows and hides with the dock view, so a screen that replaces the main
     // screen (the scraping station) is not covered by the area's buttons.
@@ -59,17 +66,19 @@ public:
     void HideWithoutAnim() override;
     // The HUD around the dock: the walker keeps the keys while it shows.
     bool TakesKeys() const override { return false; }
-    void RefreshUI();
-    void GoFishing(bool fishing);
-    void RefreshActionUI(int index);
-    void JustSetFeedIcon();
-    void ClickGoFishing();
-    void SetFishCount(int count, int maxCount);
-    void SetDepth(int dep, int maxDepth);
-    void SetSinker(int depth, int maxDepth);
-    void ShowDeepLightTip();
-    void ShowSinkerTip(bool show);
-    void RefreshRightDeep(int currentDepth);
+    void RefreshUI() override;
+    void GoFishing(bool fishing) override;
+    void RefreshActionUI(int index) override;
+    void JustSetFeedIcon() override;
+    void ClickGoFishing() override;
+    void SetFishCount(int count, int maxCount) override;
+    void SetDepth(int dep, int maxDepth) override;
+    void SetSinker(int depth, int maxDepth) override;
+    void ShowDeepLightTip() override;
+    void ShowSinkerTip(bool show) override;
+    void RefreshRightDeep(int currentDepth) override;
+    void SetGaugeDepth(float depth) override;
+    void ShowBlockedTip(bool show) override;
 
     void PressLeft(bool down);
     void PressRight(bool down);
@@ -94,8 +103,9 @@ public:
     static std::string CapAdText(int bagCapacity);
     static bool DoubleBagShown(int bagCapacity) { return bagCapacity < kBagMax; }
     static std::string MaxDepthText(const std::string& caption, int depth);
-    static float GaugeValue(int depth);
-    static float MarkAlpha(int mark, int depth);  // mark 0, 1, 2: 500, 1000, 1500 m
+    static float GaugeValue(int depth, float gaugeDepth);
+    static int MarkDepth(int mark, float gaugeDepth);  // mark 0, 1, 2: a third, two thirds, the bottom
+    static float MarkAlpha(int mark, int depth, float gaugeDepth);
     static float SurfaceAlpha(int depth);
 
     // Whether the debug buttons (+ Fish, Clear fish, Clear meat) show: only when the game is started
@@ -106,6 +116,7 @@ private:
     void SetAreaPanel(bool shown);
     void SetArrow(const Ref<Image>& arrow, bool down);
     bool Busy() const;
+    float gaugeDepth_ = kGaugeDepth;
 };
 
 }  // namespace tl

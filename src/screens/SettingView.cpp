@@ -15,8 +15,8 @@
 #include "engine/ui/MethodRegistry.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
+#include "localization/ScreenText.h"
 #include "screens/ExchangeView.h"
-#include "screens/ScreenText.h"
 
 namespace tl {
 

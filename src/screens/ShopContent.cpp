@@ -10,6 +10,7 @@
 #include "engine/ui/MethodRegistry.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/SoundManager.h"
+#include "screens/ShopModel.h"
 
 namespace tl {
 
@@ -27,6 +28,10 @@ void ShopContent::Reflect(Reflector& r) {
     r("upgradeButton", upgradeButton);
     r("progressIcons", progressIcons);
     r("adGo", adGo);
+    r("upgradeImage", upgradeImage);
+    r("upgradeSprites", upgradeSprites);
+    r("coinFace", coinFace);
+    r("adFace", adFace);
     r("locked", locked);
     r("unlocked", unlocked);
     r("btnOn", btnOn);
@@ -62,19 +67,24 @@ void ShopContent::RefreshUI(const IShopViewData* row, GameConfig::ShopItemType c
         iconAniSequence = s;
     }
     bool top = row->IsMaxLevel();
+    bool ad = !top && GameData::Single().Money() < row->Price();
     if (upgradeButton) upgradeButton->SetActive(!top);
     if (priceLabel) {
         priceLabel->SetText(std::to_string(row->Price()));
-        if (Node* parent = priceLabel->node()->parent()) parent->SetActive(!top);
+        if (Node* parent = priceLabel->node()->parent()) parent->SetActive(!top && !ad);
     }
+    if (upgradeImage && upgradeSprites.size() >= 2) upgradeImage->SetSprite(upgradeSprites[ad ? 1 : 0]);
+    if (coinFace) coinFace->SetActive(!ad);
+    if (adFace) adFace->SetActive(ad);
     if (maxLabel) maxLabel->SetActive(top);
-    if (attLabel) attLabel->SetText(row->AttDesc());
+    auto next = top ? nullptr : ShopModel::Row(currentTab, row->Level() + 1);
+    if (attLabel) attLabel->SetText(next ? UpgradeText(row->AttDesc(), next->AttDesc()) : row->AttDesc());
     int progress = row->Progress();
     if (!progresses.empty() && progresses[0]) {
         if (Node* bar = progresses[0]->node()->parent()) bar->SetActive(progress != -1);
     }
     if (progress != -1) SetProgress(progress);
-    if (adGo) adGo->SetActive(GameData::Single().Money() < row->Price());
+    if (adGo) adGo->SetActive(ad);
     bool special = currentTab == GameConfig::ShopItemType::Knife && row->Id() == kKnife40mRow;
     if (icon) icon->node()->SetActive(!special);
     if (knifeIcon_40m) knifeIcon_40m->SetActive(special);
@@ -83,6 +93,14 @@ void ShopContent::RefreshUI(const IShopViewData* row, GameConfig::ShopItemType c
         if (auto* rect = icon->GetComponent<RectTransform>()) rect->SetSize(glm::vec2(f.width, f.height));
         icon->node()->SetLocalEulerAngles(glm::vec3(0, 0, f.rotation));
     }
+}
+
+std::string ShopContent::UpgradeText(const std::string& now, const std::string& next) {
+    size_t a = now.rfind('\n'), b = next.rfind('\n');
+    std::string nowValue = a == std::string::npos ? now : now.substr(a + 1);
+    std::string nextValue = b == std::string::npos ? next : next.substr(b + 1);
+    if (nowValue == nextValue) return now;
+    return now + " \u2192 " + nextValue;
 }
 
 void ShopContent::SetProgress(int progress) {

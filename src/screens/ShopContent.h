@@ -1,9 +1,11 @@
 #pragma once
-// ShopContent: the shop's panel for one line of gear: name, picture, attribute text, price, level
-// pips, the upgrade button (with an advertisement badge when the coins are short), the locked state
-// and the sinker's on/off switch.
+// ShopContent: the shop's panel for one line of gear: name, picture, what the upgrade brings (now →
+// next), price, level pips, the upgrade button, the locked state and the sinker's on/off switch.
+// When the coins are short the button plays an advertisement instead, and says so on its face: the
+// advertisement colour, the video badge and "Watch ad" in place of the price.
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "config/GameConfig.h"
@@ -35,6 +37,9 @@ public:
     Ref<Node> upgradeButton;
     std::vector<SpritePtr> progressIcons;  // [0] empty, [1] filled
     Ref<Node> adGo;
+    Ref<Image> upgradeImage;
+    std::vector<SpritePtr> upgradeSprites;  // [0] pay with coins, [1] watch an advertisement
+    Ref<Node> coinFace, adFace;
     Ref<Node> locked, unlocked;
     Ref<Node> btnOn, btnOff;
     Ref<Node> knifeIcon_40m;
@@ -45,6 +50,8 @@ public:
 
     void InitUI();
     void RefreshUI(const IShopViewData* row, GameConfig::ShopItemType currentTab);
+    // "Line length\n35 m" and "Line length\n55 m" read "Line length\n35 m → 55 m".
+    static std::string UpgradeText(const std::string& now, const std::string& next);
     void SetProgress(int progress);
     // 1 on, 0 off, anything else hides the switch.
     void ShowOnOff(int type);

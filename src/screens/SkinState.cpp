@@ -4,8 +4,8 @@
 
 #include "config/GameConfig.h"
 #include "config/SkinRecord.h"
+#include "frame/TextFormat.h"
 #include "localization/LocalInit.h"
-#include "screens/TextFormat.h"
 
 namespace tl {
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <httplib.h>
+#include <sqlite3.h>
 
 #include "support/CloudServiceRunner.h"
 
@@ -116,14 +117,56 @@ TEST_F(CloudServiceTest, ServesOverHttpWithABodyLimitAndAConfigurationForEveryPl
     EXPECT_EQ(refused->status, 413);
 }
 
+TEST_F(CloudServiceTest, SignaturesAreForgottenOnlyOnceNoRequestCanUseThem) {
+    const std::string body = CloudServiceRunner::Signed("tidelorn+p", kNow, R"({"k":1})");
+    ASSERT_EQ(Call("TCset", body).ret, CloudService::Ok);
+    now = kNow + 20 * kMinute;  // two windows later: another instance's clock may still take it
+    EXPECT_EQ(runner->service->PurgeSeen(), 0);
+    now = kNow + 10 * kMinute;  // the edge of the window
+    EXPECT_EQ(Call("TCset", body).ret, CloudService::Replayed);
+    now = kNow + 21 * kMinute + 1;  // two windows and the clock margin
+    EXPECT_EQ(runner->service->PurgeSeen(), 1);
+    EXPECT_EQ(Call("TCset", body).ret, CloudService::OutOfWindow);
+}
+
 TEST_F(CloudServiceTest, RecordsAndUsedSignaturesSurviveARestart) {
     const std::string body = CloudServiceRunner::Signed("tidelorn+z", kNow, R"({"k":1})");
     ASSERT_EQ(Call("TCset", body).ret, 0);
-    cloud::CloudStore reopened;
-    ASSERT_TRUE(reopened.Open(runner->db, nullptr));
-    EXPECT_EQ(reopened.Get("tidelorn+z")->data, R"({"k":1})");
-    std::string sign = CloudRecords::ReadReq(body)->sign;
-    EXPECT_FALSE(reopened.FirstUse(sign, kNow, kNow - 20 * kMinute)) << "a restart must not reopen a replay";
+    auto reopened = cloud::CloudStore::Open(runner->db, nullptr);
+    ASSERT_TRUE(reopened);
+    EXPECT_EQ(reopened->Get("tidelorn+z")->data, R"({"k":1})");
+    cloud::StoreOp replay{cloud::StoreOp::Put, "tidelorn+z", CloudRecords::ReadReq(body)->sign, R"({"k":2})",
+                          kNow};
+    EXPECT_EQ(reopened->Apply({replay})[0].status, cloud::StoreResult::Replayed)
+        << "a restart must not reopen a replay";
+    EXPECT_EQ(reopened->Get("tidelorn+z")->data, R"({"k":1})");
+}
+
+TEST(CloudStoreTest, AFileFromBeforeVersionedTablesIsAdoptedAndUpgradedOnce) {
+    std::string path =
+        (std::filesystem::temp_directory_path() / ("tl-cloud-old-" + std::to_string(getpid()) + ".db"));
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
+    sqlite3* old = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &old), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(
+            old,
+            "CREATE TABLE records (id TEXT PRIMARY KEY, data TEXT NOT NULL, written_at INTEGER NOT NULL);"
+            "CREATE TABLE seen (sign TEXT PRIMARY KEY, at INTEGER NOT NULL);"
+            "INSERT INTO records VALUES ('tidelorn+old', '{\"money\":3}', 5);"
+            "INSERT INTO seen VALUES ('used-sign', 5);",
+            nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(old);
+    for (int open = 0; open < 2; ++open) {
+        auto store = cloud::CloudStore::Open(path, nullptr);
+        ASSERT_TRUE(store);
+        EXPECT_EQ(store->SchemaVersion(), cloud::CloudStore::kSchemaVersion);
+        EXPECT_EQ(store->Get("tidelorn+old")->data, R"({"money":3})");
+        cloud::StoreOp replay{cloud::StoreOp::Get, "tidelorn+old", "used-sign", "", kNow};
+        EXPECT_EQ(store->Apply({replay})[0].status, cloud::StoreResult::Replayed);
+    }
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(path + suffix);
 }
 
 }  // namespace

@@ -17,8 +17,8 @@
 #include "config/IShipConfig.h"
 #include "config/ISinkerConfig.h"
 #include "config/IStarRewardConfig.h"
-#include "config/TableText.h"
 #include "frame/NumberText.h"
+#include "frame/TableText.h"
 
 template <class T>
 static void ReadAs(const tl::TableRow& row) {

@@ -14,7 +14,8 @@ namespace {
 struct Entry {
     RoutineId id = 0;
     Routine::Handle root;
-    std::coroutine_handle<> top;  // the innermost routine, suspended at a wait
+    std::coroutine_handle<> top;   // the innermost routine, suspended at a wait
+    std::coroutine_handle<> next;  // handed over to while resuming: a routine awaited, or the awaiting one
     Ref<Object> owner;
     bool hasOwner = false;
     detail::WaitAwaiter::Kind kind = detail::WaitAwaiter::Frame;
@@ -46,7 +47,13 @@ bool Resume(Entry& e) {
     auto& s = S();
     Entry* outer = s.current;
     s.current = &e;
-    e.top.resume();
+    // A trampoline: a routine that awaits another (or ends while one awaits it) suspends and names
+    // the next one to run here, so the stack never grows with the depth of the hand-overs.
+    e.next = e.top;
+    while (auto h = std::exchange(e.next, {})) {
+        h.resume();
+        if (e.stopped) break;
+    }
     s.current = outer;
     if (e.stopped) return false;
     if (e.root.done()) {
@@ -112,15 +119,21 @@ Routine::~Routine() {
     if (h_) h_.destroy();
 }
 
-std::coroutine_handle<> Routine::await_suspend(std::coroutine_handle<> awaiting) noexcept {
-    h_.promise().continuation = awaiting;
-    return h_;
+bool Routine::await_suspend(std::coroutine_handle<> awaiting) noexcept {
+    if (Entry* e = S().current) {
+        h_.promise().continuation = awaiting;
+        e->next = h_;
+        return true;
+    }
+    // Not under the scheduler: run it here; the awaiting routine goes on at once when it has ended.
+    h_.promise().continuation = {};
+    h_.resume();
+    return !h_.done();
 }
 
-std::coroutine_handle<> Routine::promise_type::FinalAwaiter::await_suspend(
-    std::coroutine_handle<promise_type> h) noexcept {
-    if (auto c = h.promise().continuation) return c;
-    return std::noop_coroutine();
+void Routine::promise_type::FinalAwaiter::await_suspend(std::coroutine_handle<promise_type> h) noexcept {
+    if (auto c = h.promise().continuation)
+        if (Entry* e = S().current) e->next = c;
 }
 
 void Routine::promise_type::unhandled_exception() {

@@ -8,11 +8,12 @@
 // WaitUntil(pred), another Routine (runs it to its end), or an AsyncOperation (scene load, web request).
 // Pitfall: a routine made from a lambda must not capture by reference anything that dies before it ends;
 // capture Refs, not raw pointers.
-#include <coroutine>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <utility>
+
+#include "engine/core/Coroutine.h"
 
 namespace tl {
 
@@ -28,7 +29,7 @@ public:
         std::suspend_always initial_suspend() noexcept { return {}; }
         struct FinalAwaiter {
             bool await_ready() noexcept { return false; }
-            std::coroutine_handle<> await_suspend(std::coroutine_handle<promise_type> h) noexcept;
+            void await_suspend(std::coroutine_handle<promise_type> h) noexcept;
             void await_resume() noexcept {}
         };
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -47,9 +48,11 @@ public:
     bool done() const { return !h_ || h_.done(); }
     Handle release() { return std::exchange(h_, {}); }
 
-    // Awaiting a routine runs it inside the awaiting one until it ends.
+    // Awaiting a routine runs it inside the awaiting one until it ends. The scheduler passes control
+    // between the two (no handle returned from await_suspend: that needs tail calls, which WebAssembly
+    // in older web views lacks).
     bool await_ready() const noexcept { return done(); }
-    std::coroutine_handle<> await_suspend(std::coroutine_handle<> awaiting) noexcept;
+    bool await_suspend(std::coroutine_handle<> awaiting) noexcept;
     void await_resume() const noexcept {}
 
 private:

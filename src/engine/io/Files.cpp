@@ -96,7 +96,12 @@ std::optional<unsigned long long> Files::Size(const std::string& path) {
     return static_cast<unsigned long long>(n);
 }
 
-bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::string* error) {
+bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::string* error, int* code) {
+    auto fail = [&](int err) {
+        SetError(error, path + ": " + std::strerror(err));
+        if (code) *code = err;
+        return false;
+    };
     fs::path target = WriteTarget(path);
     std::error_code ec;
     if (target.has_parent_path()) fs::create_directories(target.parent_path(), ec);
@@ -104,22 +109,21 @@ bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::
     std::string tmp = target.string() + std::string(kTempMark) + std::to_string(::getpid()) + "-" +
                       std::to_string(counter++);
     int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        SetError(error, path + ": " + std::strerror(errno));
-        return false;
-    }
+    if (fd < 0) return fail(errno);
     bool ok = WriteAll(fd, bytes) && ::fsync(fd) == 0;
-    int savedErrno = errno;
-    ok = (::close(fd) == 0) && ok;
+    int err = ok ? 0 : errno;
+    if (::close(fd) != 0 && ok) {
+        ok = false;
+        err = errno;
+    }
     if (!ok) {
         ::unlink(tmp.c_str());
-        SetError(error, path + ": " + std::strerror(savedErrno ? savedErrno : errno));
-        return false;
+        return fail(err);
     }
     if (::rename(tmp.c_str(), target.c_str()) != 0) {
-        SetError(error, path + ": " + std::strerror(errno));
+        int err = errno;
         ::unlink(tmp.c_str());
-        return false;
+        return fail(err);
     }
     // The rename itself only survives a power loss once the folder entry is on disk.
     std::string dir = target.has_parent_path() ? target.parent_path().string() : std::string(".");

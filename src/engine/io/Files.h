@@ -15,7 +15,9 @@ public:
     static std::optional<std::string> Read(const std::string& path, std::string* error = nullptr);
     // Creates the parent folders when missing. A path that is a symbolic link is written through:
     // the link stays and its target is replaced atomically (the temporary file sits beside the target).
-    static bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr);
+    // On failure `code` gets the system's error number (ENOSPC, EACCES …) when one is known.
+    static bool WriteAtomic(const std::string& path, const std::string& bytes, std::string* error = nullptr,
+                            int* code = nullptr);
     // Removes temporary files that interrupted atomic writes of other processes left in `folder`
     // ("NAME.tmp-PID-N"); the caller makes sure no other process writes there. Returns how many.
     static int RemoveStaleTemporaries(const std::string& folder);

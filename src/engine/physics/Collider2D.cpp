@@ -1,8 +1,8 @@
 #include "engine/physics/Collider2D.h"
 
 #include <algorithm>
-#include <bit>
 
+#include "engine/core/BitCast.h"
 #include "engine/core/Node.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -35,7 +35,7 @@ uint64_t Collider2D::ParamsHash() const {
     int n = 2 + std::min(WriteParams(now + 2), kMaxParams - 2);
     // FNV-1a over the bit patterns (a NaN field then reads as unchanged).
     uint64_t h = 1469598103934665603ull ^ static_cast<uint64_t>(n);
-    for (int i = 0; i < n; ++i) h = (h ^ std::bit_cast<uint32_t>(now[i])) * 1099511628211ull;
+    for (int i = 0; i < n; ++i) h = (h ^ BitCast<uint32_t>(now[i])) * 1099511628211ull;
     return h;
 }
 

@@ -40,6 +40,15 @@ Routine Outer(Ticker* t) {
     t->events.push_back("outer");
 }
 
+// Each level awaits the next; the deepest waits a frame, or ends at once.
+Routine Chain(int depth, bool wait, int* ended) {
+    if (depth > 0)
+        co_await Chain(depth - 1, wait, ended);
+    else if (wait)
+        co_await NextFrame();
+    ++*ended;
+}
+
 class RoutineTest : public test::EngineTest {};
 
 TEST_F(RoutineTest, ScaledWaitsStopAtTimeScaleZeroRealtimeOnesDoNot) {
@@ -85,6 +94,23 @@ TEST_F(RoutineTest, NestedRoutineRunsToItsEndFirst) {
     t->StartRoutine(Outer(t));
     Frames(10);
     EXPECT_EQ(t->events, (std::vector<std::string>{"inner", "outer"}));
+}
+
+// The scheduler passes control down and back up the chain in turn, so a deep chain needs no deep stack,
+// and the awaiting routine goes on in the same frame as the one it awaited ends.
+TEST_F(RoutineTest, DeepChainsOfAwaitedRoutinesHandOverWithoutGrowingTheStack) {
+    auto* t = Node::Create("t")->AddComponent<Ticker>();
+    constexpr int kDepth = 200000;
+    int ended = 0;
+    EXPECT_EQ(t->StartRoutine(Chain(kDepth, false, &ended)), 0u) << "it ended within the start";
+    EXPECT_EQ(ended, kDepth + 1);
+    ended = 0;
+    auto id = t->StartRoutine(Chain(kDepth, true, &ended));
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(Routines::IsRunning(id));
+    Frames(1);
+    EXPECT_EQ(ended, kDepth + 1);
+    EXPECT_FALSE(Routines::IsRunning(id));
 }
 
 TEST_F(RoutineTest, DeactivationAndDestructionStopRoutines) {

@@ -6,6 +6,7 @@
 #include "data/CloudUpload.h"
 #include "data/HttpManager.h"
 #include "data/SaveFiles.h"
+#include "data/SaveJson.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
 #include "engine/net/Http.h"
@@ -356,6 +357,70 @@ TEST_F(CloudTest, ACloudRecordThatReplacesADifferentLocalFileKeepsItAside) {
     ASSERT_NE(aside(), "");
     EXPECT_EQ(dc.LoadFileData(aside(), true), localText);
     EXPECT_EQ(dc.LoadFileData(file, true), localText) << "the file itself changes with the next save";
+}
+
+// rodLevel 2 uploaded; next session the service answers 500, rodLevel 3 bought, the quit's upload
+// fails: the next start let the older cloud record win and kept the newer file only as ".replaced-…".
+// A pending upload is remembered beside the save and the local copy goes up instead; without one the
+// cloud copy still wins (progress made on another device).
+TEST_F(CloudTest, ALocalSaveWhoseUploadNeverFinishedIsKeptAndUploadedAtTheNextStart) {
+    LoadTables(0);
+    CloudServiceRunner service("pending");
+    test::LoopbackServer failing;
+    failing.server.Post("/api", [](const httplib::Request&, httplib::Response& res) { res.status = 500; });
+    failing.Start();
+    auto& gd = GameData::Single();
+    auto start = [&](const std::string& api) {
+        CloudUpload::Reset();
+        ask().ApiUrl = api;
+        auto shared = Read(0, true);
+        auto area = Read(0, false);
+        gd = GameData{};
+        gd.LoadDataUnion(shared.value_or(""));
+        gd.LoadDataMap(area.value_or(""));
+    };
+    auto asideFiles = [&] {
+        int n = 0;
+        for (auto& e : std::filesystem::directory_iterator(dir_))
+            n += e.path().filename().string().find(".replaced-") != std::string::npos;
+        return n;
+    };
+    auto storedRod = [&] {
+        auto rec = service.store.Get("tidelorn+abc");
+        return rec ? SaveJson::ReadMap(rec->data)->rodLevel : 0;
+    };
+
+    start(service.Url("/api"));
+    gd.SetRodLevel(2);
+    gd.SaveData();
+    ASSERT_TRUE(test::FramesUntil([] { return !CloudUpload::Busy(); }));
+    EXPECT_EQ(storedRod(), 2);
+    EXPECT_FALSE(CloudUpload::Pending(0, false));
+
+    start(failing.Url("/api"));
+    gd.SetRodLevel(3);
+    {
+        LogCapture log;
+        gd.SaveData();
+        CloudUpload::FlushOnQuit(0.5);
+    }
+    EXPECT_TRUE(CloudUpload::Pending(0, false));
+    EXPECT_EQ(storedRod(), 2);
+
+    start(service.Url("/api"));
+    EXPECT_EQ(gd.RodLevel(), 3);
+    EXPECT_EQ(asideFiles(), 0);
+    ASSERT_TRUE(test::FramesUntil([] { return !CloudUpload::Busy(); }));
+    EXPECT_EQ(storedRod(), 3);
+    EXPECT_FALSE(CloudUpload::Pending(0, false));
+
+    // Another device stored rodLevel 4 meanwhile; nothing is pending here: the cloud copy wins.
+    ask().UpdateData(R"({"rodLevel":4})", 0, nullptr, false);
+    Settle();
+    start(service.Url("/api"));
+    EXPECT_EQ(gd.RodLevel(), 4);
+    EXPECT_EQ(asideFiles(), 1);
+    EXPECT_TRUE(dialogs.size() >= 1);  // the failing session's retry dialog
 }
 
 // A cloud channel from the start: the configuration fails three times (three dialogs, each retry

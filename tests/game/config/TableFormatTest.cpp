@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "config/TableText.h"
 #include "frame/NumberText.h"
+#include "frame/TableText.h"
 
 namespace tl {
 namespace {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 #include <set>
 
 #include "customers/BaitRecover.h"
@@ -59,6 +60,18 @@ protected:
     void FeedOne() {
         manager->ClickFeed();
         Frames(70);
+    }
+    // A restart: a fresh scene and the records read back from disk.
+    void Restart() {
+        World::Shutdown();
+        GameData::Single() = GameData{};
+        LoadGame(0);
+        Node::Create("Status")->AddComponent<GameStatus>();
+        Node* reward = Node::Create("CoinRewardView");
+        coins = reward->AddComponent<CoinRewardView>();
+        coins->content = Node::Create("Content", reward);
+        manager = Node::Create("Customers")->AddComponent<CustomerManager>();
+        Frames(2);
     }
     std::vector<int> MeatLeft() {
         std::vector<int> v;
@@ -213,6 +226,63 @@ TEST_F(CustomersTest, AHalfFedCustomerIsBackAtOnceAfterARestart) {
     EXPECT_EQ(again->customer->customer->localPosition(), glm::vec3(0));
     EXPECT_EQ(GameData::Single().CustHunger(), 25);
     EXPECT_EQ(again->customer->textName->text, "Sea otter:25");
+}
+
+// The last piece took the hunger to 0 without a save; a save while the reward showed (the bait clock's)
+// then held the meat eaten and hunger 0, which the next start read as a new customer: meat and 30
+// coins gone. Either the reward is offered again or nothing of the last feed was saved.
+TEST_F(CustomersTest, AFedCustomerWhoseRewardWasNotTakenIsPaidAfterARestart) {
+    for (bool savedWhileShowing : {true, false}) {
+        SCOPED_TRACE(savedWhileShowing);
+        StartWith(1, 20);  // the seal
+        data().ClearMeat();
+        Meat({12, 9});
+        FeedOne();
+        FeedOne();
+        ASSERT_TRUE(coins->content->activeSelf());
+        if (savedWhileShowing) data().SaveData();
+        Restart();
+        if (savedWhileShowing) {
+            EXPECT_EQ(MeatLeft(), std::vector<int>{});
+            ASSERT_TRUE(FramesUntil([&] { return static_cast<bool>(coins->callBack); }, 120));
+            EXPECT_EQ(manager->customerConfig->sortId, 1);
+            coins->GetRewardClick();
+            EXPECT_EQ(data().Money(), 30);
+            EXPECT_EQ(data().CustId(), 2);
+        } else {
+            EXPECT_EQ(MeatLeft(), std::vector<int>{9});
+            EXPECT_EQ(data().CustHunger(), 8);
+            Frames(120);
+            EXPECT_FALSE(coins->callBack);
+            EXPECT_EQ(data().Money(), 0);
+        }
+        World::Shutdown();
+        GameData::Single() = GameData{};
+        Preferences::Single().DeleteAll();
+        std::filesystem::remove_all(dir_);
+        Restart();
+    }
+}
+
+// A stop between the payment and the next customer's arrival brought customer 1 back unfed and lost
+// the unlock of customer 2: the payment and the change of customer are one save.
+TEST_F(CustomersTest, ThePaymentAndTheNextCustomerAreSavedTogether) {
+    StartWith(1, 9);
+    Meat({9});
+    FeedOne();
+    ASSERT_TRUE(coins->content->activeSelf());
+    coins->GetRewardClick();
+    Frames(1);  // the seal has only begun to leave
+    Restart();
+    EXPECT_EQ(data().Money(), 30);
+    EXPECT_EQ(data().CustId(), 2);
+    EXPECT_EQ(data().CustMax(), 2);
+    ASSERT_TRUE(manager->customerConfig);
+    EXPECT_EQ(manager->customerConfig->sortId, 2);
+    EXPECT_EQ(data().CustHunger(), manager->customerConfig->degree);
+    Frames(120);
+    EXPECT_FALSE(coins->callBack);
+    EXPECT_EQ(data().Money(), 30);
 }
 
 TEST_F(CustomersTest, ArrivalPathsAndTheFoodsByValue) {

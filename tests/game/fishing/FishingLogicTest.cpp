@@ -5,9 +5,13 @@
 #include "customers/BaitView.h"
 #include "data/DataCenter.h"
 #include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/Random.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/LayerMask.h"
+#include "fishing/RunEffects.h"
+#include "frame/ResourceManager.h"
 #include "game/fishing/FishingRunFixture.h"
 
 namespace tl {
@@ -100,6 +104,8 @@ TEST_F(FishingLogicTest, AWallStopsTheHookAndPaysOutNoLineUntilSteeredFree) {
     Frames(60);
     EXPECT_FLOAT_EQ(run->lineLength, line);
     EXPECT_FLOAT_EQ(run->currentDepth, depth);
+    // Held for over a second: the hint to steer away is due.
+    EXPECT_GE(run->BlockedTime(), FishingLogic::kBlockedHint);
     // Turned right past 90 degrees the ray runs along the rock and the hook moves on.
     run->ToRight(true);
     EXPECT_EQ(run->direction, 1);
@@ -109,6 +115,36 @@ TEST_F(FishingLogicTest, AWallStopsTheHookAndPaysOutNoLineUntilSteeredFree) {
     Frames(30);
     EXPECT_FALSE(run->isHitWall);
     EXPECT_GT(run->lineLength, line);
+    EXPECT_EQ(run->BlockedTime(), 0.f);
+}
+
+// Catches hang on the hook up to a handful, and go with it when it is reeled in.
+TEST_F(FishingLogicTest, CaughtFishHangOnTheHookUntilItComesBack) {
+    auto sprite = ResourceManager::Single().LoadSprite("Image/fish/0/1/clownfish");
+    run->StartFishing();
+    for (int i = 0; i < FishingLogic::kMaxHanging + 2; ++i) run->HangCatch(sprite, 1.7f);
+    EXPECT_EQ(run->Hanging(), FishingLogic::kMaxHanging);
+    EXPECT_NE(HookNode()->Find("Caught1"), nullptr);
+    EXPECT_EQ(HookNode()->Find("Caught7"), nullptr);
+    run->StopFishing();
+    SecondsUntilIdle();
+    EXPECT_EQ(HookNode(), nullptr);
+    run->StartFishing();
+    EXPECT_EQ(run->Hanging(), 0);
+}
+
+// The run's bubbles, puffs and floating texts draw no random numbers: a seeded sea swims the same
+// with them as without them.
+TEST_F(FishingLogicTest, EffectsLeaveTheRandomNumbersAlone) {
+    Random::Seed(7);
+    Frames(30);
+    float plain = Random::Value();
+    Random::Seed(7);
+    RunEffects::Bubble({0, 0, 0}, 1);
+    RunEffects::Puff({1, 1, 0});
+    RunEffects::FloatText({0, 1, 0}, "+1", Color::White());
+    Frames(30);
+    EXPECT_EQ(Random::Value(), plain);
 }
 
 TEST_F(FishingLogicTest, SinkerFallsThroughWallsAndCountsTheLineFromItsDepth) {
@@ -222,10 +258,13 @@ TEST_F(FishingLogicTest, ChestsCountTowardTheHookButNotAsKinds) {
     EXPECT_TRUE(run->captureFishNew.empty());
 }
 
-TEST_F(FishingLogicTest, DarknessGrowsFromMinLightAndStopsShortOfBlack) {
+// A light shade from the surface to minLight, the dark from there to maxLight; never fully black and
+// without a step where the two meet.
+TEST_F(FishingLogicTest, DarknessGrowsWithDepthAndStopsShortOfBlack) {
     struct Case {
         float depth, alpha;
-    } cases[] = {{0, 0}, {119, 0}, {120, 0}, {270, 0.5f}, {420, 0.92f}, {2000, 0.92f}};
+    } cases[] = {{0, 0},       {60, 0.15f},  {119.999f, 0.3f}, {120, 0.3f},
+                 {270, 0.61f}, {420, 0.92f}, {2000, 0.92f}};
     for (auto c : cases) EXPECT_NEAR(FishingLogic::Darkness(c.depth, 120, 420), c.alpha, 1e-5f) << c.depth;
 }
 

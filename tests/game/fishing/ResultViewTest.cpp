@@ -67,6 +67,8 @@ protected:
         view->item = entry;
         view->btnOK = ok;
         view->tMaxDepth = Node::Create("Depth", content)->AddComponent<Label>();
+        view->totalObj = Node::Create("Total", content);
+        view->tTotal = view->totalObj->AddComponent<Label>();
         Frames(1);
     }
     ResultItem* Entry(size_t i) const { return view->objs.at(i)->GetComponent<ResultItem>(); }
@@ -119,6 +121,9 @@ TEST_F(ResultViewTest, NewKindsFirstThenKnownAndSeaFoodPaysWithTheBonusAtClosing
     EXPECT_EQ(Text(Entry(1)->moneyLabel), "13");  // 11 * 1.2 = 13.2
     EXPECT_TRUE(ok->activeSelf());
     EXPECT_EQ(view->totalReward, 33);
+    // The coins to come have counted up to what closing pays.
+    EXPECT_TRUE(view->totalObj->activeSelf());
+    EXPECT_EQ(Text(view->tTotal), "40");
     int money = data.Money();
     view->ClickClose();
     view->ClickClose();

@@ -10,12 +10,12 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/GrayscaleController.h"
+#include "frame/TextFormat.h"
 #include "frame/Tips.h"
 #include "game/progress/ProgressFixture.h"
 #include "localization/Language.h"
 #include "screens/ActivityDuanWuView.h"
 #include "screens/DuiHuanChild.h"
-#include "screens/TextFormat.h"
 
 namespace tl {
 namespace {

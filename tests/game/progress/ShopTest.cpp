@@ -53,6 +53,38 @@ TEST_F(ShopTest, CoinsAtThePricePayOneFewerPlaysAnAdvertisement) {
     }
 }
 
+// The panel reads what the upgrade brings, now and next; with the coins short the button reads as the
+// advertisement it plays, not as a price.
+TEST_F(ShopTest, UpgradeReadsNowToNextAndAnAdvertisementSaysSo) {
+    auto& data = GameData::Single();
+    data.SetRodLevel(1);
+    data.AddMoney(100000);
+    Open(Type::Rod);
+    EXPECT_EQ(view->shopContent->attLabel->text, "Line length\n35 m \u2192 55 m");
+    EXPECT_TRUE(Body("Unlocked/Upgrade/Text")->activeSelf());
+    EXPECT_TRUE(Body("Unlocked/Upgrade/Price")->activeSelf());
+    EXPECT_FALSE(Body("Unlocked/Upgrade/Watch")->activeSelf());
+    data.AddMoney(-data.Money());
+    Open(Type::Rod);
+    EXPECT_TRUE(Body("Unlocked/Upgrade/Watch")->activeSelf());
+    EXPECT_TRUE(Body("Unlocked/Upgrade/Ad")->activeSelf());
+    EXPECT_FALSE(Body("Unlocked/Upgrade/Text")->activeSelf());
+    EXPECT_FALSE(Body("Unlocked/Upgrade/Price")->activeSelf());
+    EXPECT_NE(Body("Unlocked/Upgrade")->GetComponent<Image>()->sprite, view->shopContent->upgradeSprites[0]);
+    data.SetRodLevel(ShopModel::MaxLevel(Type::Rod));
+    Open(Type::Rod);
+    EXPECT_EQ(view->shopContent->attLabel->text.find("\u2192"), std::string::npos);
+}
+
+TEST(ShopContentText, NowToNext) {
+    struct Case {
+        const char *now, *next, *shown;
+    } cases[] = {{"Line length\n35 m", "Line length\n55 m", "Line length\n35 m \u2192 55 m"},
+                 {"Catches\n4", "Catches\n4", "Catches\n4"},
+                 {"3", "4", "3 \u2192 4"}};
+    for (auto& c : cases) EXPECT_EQ(ShopContent::UpgradeText(c.now, c.next), c.shown) << c.now;
+}
+
 TEST_F(ShopTest, KnifeUpgradeSelectsTheNewKnife) {
     auto& data = GameData::Single();
     data.SetSelectKnifeLevel(1);

@@ -472,5 +472,37 @@ TEST_F(ScrapeTest, DragonScalesFlyToTheCounterInStepsAndGoWhenTheFishChanges) {
     EXPECT_EQ(data().LongMen()->cnob - before, 15);
 }
 
+// Closing the station 0.3 s after the last stroke destroyed the flying scales with the scrape scene:
+// the fish was meat, the scales never counted. Early or late, the same count must be saved.
+TEST_F(ScrapeTest, DragonScalesInFlightWhenTheStationClosesAreCountedAndSaved) {
+    for (float closeAfter : {0.3f, 1.2f}) {
+        SCOPED_TRACE(closeAfter);
+        auto* lin = station->activityLongLinScrape.get();
+        lin->node()->SetActive(true);
+        Open({1001});
+        auto row = std::make_shared<IFishConfig>(*station->nowFish->fishConfig);
+        row->linMin = row->linMax = 3;
+        row->linWorth = 5;
+        lin->fishConfig = row;
+        lin->scrapeItem = station->nowFishObj;
+        lin->Place();
+        int before = data().LongMen()->cnob;
+        station->actioned = true;
+        lin->GetLin();
+        Frames(static_cast<int>(closeAfter * 60));
+        station->ClickClose();
+        Frames(120);
+        EXPECT_EQ(data().LongMen()->cnob - before, 15);
+        EXPECT_TRUE(lin->cacheItems.empty());
+        // What a restart reads back.
+        int held = data().LongMen()->cnob;
+        GameData::Single() = GameData{};
+        GameData::Single().LoadDataUnion("");
+        GameData::Single().LoadDataMap("");
+        EXPECT_EQ(data().LongMen()->cnob, held);
+        EXPECT_EQ(data().FishCount(), 0);
+    }
+}
+
 }  // namespace
 }  // namespace tl

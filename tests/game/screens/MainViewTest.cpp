@@ -72,12 +72,17 @@ TEST_F(MainViewTest, RewardedBagEnlargementsUntilTheButtonGoes) {
 }
 
 TEST_F(MainViewTest, GaugeAndItsMarks) {
-    EXPECT_FLOAT_EQ(MainView::GaugeValue(750), 0.5f);
-    EXPECT_FLOAT_EQ(MainView::GaugeValue(4000), 1.f);
-    EXPECT_FLOAT_EQ(MainView::MarkAlpha(0, 750), 1.f);
-    EXPECT_FLOAT_EQ(MainView::MarkAlpha(1, 750), 0.5f);
-    EXPECT_FLOAT_EQ(MainView::MarkAlpha(2, 750), 0.5f);
-    EXPECT_FLOAT_EQ(MainView::MarkAlpha(0, 499), 0.5f);
+    // Scaled to the run's reach: a 35 m line fills the gauge at 35 m, with marks at 12, 23 and 35 m.
+    EXPECT_FLOAT_EQ(MainView::GaugeValue(0, 35), 0.f);
+    EXPECT_FLOAT_EQ(MainView::GaugeValue(14, 28), 0.5f);
+    EXPECT_FLOAT_EQ(MainView::GaugeValue(40, 35), 1.f);
+    EXPECT_FLOAT_EQ(MainView::GaugeValue(10, 0), 0.f);
+    EXPECT_EQ(MainView::MarkDepth(0, 35), 12);
+    EXPECT_EQ(MainView::MarkDepth(1, 35), 23);
+    EXPECT_EQ(MainView::MarkDepth(2, 35), 35);
+    EXPECT_FLOAT_EQ(MainView::MarkAlpha(0, 12, 35), 1.f);
+    EXPECT_FLOAT_EQ(MainView::MarkAlpha(0, 11, 35), 0.5f);
+    EXPECT_FLOAT_EQ(MainView::MarkAlpha(2, 34, 35), 0.5f);
     EXPECT_EQ(MainView::MaxDepthText("Best depth", 120), "Best depth: <color=#E37D23>120</color> m");
 }
 

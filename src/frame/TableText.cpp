@@ -1,4 +1,4 @@
-#include "config/TableText.h"
+#include "frame/TableText.h"
 
 #include "frame/NumberText.h"
 
