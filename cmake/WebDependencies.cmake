@@ -65,3 +65,8 @@ set(CMAKE_C_COMPILER_LAUNCHER ${tl_em_env} ${CMAKE_C_COMPILER_LAUNCHER})
 set(CMAKE_CXX_COMPILER_LAUNCHER ${tl_em_env} ${CMAKE_CXX_COMPILER_LAUNCHER})
 set(CMAKE_C_LINKER_LAUNCHER ${tl_em_env})
 set(CMAKE_CXX_LINKER_LAUNCHER ${tl_em_env})
+
+# The game catches exceptions (bad JSON, a platform's unsupported call, a failed decryption): emcc
+# leaves catching out unless asked. JavaScript-based catching, since older web views lack wasm's own.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)

@@ -15,6 +15,14 @@ set(TL_WEB_NATIVE_ONLY_DIRS cloud)
 #  - flock on the data folder: emscripten's flock always succeeds; in the page a second tab is
 #    told apart through the browser instead.
 #  - a message sent from another thread: the web build has no threads.
+#  - a sound that does not decode: under node SDL has no audio device (its dummy device needs a
+#    thread), and without a device clips are not decoded; the page has one and decodes them.
+#  - saves and WeChat's decryption checked against the openssl command's own output: no programs
+#    to run.
 set(TL_WEB_NATIVE_ONLY_CASES
   IoTest.TheDataFolderLockShutsOutOtherHolders
-  PlatformBridgeTest.MessagesFromAnotherThreadRunOnTheMainThread)
+  PlatformBridgeTest.MessagesFromAnotherThreadRunOnTheMainThread
+  WXBizDataCryptTest.TheRightKeyOpensOpensslOutputWithChineseText
+  WXBizDataCryptTest.EveryFailureLogsThenRaisesTheSameError
+  StorageTest.SavesInteroperateWithStandardTools
+  AudioTest.ClipsLoadWithTheirLengthAndMissingOnesAreNull)

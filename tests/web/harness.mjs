@@ -41,6 +41,9 @@ export function startServer(root, scriptsDir) {
     });
   });
   server.settings = null;
+  // The browser keeps its connections open: closing drops them instead of waiting for them.
+  const close = server.close.bind(server);
+  server.close = () => { server.closeAllConnections(); return close(); };
   return new Promise((resolve) => server.listen(0, '127.0.0.1', () => {
     server.origin = `http://127.0.0.1:${server.address().port}`;
     resolve(server);
