@@ -258,7 +258,7 @@ def lightning(area):
     spots = [(-18, 4.8, 1.0), (-8, 5.4, 0.8), (3, 5.0, 1.1), (12, 5.6, 0.9), (21, 4.6, 1.0)]
     flashes = [{"name": "Flash%d" % i, "position": [x, y, 0], "scale": s, "active": False,
                 "components": [{"type": "SpriteRenderer", "sprite": "Image/world/lightning", "sortingOrder": -88},
-                               {"type": "LightningFlash", "sound": i % 2 == 0}]} for i, (x, y, s) in enumerate(spots)]
+                               {"type": "LightningFlash"}]} for i, (x, y, s) in enumerate(spots)]
     return [{"name": "Lightning", "components": [
         {"type": "LeiDianCtr", "leidians": ["@Scene_2/Underwater/Lightning/Flash%d" % i for i in range(len(spots))]}],
         "children": flashes}]

@@ -162,6 +162,10 @@ main_panel = node("MainPanel", STRETCH, None, [
         node("FeedWithAd", R("top", (0, 36), (190, 64), (0.5, 0)), [img("Image/ui/btn_blue", sliced=True), btn(MV + "ClickFeedWithAd")],
              watch_face(), active=False),
     ], scale=0),
+    # After a first cast that came back empty, until the first catch: a word at the fishing spot.
+    node("CastHint", R("bottom-right", (-330, 330), (360, 70), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
+        node("Text", STRETCH, [lab("Cast again!", 38, "#FFE08A", bold=True, bestFit=True, minSize=20),
+                               {"type": "LocalTxt", "key": "castagain"}])], active=False),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),
 ])
 main_panel["children"].append(gen_platform.build(sys.modules[__name__]))
@@ -216,6 +220,7 @@ main_view = node("MainView", None, [
      "rightGroups": [P + "FishPanel/Gauge/Mark%d:CanvasGroup" % i for i in range(3)],
      "rightLabels": [P + "FishPanel/Gauge/Mark%d/Text:Label" % i for i in range(3)],
      "gaugeMarker": P + "FishPanel/Gauge/Marker", "blockedTip": P + "FishPanel/BlockedTip",
+     "castHint": P + "MainPanel/CastHint",
      "surfaceGroups": [P + "FishPanel/%s:CanvasGroup" % n for n in ("Counters", "SinkerTip", "Gauge")],
      "debugButtons": [P + "MainPanel/Debug"]},
 ], [node("Content", STRETCH, None, [main_panel, fish_panel])])

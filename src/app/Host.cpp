@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <csignal>
 #include <cstdio>
@@ -10,10 +11,11 @@
 #include <functional>
 #include <memory>
 
-#include "app/ScriptCommands.h"
 #include "app/StartChecks.h"
+#include "app/script/ScriptCommands.h"
 #include "data/CloudSettings.h"
 #include "data/CloudUpload.h"
+#include "data/SaveAlert.h"
 #include "data/ServerAsk.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/AssetStore.h"
@@ -23,6 +25,7 @@
 #include "engine/core/StopSignal.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/loop/MainLoop.h"
 #include "engine/render/AmbientMotion.h"
@@ -34,9 +37,39 @@
 #include "platform/PlatformFeatures.h"
 #include "screens/MainView.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+// The page is hidden (another tab, the phone's home screen) or closed: a frame may never come again.
+EM_JS(void, tl_watch_page_leave, (), {
+    var leave = function() { _tl_page_leaving(); };
+    document.addEventListener(
+        "visibilitychange", function() {
+            if (document.visibilityState == "hidden") leave();
+        });
+    window.addEventListener("pagehide", leave);
+});
+
+// What must not wait for a frame: the preferences, the uploads (sent with keepalive) and the copy of
+// the data folder to the browser's storage.
+extern "C" EMSCRIPTEN_KEEPALIVE void tl_page_leaving() {
+    tl::Preferences::Single().Save();
+    tl::CloudUpload::FlushOnLeave();
+    tl::DataFolder::Persist();
+}
+#endif
+
 namespace tl::app {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+void WatchPageLeave() {
+    static bool watching = false;
+    if (!watching) tl_watch_page_leave();
+    watching = true;
+}
+#endif
 
 // The game's icon: its own picture when the art has one, else the gallery's.
 std::string IconPath() {
@@ -47,7 +80,12 @@ std::string IconPath() {
 
 void EndCleanly() {
     // Saves made since the last upload reach the cloud before the world goes away.
+#ifdef __EMSCRIPTEN__
+    // A page cannot wait for answers: keepalive carries the uploads past its end.
+    CloudUpload::FlushOnLeave();
+#else
     CloudUpload::FlushOnQuit();
+#endif
     World::Shutdown();
     Preferences::Single().Save();
     Audio::Close();
@@ -119,6 +157,12 @@ void NoteFirstDockFrame() {
 struct WindowFrames {
     long long frames = -1;
     std::string screenshot;
+    // For the frame measures (bench/window_run.py): a line for every frame shown.
+    bool frameStats = std::getenv("TL_FRAME_STATS") != nullptr;
+    // A script played in the window (a web page, whose frames the browser drives): its frames run on
+    // the fixed step, a share of them in each of the window's frames.
+    std::unique_ptr<ScriptPlayer> script;
+    bool scriptEnded = false;
     double freq = double(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     Uint64 start = last;
@@ -129,14 +173,30 @@ struct WindowFrames {
         start = SDL_GetPerformanceCounter();
         float dt = float((start - last) / freq);
         last = start;
+        if (script) return StepScript();
         World::Step(dt);
         ++frame;
         bool lastFrame = frames >= 0 && frame >= frames;
         if (lastFrame && !screenshot.empty()) Graphics::SaveScreenshot(screenshot);
+        uint64_t shown = Graphics::framesPresented();
         Graphics::Present();
+        if (frameStats && Graphics::framesPresented() != shown)
+            std::fprintf(stderr, "frames presented: %llu\n", (unsigned long long)Graphics::framesPresented());
         NoteFirstDockFrame();
         return !lastFrame;
     }
+
+    bool StepScript() {
+        if (!scriptEnded) scriptEnded = !script->Step(kScriptShare);
+        Graphics::RenderFrame();
+        Graphics::Present();
+        NoteFirstDockFrame();
+        if (!scriptEnded || DataFolder::Persisting()) return true;
+        // The verdict once the saves are durable: a page reloaded after it finds them.
+        std::fprintf(script->result() ? stderr : stdout, "%s\n", script->verdict().c_str());
+        return false;
+    }
+    static constexpr double kScriptShare = 0.03;  // wall seconds of script in one window frame
 };
 
 // The window's frames run in the platform's main loop (in a web page the browser drives them); the
@@ -145,6 +205,13 @@ void RunWindow(const HostOptions& o, std::function<void()> done) {
     auto run = std::make_shared<WindowFrames>();
     run->frames = o.frames;
     run->screenshot = o.screenshot;
+    if (!o.script.empty()) {
+        run->script = std::make_unique<ScriptPlayer>();
+        if (!run->script->Open(o.script)) {
+            std::fprintf(stderr, "%s\n", run->script->verdict().c_str());
+            run->script.reset();
+        }
+    }
     MainLoop::Run([run] { return run->Step(); }, [run] { WaitForNextFrame(run->start, run->freq); },
                   std::move(done));
 }
@@ -194,8 +261,13 @@ int RunHost(const HostOptions& o) {
     }
     ServerAsk::Single().Reset();
     if (int rc = PrepareDataFolder()) return rc;
-    // A script always runs headless: nothing may need a display or a sound card.
+        // A script always runs headless: nothing may need a display or a sound card. In a web page there is
+        // always the page's canvas, and the script plays in it.
+#ifdef __EMSCRIPTEN__
+    bool headless = o.headless;
+#else
     bool headless = o.headless || !o.script.empty();
+#endif
     if (headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -212,11 +284,23 @@ int RunHost(const HostOptions& o) {
     // The window comes first, so the start screen shows while the start scene's work runs.
     if (!headless && !OpenGameWindow()) return 1;
     // Software drawing of a 1920x1080 frame dominates a headless frame; scripts and --frames runs
-    // only need the pictures they save.
-    if (headless) Graphics::SetDrawOnDemand(true);
+    // only need the pictures they save (a script in a page's window draws once a window frame).
+    if (headless || !o.script.empty()) Graphics::SetDrawOnDemand(true);
     if (o.debugUi) MainView::debugUi = true;
     AmbientMotion::holdStill = o.still;
     if (!o.script.empty()) WatchErrorLog();
+    // A save the browser's storage did not keep (full or refused) is a failed save to the player.
+    DataFolder::SetPersistListener([](const DataFolder::PersistResult& r) {
+        if (r.ok) {
+            SaveAlert::Succeeded(false);
+            SaveAlert::Succeeded(true);
+        } else {
+            SaveAlert::Failed(false, r.full ? ENOSPC : EACCES);
+        }
+    });
+#ifdef __EMSCRIPTEN__
+    WatchPageLeave();
+#endif
     std::string first = o.scene.empty() ? SceneManager::BuildList()[0] : o.scene;
     int rc = 1;
     if (!SceneManager::LoadSceneNow(first)) {

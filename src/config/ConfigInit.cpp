@@ -57,8 +57,12 @@ const GameTables* CurrentTables() {
 // Set before main(): whenever an instance exists, the save records see its tables.
 [[maybe_unused]] const bool tablesProvided = (GameTables::current = &CurrentTables, true);
 
-std::optional<std::string> ResourceText(const std::string& path) {
-    return ResourceManager::Single().LoadTextAsset(path);
+// A table from a package that breaks the reading rules is passed over for the shipped one.
+std::optional<std::string> ResourceText(const std::string& path, const std::string& name) {
+    return ResourceManager::Single().LoadTextAsset(path, [name](std::string_view text) {
+        auto problems = ConfigInit::TableProblems(name, text);
+        return problems.empty() ? std::string() : problems.front();
+    });
 }
 
 std::string Fill(std::string_view text, int value) {
@@ -144,7 +148,40 @@ std::string ConfigInit::TablePath(const std::string& name, int area) const {
 std::optional<std::string> ConfigInit::LoadAssets(const std::string& name) const {
     std::string path = TablePath(name, area);
     if (textSource) return textSource(path);
-    return ResourceText(path);
+    return ResourceText(path, name);
+}
+
+std::vector<std::string> ConfigInit::TableProblems(const std::string& name, std::string_view text) {
+    std::vector<std::string> out;
+    auto header = TableText::Cells(TableText::Lines(text).front());
+    auto at = [&](int line, size_t column) {
+        std::string s = "row " + std::to_string(line) + ", column " + std::to_string(column + 1);
+        if (column < header.size() && !header[column].empty()) s += " (" + header[column] + ")";
+        return s + ": ";
+    };
+    for (auto& p : TableText::BareLineFeeds(text))
+        out.push_back(at(p.line, p.column) +
+                      "a line feed without its carriage return runs two rows together");
+    ConfigInit scratch;
+    CellWatch watch;
+    {
+        LogCapture quiet;
+        scratch.ParseTable(name, std::string(text));
+    }
+    for (auto& n : watch.notes) {
+        if (n.pastEnd)
+            out.push_back(at(n.line, n.column) + "missing, the row ends before the cells its record reads");
+        else
+            out.push_back(at(n.line, n.column) + "\"" + n.text + "\" is not a number");
+    }
+    if (name == "Config") {
+        IConfig probe;
+        for (auto& row : TableText::Rows(text))
+            if (!row.Text(0).empty() && !row.Text(1).empty() && !probe.Set(row.Text(0), row.Text(1)))
+                out.push_back(at(row.line(), 0) + "setting " + row.Text(0) + "=" + row.Text(1) +
+                              " names no field or does not convert");
+    }
+    return out;
 }
 
 void ConfigInit::ParseTable(const std::string& name, const std::optional<std::string>& text) {

@@ -69,6 +69,13 @@ public:
     // Empties the table and fills it from `text` (nullopt: the text was not found).
     void ParseTable(const std::string& name, const std::optional<std::string>& text);
 
+    // What a table's text does wrong by the reading rules, one line each, "row 4, column 6 (price): ..."
+    // (rows count the header as 1, columns from 1): a line feed without its carriage return, a cell
+    // the record reads as a number that holds none, a row shorter than its record, a Config setting
+    // that names no field or does not convert. Empty for a sound text. The loader passes over a
+    // downloaded table that has any (the shipped one is read instead); the content check lists them.
+    static std::vector<std::string> TableProblems(const std::string& name, std::string_view text);
+
     // "csv/def/MapConfig" for a shared table, "csv/2/FishConfig_2" for a table of area 2.
     std::string TablePath(const std::string& name, int area) const;
     std::optional<std::string> LoadAssets(const std::string& name) const;

@@ -70,13 +70,9 @@ static bool ParseDate(std::string_view s, int& y, int& m, int& d) {
 }
 
 bool IConfig::IsDuanWuEnd() const {
-    int y, m, d;
-    if (!ParseDate(activityDuanWuDate, y, m, d)) return true;
-    DateTime now = Clock::LocalNow();
-    auto today = std::make_tuple(now.year, now.month, now.day);
-    auto end = std::make_tuple(y, m, d);
-    // From 00:00 of the date itself on, the festival is over.
-    return today >= end;
+    // Over once the time is later than the end date's midnight; a date that does not parse ends it.
+    auto left = DuanWuSecondsLeft();
+    return !left || *left < 0;
 }
 
 // Days since 1970-01-01 of a civil date (proleptic Gregorian).

@@ -39,13 +39,16 @@ void BaitRecover::Reflect(Reflector& r) { r("tRecover", tRecover); }
 int BaitRecover::DefBait() { return ConfigInit::Instance ? ConfigInit::Instance->GameConfig().defBait : 0; }
 
 BaitRecover::Credit BaitRecover::CreditAway(int bait, int defBait, int savedCount, int64_t seconds) {
-    savedCount = std::clamp(savedCount, 1, baitRecoverTime);
-    if (seconds < kMinAway) return {bait, savedCount};
-    // Seconds since the last bait came back, counting the part of the countdown already run.
-    int64_t run = (baitRecoverTime - savedCount) + seconds;
-    int64_t gained = run / baitRecoverTime;
-    if (bait + gained > defBait) return {defBait, baitRecoverTime};
-    return {bait + static_cast<int>(gained), baitRecoverTime - static_cast<int>(run % baitRecoverTime)};
+    // Under 3 s, or a clock set back: nothing is credited and a full period starts.
+    if (seconds < kMinAway) return {bait, baitRecoverTime};
+    if (seconds >= baitRecoverTime) {
+        int64_t gained = seconds / baitRecoverTime;
+        if (bait + gained > defBait) return {defBait, baitRecoverTime};
+        bait += static_cast<int>(gained);
+    }
+    // What is left of the period may be 0 or less: that bait comes at the first tick.
+    savedCount = std::clamp(savedCount, -baitRecoverTime, baitRecoverTime);
+    return {bait, savedCount - static_cast<int>(seconds % baitRecoverTime)};
 }
 
 std::string BaitRecover::CountdownText(int seconds) {

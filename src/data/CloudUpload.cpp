@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "data/DataCenter.h"
+#include "data/HttpManager.h"
 #include "data/SaveFiles.h"
 #include "data/ServerAsk.h"
 #include "engine/core/Log.h"
@@ -105,6 +106,21 @@ void CloudUpload::FlushOnQuit(double realSeconds) {
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     }
     if (Busy()) LogWarning("退出时云端存档未能上传完成");
+}
+
+int CloudUpload::FlushOnLeave() {
+    if (!CloudReady()) return 0;
+    int sent = 0;
+    HttpManager::SetLeaving(true);
+    for (auto& [key, slot] : Slots()) {
+        if (slot.latest.empty() || slot.latest == slot.uploaded) continue;
+        slot.inFlight = false;
+        Pump(key);
+        ++sent;
+    }
+    HttpManager::SetLeaving(false);
+    if (sent) LogInfo("离开前上传云端存档：" + std::to_string(sent) + "份");
+    return sent;
 }
 
 void CloudUpload::Reset() { Slots().clear(); }

@@ -24,6 +24,10 @@ public:
     // At quit: sends what is not uploaded yet and runs frames until the uploads end, for at most
     // `realSeconds` of wall time.
     static void FlushOnQuit(double realSeconds = 5);
+    // When the game is left without a quit that can wait (a web page hidden or closed): sends every
+    // record not confirmed yet at once, with keepalive, so the upload completes after the page is
+    // gone. An upload in flight is sent again: its request may die with the page. Returns the count.
+    static int FlushOnLeave();
     // Forgets every record (tests).
     static void Reset();
 };

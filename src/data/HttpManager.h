@@ -28,6 +28,10 @@ public:
     };
 
     static void Request(std::shared_ptr<HttpBase> http);
+    // While the game is being left (a web page hidden or closing, when no further frame may come):
+    // requests start at once, not in the next frame, and are sent with keepalive (Http), and so is
+    // whatever is still queued when this is switched on.
+    static void SetLeaving(bool leaving);
     // Requests queued and not started yet.
     static size_t Queued();
 

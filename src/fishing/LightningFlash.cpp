@@ -4,16 +4,12 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/render/SpriteRenderer.h"
-#include "frame/SoundManager.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(LightningFlash);
 
-void LightningFlash::OnEnable() {
-    if (sound) SoundManager::Play("Thunder");
-    StartRoutine(Flare());
-}
+void LightningFlash::OnEnable() { StartRoutine(Flare()); }
 
 // Bright at once, then fading; the node hides at the end so the lightning may strike here again.
 Routine LightningFlash::Flare() {

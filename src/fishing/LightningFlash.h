@@ -1,5 +1,6 @@
 #pragma once
-// LightningFlash: one flash. When switched on it flares, plays the thunder and hides itself again.
+// LightningFlash: one flash. When switched on it flares and hides itself again. It makes no sound: the
+// thunder is the sea area's (Area2), which keeps it away from casts and the scraping screen.
 #include "engine/core/Component.h"
 
 namespace tl {
@@ -8,13 +9,9 @@ class LightningFlash : public Component {
     TL_COMPONENT_TYPE(LightningFlash)
 public:
     float life = 0.35f;
-    bool sound = true;
 
     void OnEnable() override;
-    void Reflect(Reflector& r) override {
-        r("life", life);
-        r("sound", sound);
-    }
+    void Reflect(Reflector& r) override { r("life", life); }
 
 private:
     Routine Flare();

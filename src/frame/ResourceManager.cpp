@@ -38,9 +38,10 @@ Node* ResourceManager::LoadObject(const std::string& key) {
     return t;
 }
 
-std::optional<std::string> ResourceManager::LoadTextAsset(const std::string& key) {
+std::optional<std::string> ResourceManager::LoadTextAsset(const std::string& key,
+                                                          const AssetStore::TextCheck& check) {
     if (auto it = texts.find(key); it != texts.end()) return it->second;
-    auto text = AssetStore::ReadText(key);
+    auto text = AssetStore::ReadText(key, check);
     if (!text) {
         LogMissing(key);
         return std::nullopt;

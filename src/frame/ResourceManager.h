@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Ref.h"
 #include "engine/render/Sprite.h"
 
@@ -20,7 +21,9 @@ public:
 
     // An object template (inert; the caller copies it with Instantiate), or nullptr.
     Node* LoadObject(const std::string& key);
-    std::optional<std::string> LoadTextAsset(const std::string& key);
+    // `check` judges a package's copy by its kind's rules (AssetStore::ReadText); only a text that
+    // passes is cached.
+    std::optional<std::string> LoadTextAsset(const std::string& key, const AssetStore::TextCheck& check = {});
     std::shared_ptr<Sprite> LoadSprite(const std::string& key);
     std::shared_ptr<Texture> LoadTexture(const std::string& key);
     std::shared_ptr<AudioClip> LoadAudioClip(const std::string& key);

@@ -106,54 +106,58 @@ std::optional<std::map<std::string, std::vector<std::string>>> AssetsPacker::Pla
     return plan;
 }
 
-int AssetsPacker::Pack(const std::string& srcDir, const std::string& outDir, const std::string& platform,
-                       std::ostream& out, std::ostream& err) {
-    if (!AppConst::SafeNamePart(platform)) {
-        err << "tidelorn assets pack: \"" << platform << "\" cannot be a platform folder name\n";
-        return 1;
-    }
-    std::string error;
-    auto files = Files::ListFiles(srcDir, &error);
-    if (!files) {
-        err << "tidelorn assets pack: " << error << "\n";
-        return 1;
-    }
+bool AssetsPacker::SafePlatform(const std::string& platform) { return AppConst::SafeNamePart(platform); }
+
+std::optional<std::vector<AssetsPacker::Package>> AssetsPacker::Build(const std::string& srcDir,
+                                                                      std::string* error) {
+    auto files = Files::ListFiles(srcDir, error);
+    if (!files) return std::nullopt;
     std::string layout = Files::Read(srcDir + "/" + kLayoutFile).value_or("");
-    auto plan = Plan(*files, layout, &error);
-    if (!plan) {
-        err << "tidelorn assets pack: " << error << "\n";
-        return 1;
-    }
+    auto plan = Plan(*files, layout, error);
+    if (!plan) return std::nullopt;
     if (plan->empty()) {
-        err << "tidelorn assets pack: " << srcDir << " holds no files to publish\n";
-        return 1;
+        if (error) *error = srcDir + " holds no files to publish";
+        return std::nullopt;
     }
-    const std::string folder = outDir + "/" + platform;
-    FileMap map;
-    map.buildTime = BuildTime();
-    map.extension = AppConst::extension;
+    std::vector<Package> packages;
     for (const auto& [name, list] : *plan) {
         std::vector<std::pair<std::string, std::string>> entries;
         for (const auto& file : list) {
-            auto bytes = Files::Read(srcDir + "/" + file, &error);
-            if (!bytes) {
-                err << "tidelorn assets pack: " << error << "\n";
-                return 1;
-            }
+            auto bytes = Files::Read(srcDir + "/" + file, error);
+            if (!bytes) return std::nullopt;
             entries.emplace_back(file, std::move(*bytes));
         }
-        auto zip = AssetPackage::Build(entries, &error);
+        std::string why;
+        auto zip = AssetPackage::Build(entries, &why);
         if (!zip) {
-            err << "tidelorn assets pack: package " << name << ": " << error << "\n";
-            return 1;
+            if (error) *error = "package " + name + ": " + why;
+            return std::nullopt;
         }
-        FileItem item{name, Hash::Md5Hex(*zip), int64_t(zip->size())};
+        packages.push_back({name, list.size(), std::move(*zip)});
+    }
+    return packages;
+}
+
+int AssetsPacker::Write(const std::vector<Package>& packages, const std::string& outDir,
+                        const std::string& platform, std::ostream& out, std::ostream& err) {
+    if (!SafePlatform(platform)) {
+        err << "tidelorn assets pack: \"" << platform << "\" cannot be a platform folder name\n";
+        return 1;
+    }
+    const std::string folder = outDir + "/" + platform;
+    std::string error;
+    FileMap map;
+    map.buildTime = BuildTime();
+    map.extension = AppConst::extension;
+    for (const auto& p : packages) {
+        FileItem item{p.name, Hash::Md5Hex(p.bytes), int64_t(p.bytes.size())};
         std::string file = AppConst::PackageFileName(item, map.extension);
-        if (!Files::WriteAtomic(folder + "/" + file, *zip, &error)) {
+        if (!Files::WriteAtomic(folder + "/" + file, p.bytes, &error)) {
             err << "tidelorn assets pack: " << error << "\n";
             return 1;
         }
-        out << fmt::format("{}  {} files  {} bytes  {}/{}\n", name, list.size(), zip->size(), platform, file);
+        out << fmt::format("{}  {} files  {} bytes  {}/{}\n", p.name, p.files, p.bytes.size(), platform,
+                           file);
         map.fileList.push_back(std::move(item));
     }
     map.count = int(map.fileList.size());
@@ -165,6 +169,21 @@ int AssetsPacker::Pack(const std::string& srcDir, const std::string& outDir, con
     out << fmt::format("{}/{}: {} packages; serve {} as both apiCfg and apiAssets\n", platform,
                        AppConst::jsonFile, map.count, outDir);
     return 0;
+}
+
+int AssetsPacker::Pack(const std::string& srcDir, const std::string& outDir, const std::string& platform,
+                       std::ostream& out, std::ostream& err) {
+    if (!SafePlatform(platform)) {
+        err << "tidelorn assets pack: \"" << platform << "\" cannot be a platform folder name\n";
+        return 1;
+    }
+    std::string error;
+    auto packages = Build(srcDir, &error);
+    if (!packages) {
+        err << "tidelorn assets pack: " << error << "\n";
+        return 1;
+    }
+    return Write(*packages, outDir, platform, out, err);
 }
 
 }  // namespace tl

@@ -33,10 +33,22 @@ public:
     static std::optional<std::map<std::string, std::vector<std::string>>> Plan(
         const std::vector<std::string>& files, const std::string& layout, std::string* error);
 
-    // Writes the packages and the manifest into outDir/platform; one line per package on `out`.
+    // The packages of a source folder, built in memory: name, the files it holds, its zip bytes.
+    struct Package {
+        std::string name;
+        size_t files = 0;
+        std::string bytes;
+    };
+    // Nothing and the reason in *error when the folder cannot be read or planned, or holds no files.
+    static std::optional<std::vector<Package>> Build(const std::string& srcDir, std::string* error);
+    // Writes built packages and their manifest into outDir/platform; one line per package on `out`.
     // Returns the exit code: 0 done, 1 failed (the reason on `err`).
+    static int Write(const std::vector<Package>& packages, const std::string& outDir,
+                     const std::string& platform, std::ostream& out, std::ostream& err);
+    // Build, then Write.
     static int Pack(const std::string& srcDir, const std::string& outDir, const std::string& platform,
                     std::ostream& out, std::ostream& err);
+    static bool SafePlatform(const std::string& platform);
 };
 
 }  // namespace tl

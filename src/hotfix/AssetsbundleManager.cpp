@@ -33,6 +33,19 @@ void InstallOverlay() {
                            [](std::string_view name) -> std::optional<std::string> {
                                if (auto* p = FileOwner(name)) return p->Read(name);
                                return std::nullopt;
+                           },
+                           [](std::string_view name) -> std::string {
+                               auto* owner = FileOwner(name);
+                               for (auto& [key, pkg] : R().bundles)
+                                   if (pkg.get() == owner) return key;
+                               return "";
+                           },
+                           [] {
+                               std::vector<std::string> names;
+                               for (auto& [key, pkg] : R().bundles)
+                                   for (const auto& name : pkg->Names())
+                                       if (FileOwner(name) == pkg.get()) names.push_back(name);
+                               return names;
                            });
 }
 

@@ -94,7 +94,9 @@ void LocalInit::Awake() {
     }
     Instance = this;
     // Code below the languages (save alerts, cloud dialogs) asks for its texts through this.
-    LangText::lookup = [](std::string_view key) { return Instance ? Instance->Get(key) : std::string(); };
+    LangText::lookup = [](std::string_view key) {
+        return Instance && Instance->inited ? Instance->Get(key) : std::string();
+    };
     if (node() && !node()->parent()) SceneManager::DontDestroyOnLoad(node());
 }
 
@@ -123,42 +125,86 @@ void LocalInit::LoadLanguage() {
 }
 
 void LocalInit::LoadData() {
-    LoadData(textSource ? textSource(kTablePath) : AssetStore::ReadText(kTablePath));
+    if (textSource) return LoadData(textSource(kTablePath));
+    // A package's table that breaks the rules is passed over for the shipped one.
+    LoadData(AssetStore::ReadText(kTablePath, [](std::string_view text) {
+        auto problems = TableProblems(text);
+        return problems.empty() ? std::string() : problems.front();
+    }));
+}
+
+namespace {
+
+using Maps = std::map<std::string, std::unordered_map<std::string, std::string>>;
+
+// The table as LoadData reads it: lines cut at "\n" (empty ones skipped), cells at ",", the header's
+// cells naming the columns, the texts Base64. `problem` hears of every cell passed over, with its line
+// (header = 1) and column (from 0).
+void ReadTable(
+    std::string_view text, Maps& maps, std::vector<std::string>& columns,
+    const std::function<void(int line, size_t column, const std::string& key, bool extra)>& problem) {
+    auto lines = TableText::Split(text, "\n");
+    bool header = true;
+    for (size_t l = 0; l < lines.size(); ++l) {
+        const std::string& line = lines[l];
+        if (line.empty()) continue;
+        int number = int(l) + 1;
+        if (header) {
+            header = false;
+            for (auto& cell : TableText::Split(line, ",")) {
+                columns.push_back(Trim(cell));
+                maps[columns.back()];
+            }
+            continue;
+        }
+        auto cells = TableText::Split(line, ",");
+        if (cells.size() < 2) continue;
+        const std::string& key = cells[0];
+        for (size_t k = 1; k < cells.size(); ++k) {
+            if (k >= columns.size()) {
+                problem(number, k, key, true);
+                break;
+            }
+            auto decoded = Base64::Decode(cells[k]);
+            if (!decoded) {
+                problem(number, k, key, false);
+                continue;
+            }
+            maps[columns[k]][key] = std::move(*decoded);
+        }
+    }
+}
+
+}  // namespace
+
+std::vector<std::string> LocalInit::TableProblems(std::string_view text) {
+    std::vector<std::string> out;
+    Maps maps;
+    std::vector<std::string> columns;
+    ReadTable(text, maps, columns, [&](int line, size_t column, const std::string& key, bool extra) {
+        std::string at = "row " + std::to_string(line) + ", column " + std::to_string(column + 1);
+        if (column < columns.size()) at += " (" + columns[column] + ")";
+        out.push_back(at + ": " +
+                      (extra ? "more cells than the header names" : "the text of " + key + " is not Base64"));
+    });
+    for (const char* column : {"ChineseSimplified", "English"})
+        if (!maps.count(column)) out.push_back(std::string("no ") + column + " column");
+    return out;
 }
 
 void LocalInit::LoadData(const std::optional<std::string>& text) {
     maps.clear();
     if (text && !text->empty()) {
-        std::vector<std::string> lines;
-        for (auto& line : TableText::Split(*text, "\n"))
-            if (!line.empty()) lines.push_back(std::move(line));
         std::vector<std::string> columns;
-        if (!lines.empty()) {
-            for (auto& cell : TableText::Split(lines[0], ",")) {
-                columns.push_back(Trim(cell));
-                maps[columns.back()];
-            }
-            std::string joined;
-            for (size_t i = 0; i < columns.size(); ++i) joined += (i ? "," : "") + columns[i];
-            LogInfo("本地化配置：" + joined);
-        }
-        for (size_t l = 1; l < lines.size(); ++l) {
-            auto cells = TableText::Split(lines[l], ",");
-            if (cells.size() < 2) continue;
-            const std::string& key = cells[0];
-            for (size_t k = 1; k < cells.size(); ++k) {
-                if (k >= columns.size()) {
-                    LogWarning("本地化行的列数多于表头：" + key);
-                    break;
-                }
-                auto decoded = Base64::Decode(cells[k]);
-                if (!decoded) {
-                    LogWarning("本地化文本不是Base64：" + key + " (" + columns[k] + ")");
-                    continue;
-                }
-                maps[columns[k]][key] = std::move(*decoded);
-            }
-        }
+        ReadTable(*text, maps, columns, [&](int, size_t column, const std::string& key, bool extra) {
+            if (extra)
+                LogWarning("本地化行的列数多于表头：" + key);
+            else
+                LogWarning("本地化文本不是Base64：" + key + " (" + columns[column] + ")");
+        });
+        std::string joined;
+        for (size_t i = 0; i < columns.size(); ++i) joined += (i ? "," : "") + columns[i];
+        if (!columns.empty()) LogInfo("本地化配置：" + joined);
     }
     SetLanguageItem();
 }

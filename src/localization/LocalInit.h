@@ -66,6 +66,11 @@ public:
     void LoadData();
     // Fills `maps` from a table text (LoadData without the read).
     void LoadData(const std::optional<std::string>& text);
+    // What a language table's text does wrong, one line each ("row 12, column 3 (English): ..."): a
+    // cell that is not Base64, a row with more cells than the header, a missing ChineseSimplified or
+    // English column. Empty for a sound table. A downloaded table with any is passed over for the
+    // shipped one; the content check lists them.
+    static std::vector<std::string> TableProblems(std::string_view text);
     void SetLanguageItem();
     void SaveLanguage();
 

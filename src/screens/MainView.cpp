@@ -17,6 +17,7 @@
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -34,6 +35,7 @@
 #include "platform/RewardAdPoint.h"
 #include "screens/InventoryView.h"
 #include "screens/LoadingView.h"
+#include "screens/TouristView.h"
 
 namespace tl {
 
@@ -109,6 +111,7 @@ void MainView::Reflect(Reflector& r) {
     r("rightLabels", rightLabels);
     r("gaugeMarker", gaugeMarker);
     r("blockedTip", blockedTip);
+    r("castHint", castHint);
     r("surfaceGroups", surfaceGroups);
     r("area", area);
     r("debugButtons", debugButtons);
@@ -205,12 +208,26 @@ void MainView::RefreshUI() {
     SetShown(btnDoubleBag, DoubleBagShown(data.MaxBagCapacity()));
     SetText(tMaxDepth, MaxDepthText(LocalInit::Text("maxdepth"), data.MaxDepth()));
     if (area) area->Refresh();
+    RefreshCastHint();
+}
+
+bool MainView::CastHintShown(int index, int bestDepth, bool caughtAnything, bool guideStep) {
+    return index == Fish && bestDepth > 0 && !caughtAnything && !guideStep;
+}
+
+void MainView::RefreshCastHint() {
+    if (!castHint) return;
+    auto& data = GameData::Single();
+    bool caught = !data.Albums().empty() || data.FishCount() > 0 || data.FishMeatCount() > 0;
+    bool guide = TouristView::Instance && TouristView::Instance->current() >= 0;
+    SetShown(castHint, CastHintShown(actionIndex, data.MaxDepth(), caught, guide));
 }
 
 void MainView::GoFishing(bool fishing) {
     SetShown(mainPanel, !fishing);
     SetShown(fishPanel, fishing);
     SetShown(blockedTip, false);
+    RefreshCastHint();
     if (fishing)
         for (auto& g : surfaceGroups)
             if (g) g->alpha = 0;
@@ -258,6 +275,7 @@ void MainView::RefreshActionUI(int index) {
         if (actionIndex < static_cast<int>(actions.size())) actionIcon->sprite = actions[actionIndex];
         JustSetFeedIcon();
     }
+    RefreshCastHint();
 }
 
 void MainView::JustSetFeedIcon() {
@@ -278,8 +296,29 @@ bool MainView::Busy() const {
     return PlayerMove::customersBusy && PlayerMove::customersBusy();
 }
 
+void MainView::Update() {
+    auto* button = action ? action->GetComponent<Button>() : nullptr;
+    if (!button || !button->pressed() || actionIndex != Feed) {
+        heldFor_ = 0;
+        return;
+    }
+    if (heldFor_ == 0) holdFed_ = 0;
+    heldFor_ += Time::unscaledDeltaTime();
+    auto* customers = CustomerManager::Instance.get();
+    if (heldFor_ < kHoldFeedDelay || !customers || customers->isBusy || Busy()) return;
+    if (GameData::Single().FishMeatCount() <= 0) return;
+    ++holdFed_;
+    customers->ClickFeed();
+}
+
 void MainView::ClickGoFishing() {
     if (Busy()) return;
+    // The release of a hold that fed is not one more tap.
+    if (holdFed_ > 0 && (actionIndex == Feed || actionIndex == Help)) {
+        holdFed_ = 0;
+        return;
+    }
+    holdFed_ = 0;
     auto& data = GameData::Single();
     switch (actionIndex) {
         case Fish:

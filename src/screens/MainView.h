@@ -29,6 +29,9 @@ public:
     static constexpr int kGaugeMarks = 3;
     static constexpr float kGaugeHeight = 588;  // the fill's height inside the gauge's frame
     static constexpr float kActionScaleTime = 0.2f;
+    // Holding the action button at the feeding spot keeps feeding: after this long, one piece each
+    // time the customer is ready for the next.
+    static constexpr float kHoldFeedDelay = 0.45f;
 
     static Ref<MainView> Instance;
 
@@ -43,6 +46,7 @@ public:
     std::vector<Ref<Label>> rightLabels;  // the marks' depths
     Ref<Node> gaugeMarker;                // where the hook is on the gauge
     Ref<Node> blockedTip;                 // "Blocked — steer away" while a wall holds the hook
+    Ref<Node> castHint;                   // "Cast again!" for a new player whose casts came back empty
     // The run's counters and gauge: they fade in over the first metres, while the dock is still in
     // view under them, and stay once shown.
     std::vector<Ref<CanvasGroup>> surfaceGroups;
@@ -53,6 +57,7 @@ public:
 
     void Awake() override;
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
     void Reflect(Reflector& r) override;
 
@@ -107,6 +112,9 @@ public:
     static int MarkDepth(int mark, float gaugeDepth);  // mark 0, 1, 2: a third, two thirds, the bottom
     static float MarkAlpha(int mark, int depth, float gaugeDepth);
     static float SurfaceAlpha(int depth);
+    // "Cast again!" shows at the fishing spot after a cast that brought nothing, until the first catch,
+    // whenever no step of the guide is on show.
+    static bool CastHintShown(int actionIndex, int bestDepth, bool caughtAnything, bool guideStep);
 
     // Whether the debug buttons (+ Fish, Clear fish, Clear meat) show: only when the game is started
     // with --debug-ui, whatever the build type, so a player never sees them.
@@ -114,9 +122,12 @@ public:
 
 private:
     void SetAreaPanel(bool shown);
+    void RefreshCastHint();
     void SetArrow(const Ref<Image>& arrow, bool down);
     bool Busy() const;
     float gaugeDepth_ = kGaugeDepth;
+    float heldFor_ = 0;
+    int holdFed_ = 0;  // pieces fed by the current hold: its release is no tap
 };
 
 }  // namespace tl

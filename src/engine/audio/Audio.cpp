@@ -7,6 +7,22 @@
 
 #include "engine/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+
+// Browsers hold a page's sound until the player touches it: SDL's AudioContext starts suspended. The
+// first tap, click or key resumes it (SDL asks for the same through autoResumeAudioContext, which the
+// link must include); a context the browser suspends later (the page hidden) is resumed the same way.
+EM_JS(void, tl_audio_resume_on_gesture, (), {
+    var resume = function() {
+        var ctx = typeof SDL2 != "undefined" && SDL2.audioContext;
+        if (ctx && ctx.state != "running" && ctx.resume) ctx.resume();
+    };
+    [ "pointerdown", "touchend", "mousedown", "keydown" ].forEach(
+        function(type) { document.addEventListener(type, resume, true); });
+});
+#endif
+
 namespace tl {
 namespace {
 struct State {
@@ -41,6 +57,9 @@ bool Audio::EnsureOpen() {
     }
     Mix_AllocateChannels(32);
     s.open = true;
+#ifdef __EMSCRIPTEN__
+    tl_audio_resume_on_gesture();
+#endif
     LogInfo(std::string("audio: sound device open (") +
             (SDL_GetCurrentAudioDriver() ? SDL_GetCurrentAudioDriver() : "?") + ")");
     return true;

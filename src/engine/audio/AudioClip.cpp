@@ -22,6 +22,13 @@ const bool kLoader = [] {
     return true;
 }();
 
+// Ogg (a page header) or MP3 (an ID3 tag or a frame sync): the formats the mixer decodes besides WAV.
+bool CompressedSound(const std::vector<unsigned char>& b) {
+    if (b.size() >= 4 && b[0] == 'O' && b[1] == 'g' && b[2] == 'g' && b[3] == 'S') return true;
+    if (b.size() >= 3 && b[0] == 'I' && b[1] == 'D' && b[2] == '3') return true;
+    return b.size() >= 2 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0;
+}
+
 }  // namespace
 
 AudioClip::~AudioClip() {
@@ -55,6 +62,11 @@ std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::vector<unsigned char>
             int bpf = (SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
             if (wav.freq > 0 && bpf > 0) clip->length_ = float(len) / bpf / wav.freq;
             SDL_FreeWAV(buf);
+        } else if (!CompressedSound(bytes)) {
+            // Without the mixer only a WAV can be read through; anything else must at least look like
+            // Ogg or MP3, or a silent check would pass what a player's device cannot play.
+            LogWarning("sound does not decode: " + clip->name + " (" + SDL_GetError() + ")");
+            return nullptr;
         }
     }
     return clip;
@@ -64,10 +76,14 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
     std::string key(path);
     if (auto it = Cache().find(key); it != Cache().end())
         if (auto c = it->second.lock(); c && c->alive()) return c;
-    auto bytes = AssetStore::ReadBytes(path, {".ogg", ".wav", ".mp3"});
-    if (!bytes) return nullptr;
     auto slash = key.find_last_of('/');
-    auto clip = FromBytes(*bytes, slash == std::string::npos ? key : key.substr(slash + 1));
+    std::shared_ptr<AudioClip> clip;
+    AssetStore::LoadResolved(path, {".ogg", ".wav", ".mp3"},
+                             [&](const std::string&, const std::string& bytes, bool, std::string*) {
+                                 clip = FromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()),
+                                                  slash == std::string::npos ? key : key.substr(slash + 1));
+                                 return clip != nullptr;
+                             });
     if (!clip) return nullptr;
     clip->path = key;
     Cache()[key] = clip;

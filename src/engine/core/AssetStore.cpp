@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <fstream>
+#include <set>
 #include <sstream>
 #include <unordered_map>
 
@@ -34,10 +35,17 @@ std::unordered_map<std::string, Ref<Node>>& Templates() {
 struct Overlay {
     AssetStore::OverlayHas has;
     AssetStore::OverlayRead read;
+    AssetStore::OverlayPackage package;
+    AssetStore::OverlayNames names;
 };
 Overlay& OverlayRef() {
     static Overlay o;
     return o;
+}
+
+bool& FallbackRef() {
+    static bool on = true;
+    return on;
 }
 
 constexpr std::string_view kDefaultExts[] = {".json", ".png", ".svg", ".wav",
@@ -84,10 +92,12 @@ std::optional<std::filesystem::path> AssetStore::Find(std::string_view path,
     return std::nullopt;
 }
 
-void AssetStore::SetOverlay(OverlayHas has, OverlayRead read) {
-    OverlayRef() = {std::move(has), std::move(read)};
+void AssetStore::SetOverlay(OverlayHas has, OverlayRead read, OverlayPackage package, OverlayNames names) {
+    OverlayRef() = {std::move(has), std::move(read), std::move(package), std::move(names)};
     ClearTemplates();
 }
+
+void AssetStore::SetShippedFallback(bool on) { FallbackRef() = on; }
 
 std::optional<std::string> AssetStore::Resolve(std::string_view path,
                                                std::initializer_list<std::string_view> exts) {
@@ -113,16 +123,92 @@ std::optional<std::string> AssetStore::Resolve(std::string_view path,
 }
 
 namespace {
+bool Overlaid(std::string_view name) {
+    auto& o = OverlayRef();
+    return o.has && o.read && o.has(name);
+}
+
 std::optional<std::string> ReadResolved(const std::string& name) {
-    if (auto& o = OverlayRef(); o.has && o.read && o.has(name)) return o.read(name);
+    if (Overlaid(name)) return OverlayRef().read(name);
     return ReadFile(AssetStore::Root() / name);
+}
+
+std::optional<std::string> ShippedName(std::string_view path, std::initializer_list<std::string_view> exts) {
+    auto file = AssetStore::Find(path, exts);
+    if (!file) return std::nullopt;
+    std::error_code ec;
+    auto rel = std::filesystem::relative(*file, AssetStore::Root(), ec);
+    if (ec) return std::nullopt;
+    return rel.generic_string();
 }
 }  // namespace
 
-std::optional<std::string> AssetStore::ReadText(std::string_view path) {
-    auto name = Resolve(path, {"", kTextExts[0], kTextExts[1], kTextExts[2], kTextExts[3]});
-    if (!name) return std::nullopt;
-    return ReadResolved(*name);
+std::optional<std::string> AssetStore::ReadName(const std::string& name, bool shipped) {
+    if (name.empty() || name.find("..") != std::string::npos) return std::nullopt;
+    if (shipped) return ReadFile(Root() / name);
+    return ReadResolved(name);
+}
+
+std::string AssetStore::PackageOf(std::string_view name) {
+    if (!Overlaid(name)) return "";
+    auto& o = OverlayRef();
+    return o.package ? o.package(name) : std::string("?");
+}
+
+bool AssetStore::LoadResolved(std::string_view path, std::initializer_list<std::string_view> exts,
+                              const LoadAttempt& load) {
+    auto name = Resolve(path, exts);
+    if (!name) return false;
+    std::string package = PackageOf(*name);
+    std::string why;
+    if (auto bytes = ReadResolved(*name); bytes && load(*name, *bytes, package.empty(), &why)) return true;
+    if (package.empty() || !FallbackRef()) return false;
+    // A broken download must not take away what the game shipped with.
+    auto shipped = ShippedName(path, exts);
+    std::string reason = why.empty() ? "" : "（" + why + "）";
+    if (!shipped) {
+        LogError("资源包" + package + "中的" + *name + "无法加载" + reason + "，也没有内置的文件");
+        return false;
+    }
+    LogError("资源包" + package + "中的" + *name + "无法加载" + reason + "，改用内置的" + *shipped);
+    auto bytes = ReadFile(Root() / *shipped);
+    why.clear();
+    return bytes && load(*shipped, *bytes, true, &why);
+}
+
+std::optional<std::string> AssetStore::ReadText(std::string_view path, const TextCheck& check) {
+    std::optional<std::string> out;
+    LoadResolved(path, {"", kTextExts[0], kTextExts[1], kTextExts[2], kTextExts[3]},
+                 [&](const std::string&, const std::string& bytes, bool, std::string* why) {
+                     if (check) {
+                         *why = check(bytes);
+                         if (!why->empty()) return false;
+                     }
+                     out = bytes;
+                     return true;
+                 });
+    return out;
+}
+
+std::vector<std::string> AssetStore::ListFiles(std::string_view folder) {
+    std::set<std::string> out;
+    std::string prefix(folder);
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    auto under = [&](const std::string& name) {
+        return prefix.empty() || (name.size() > prefix.size() &&
+                                  name.compare(0, prefix.size(), prefix) == 0 && name[prefix.size()] == '/');
+    };
+    std::error_code ec;
+    std::filesystem::path dir = prefix.empty() ? Root() : Root() / prefix;
+    if (prefix.find("..") == std::string::npos && std::filesystem::is_directory(dir, ec))
+        for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
+             !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
+            if (it->is_regular_file(ec))
+                out.insert(std::filesystem::relative(it->path(), Root(), ec).generic_string());
+    if (auto& o = OverlayRef(); o.names)
+        for (auto& name : o.names())
+            if (under(name)) out.insert(name);
+    return {out.begin(), out.end()};
 }
 
 std::optional<std::vector<unsigned char>> AssetStore::ReadBytes(
@@ -141,16 +227,16 @@ Node* AssetStore::LoadTemplate(std::string_view path) {
         if (it->second && !it->second->destroyRequested()) return it->second.get();
         Templates().erase(it);
     }
-    auto name = Resolve(path, {".json"});
-    if (!name) return nullptr;
-    auto text = ReadResolved(*name);
-    if (!text) return nullptr;
-    PrefabErrors errors;
-    auto tree = LoadPrefabTree(*text, key + ".json", errors);
-    if (!errors.empty() || !tree) {
+    std::unique_ptr<Node> tree;
+    LoadResolved(path, {".json"}, [&](const std::string& name, const std::string& text, bool, std::string*) {
+        PrefabErrors errors;
+        tree = LoadPrefabTree(text, name, errors);
         for (auto& e : errors) LogError(e);
-        return nullptr;
-    }
+        if (errors.empty() && tree) return true;
+        tree.reset();
+        return false;
+    });
+    if (!tree) return nullptr;
     Node* t = SceneManager::TemplateRoot()->AttachChild(std::move(tree));
     Templates()[key] = t;
     return t;

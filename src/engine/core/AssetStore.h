@@ -36,9 +36,14 @@ public:
     // Files served before the assets folder (the registered asset packages): `has` and `read` answer for
     // a name relative to the assets folder with its extension ("Image/hook/yugou_1.svg"). Empty
     // functions remove the overlay.
+    // `package` names the package that serves a name (for log lines); `names` lists every name the
+    // overlay serves, as stored.
     using OverlayHas = std::function<bool(std::string_view name)>;
     using OverlayRead = std::function<std::optional<std::string>(std::string_view name)>;
-    static void SetOverlay(OverlayHas has, OverlayRead read);
+    using OverlayPackage = std::function<std::string(std::string_view name)>;
+    using OverlayNames = std::function<std::vector<std::string>()>;
+    static void SetOverlay(OverlayHas has, OverlayRead read, OverlayPackage package = {},
+                           OverlayNames names = {});
 
     // The name (relative to the assets folder, with its extension) a resource path resolves to: the
     // overlay first, then the assets folder; in each the exact name first, then each extension in turn.
@@ -51,9 +56,32 @@ public:
     // each extension in turn.
     static std::optional<std::filesystem::path> Find(std::string_view path,
                                                      std::initializer_list<std::string_view> exts = {});
-    static std::optional<std::string> ReadText(std::string_view path);
+    // What is wrong with a text by its kind's rules ("" when nothing): a table passes one so that a
+    // package's copy that breaks the rules is passed over like a picture that does not decode.
+    using TextCheck = std::function<std::string(std::string_view text)>;
+    static std::optional<std::string> ReadText(std::string_view path, const TextCheck& check = {});
     static std::optional<std::vector<unsigned char>> ReadBytes(std::string_view path,
                                                                std::initializer_list<std::string_view> exts);
+
+    // Loads the file a resource path resolves to: `load` gets its name and bytes and says whether they
+    // load (the reason in *why, when it has one to add to what it logged). A package's copy that does
+    // not load does not take the file away: an error names the package and the file, and the shipped
+    // copy of the same path is loaded instead (`shipped` true). False when no copy loads. This is the
+    // one place that decides between a package and the shipped store for everything that is parsed.
+    using LoadAttempt = std::function<bool(const std::string& name, const std::string& bytes, bool shipped,
+                                           std::string* why)>;
+    static bool LoadResolved(std::string_view path, std::initializer_list<std::string_view> exts,
+                             const LoadAttempt& load);
+    // Off: a package's copy that does not load is the answer (the content check judges the update as
+    // players would get it without the safety net). On by default.
+    static void SetShippedFallback(bool on);
+    // A name as `Resolve` gives it, read from the overlay or, with `shipped`, from the assets folder only.
+    static std::optional<std::string> ReadName(const std::string& name, bool shipped = false);
+    // The package serving a resolved name; "" for the assets folder.
+    static std::string PackageOf(std::string_view name);
+    // Every file under `folder` ("prefab", "" for all), overlay and assets folder together, as names
+    // relative to the assets folder with their extensions; sorted, each once.
+    static std::vector<std::string> ListFiles(std::string_view folder);
 
     // An inert object template (not in any scene; copy it with Instantiate). Cached per path; nullptr and an
     // error line per problem when the file is missing or does not load.

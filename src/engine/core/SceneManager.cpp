@@ -128,17 +128,22 @@ std::shared_ptr<SceneLoadOperation> SceneManager::LoadSceneAsync(const std::stri
 }
 
 bool SceneManager::LoadSceneNow(const std::string& name) {
-    auto text = AssetStore::ReadText("scenes/" + name);
-    if (!text) {
+    if (!AssetStore::Exists("scenes/" + name)) {
         LogError("LoadSceneNow: no scene file scenes/" + name + ".json");
         return false;
     }
-    PrefabErrors errors;
-    auto roots = LoadSceneTree(*text, "scenes/" + name + ".json", errors);
-    if (!errors.empty()) {
-        for (auto& e : errors) LogError(e);
-        return false;
-    }
+    std::vector<std::unique_ptr<Node>> roots;
+    bool loaded =
+        AssetStore::LoadResolved("scenes/" + name, {"", ".json"},
+                                 [&](const std::string& file, const std::string& text, bool, std::string*) {
+                                     PrefabErrors errors;
+                                     roots = LoadSceneTree(text, file, errors);
+                                     for (auto& e : errors) LogError(e);
+                                     if (errors.empty()) return true;
+                                     roots.clear();
+                                     return false;
+                                 });
+    if (!loaded) return false;
     auto& s = St();
     // The old scene goes first, with its OnDisable/OnDestroy, so singletons of the new one take over.
     if (s.active) {

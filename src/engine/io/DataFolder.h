@@ -2,6 +2,7 @@
 // The persistent per-player data folder (saves, preferences).
 // Chosen in this order: SetOverride (the --data-dir option), $TL_DATA_DIR, $XDG_DATA_HOME/tidelorn,
 // $HOME/.local/share/tidelorn.
+#include <functional>
 #include <string>
 
 namespace tl {
@@ -25,6 +26,24 @@ public:
     static bool LockedByOther();
     // Drops the lock (tests; a process's lock also ends with it).
     static void Unlock();
+
+    // Durability. Natively a file is durable once Files has written it. In a web page the folder is
+    // kept in memory over the browser's IndexedDB, and Persist copies the changes there: a save is
+    // durable once that copy has completed. One copy runs at a time; changes made meanwhile go with
+    // the next. Files calls NoteWritten after each change it makes, which persists a change inside
+    // the folder.
+    static void Persist();
+    static void NoteWritten(const std::string& path);
+    // Whether changes wait for or are in a copy.
+    static bool Persisting();
+    // Told the end of each copy: ok, or the reason (the storage is full or refused) and whether it is
+    // for want of space. A failed copy leaves the one before it in place.
+    struct PersistResult {
+        bool ok = true;
+        bool full = false;
+        std::string error;
+    };
+    static void SetPersistListener(std::function<void(const PersistResult&)> listener);
 };
 
 }  // namespace tl

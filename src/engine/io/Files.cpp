@@ -13,6 +13,8 @@
 #include <string_view>
 #include <system_error>
 
+#include "engine/io/DataFolder.h"
+
 namespace fs = std::filesystem;
 
 namespace tl {
@@ -86,6 +88,7 @@ bool Files::Append(const std::string& path, const std::string& bytes, std::strin
     bool ok = WriteAll(fd, bytes);
     if (!ok) SetError(error, path + ": " + std::strerror(errno));
     ::close(fd);
+    if (ok) DataFolder::NoteWritten(path);
     return ok;
 }
 
@@ -132,6 +135,7 @@ bool Files::WriteAtomic(const std::string& path, const std::string& bytes, std::
         ::fsync(dfd);
         ::close(dfd);
     }
+    DataFolder::NoteWritten(path);
     return true;
 }
 
@@ -164,6 +168,7 @@ bool Files::Remove(const std::string& path, std::string* error) {
         SetError(error, path + ": " + ec.message());
         return false;
     }
+    DataFolder::NoteWritten(path);
     return true;
 }
 
@@ -174,6 +179,7 @@ bool Files::Rename(const std::string& from, const std::string& to, std::string* 
         SetError(error, from + " -> " + to + ": " + ec.message());
         return false;
     }
+    DataFolder::NoteWritten(to);
     return true;
 }
 
@@ -194,6 +200,7 @@ bool Files::RemoveFolder(const std::string& path, std::string* error) {
         SetError(error, path + ": " + ec.message());
         return false;
     }
+    DataFolder::NoteWritten(path);
     return true;
 }
 

@@ -35,6 +35,10 @@ struct HttpRequest {
     // at least 1), so a long download may take its time but a stalled one does not hang for hours.
     double stallSeconds = 0;
     size_t maxResponseBytes = 16 * 1024 * 1024;  // a larger answer ends as TooLarge
+    // Goes out even when the program ends right after sending it: a web page being hidden or closed
+    // sends it with the browser's keepalive (which completes it after the page is gone, and limits the
+    // body to 64 KiB); the answer still comes back while the program lives. Natively no difference.
+    bool keepalive = false;
 };
 
 struct HttpResponse {

@@ -13,19 +13,20 @@ std::unordered_map<std::string, std::weak_ptr<Sprite>>& Cache() {
     return c;
 }
 
-// Pivot, scale and border from the picture's sidecar, when it has one.
-void ReadSidecar(std::string_view path, Sprite& s) {
-    auto file = AssetStore::Resolve(path, {".png", ".svg", ".jpg"});
-    if (!file) return;
-    std::string stem = *file;
+// Pivot, scale and border from the picture's sidecar, when it has one; from beside the copy the
+// picture was read from (the shipped one's when a package's did not decode).
+void ReadSidecar(const Texture& tex, Sprite& s) {
+    const std::string& file = tex.file();
+    if (file.empty()) return;
+    std::string stem = file;
     if (auto dot = stem.rfind('.'); dot != std::string::npos && stem.find('/', dot) == std::string::npos)
         stem.resize(dot);
     std::string rel;
     std::optional<std::string> text;
-    for (std::string cand : {*file + ".meta", stem + ".meta"}) {
-        if (!AssetStore::Exists(cand, {""})) continue;
+    for (std::string cand : {file + ".meta", stem + ".meta"}) {
+        if (tex.shipped() ? !AssetStore::Find(cand, {""}) : !AssetStore::Exists(cand, {""})) continue;
         rel = cand;
-        text = AssetStore::ReadText(cand);
+        text = AssetStore::ReadName(tex.shipped() ? cand : *AssetStore::Resolve(cand, {""}), tex.shipped());
         break;
     }
     if (!text) return;
@@ -75,7 +76,7 @@ std::shared_ptr<Sprite> Sprite::Load(std::string_view path) {
     s->path = key;
     auto slash = key.find_last_of('/');
     s->name = slash == std::string::npos ? key : key.substr(slash + 1);
-    ReadSidecar(path, *s);
+    ReadSidecar(*tex, *s);
     Cache()[key] = s;
     return s;
 }

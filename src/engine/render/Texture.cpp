@@ -139,7 +139,8 @@ std::shared_ptr<Texture> Texture::FromImageBytes(const void* data, size_t size, 
 
 bool Texture::Redecode() const {
     if (path.empty()) return false;
-    auto bytes = AssetStore::ReadBytes(path, {".png", ".svg", ".jpg"});
+    // The same copy as the first time: the shipped one stays when a package's did not decode.
+    auto bytes = file_.empty() ? std::nullopt : AssetStore::ReadName(file_, shipped_);
     if (!bytes) return false;
     SDL_Surface* s = nullptr;
     float scale = 1;
@@ -188,9 +189,16 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     std::string key(path);
     if (auto it = Cache().find(key); it != Cache().end())
         if (auto t = it->second.lock(); t && t->alive()) return t;
-    auto bytes = AssetStore::ReadBytes(path, {".png", ".svg", ".jpg"});
-    if (!bytes) return nullptr;
-    auto t = FromImageBytes(bytes->data(), bytes->size(), key);
+    std::shared_ptr<Texture> t;
+    AssetStore::LoadResolved(
+        path, {".png", ".svg", ".jpg"},
+        [&](const std::string& file, const std::string& bytes, bool shipped, std::string*) {
+            t = FromImageBytes(bytes.data(), bytes.size(), key);
+            if (!t) return false;
+            t->file_ = file;
+            t->shipped_ = shipped;
+            return true;
+        });
     if (!t) return nullptr;
     t->path = key;
     Cache()[key] = t;

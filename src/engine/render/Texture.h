@@ -51,6 +51,10 @@ public:
     bool holdsPixels() const { return surface_ != nullptr; }
     // Bilinear filtering (default) or nearest (pixel art, tile grids).
     bool smooth = true;
+    // The file a loaded picture came from ("Image/hook/yugou_1.svg"), and whether from the assets
+    // folder rather than a package (a package's copy that does not decode leaves the shipped one).
+    const std::string& file() const { return file_; }
+    bool shipped() const { return shipped_; }
 
     // ---- renderer side (engine internal)
     // The renderer's texture, created on first use; grey: a cached grey-scale copy.
@@ -65,6 +69,8 @@ private:
     mutable float rasterScale_ = 1;
     mutable bool pinned_ = false;  // pixels asked for: they stay in memory
     bool svg_ = false;
+    std::string file_;
+    bool shipped_ = true;
     SDL_Texture* native_[2] = {nullptr, nullptr};
     uint64_t generation_[2] = {0, 0};
     int width_ = 0, height_ = 0;

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/AssetStore.h"
+#include "engine/core/Log.h"
+#include "engine/core/Node.h"
+#include "engine/core/SceneManager.h"
 #include "engine/pack/AssetPackage.h"
+#include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
 
 namespace tl {
@@ -81,6 +85,53 @@ TEST_F(AssetStoreOverlay, ServesOverlayFilesBeforeTheAssetsFolder) {
     EXPECT_FALSE(AssetStore::Exists("csv/c"));
     AssetStore::SetOverlay({}, {});
     EXPECT_EQ(AssetStore::ReadText("csv/a"), "disk");
+}
+
+// A package's copy that does not load must not take away the shipped one: pictures, prefabs, scenes and
+// texts judged by their kind's rules each fall back, with an error naming the package and the file.
+TEST_F(AssetStoreOverlay, APackagesCopyThatDoesNotLoadGivesWayToTheShippedOne) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)";
+    WriteAsset("Image/a.svg", svg);
+    WriteAsset("prefab/p.json", R"({"name": "Shipped"})");
+    WriteAsset("scenes/S.json", R"({"roots": [{"name": "ShippedRoot"}]})");
+    WriteAsset("csv/t.csv", "good");
+    auto pkg = AssetPackage::OpenBytes(Zip({{"Image/a.svg", "not a picture"},
+                                            {"Image/new.svg", "not a picture either"},
+                                            {"prefab/p.json", R"({"name": "MainView", broken)"},
+                                            {"scenes/S.json", R"({"roots": [)"},
+                                            {"csv/t.csv", "bad"}}));
+    AssetPackage* p = pkg.get();
+    AssetStore::SetOverlay([p](std::string_view n) { return p->Has(n); },
+                           [p](std::string_view n) { return p->Read(n); },
+                           [](std::string_view) { return std::string("ui"); });
+    auto rules = [](std::string_view text) { return text == "bad" ? std::string("it says bad") : ""; };
+    {
+        LogCapture log;
+        auto tex = Texture::Load("Image/a");
+        ASSERT_TRUE(tex);
+        EXPECT_EQ(tex->width(), 8);
+        EXPECT_TRUE(tex->shipped());
+        EXPECT_TRUE(log.Contains("资源包ui中的Image/a.svg无法加载", LogLevel::Error));
+        Node* t = AssetStore::LoadTemplate("prefab/p");
+        ASSERT_TRUE(t);
+        EXPECT_EQ(t->name, "Shipped");
+        EXPECT_TRUE(log.Contains("资源包ui中的prefab/p.json无法加载", LogLevel::Error));
+        ASSERT_TRUE(SceneManager::LoadSceneNow("S"));
+        EXPECT_TRUE(SceneManager::ActiveScene().root()->Find("ShippedRoot"));
+        EXPECT_EQ(AssetStore::ReadText("csv/t", rules), "good");
+        EXPECT_TRUE(log.Contains("csv/t.csv无法加载（it says bad）", LogLevel::Error));
+        EXPECT_EQ(AssetStore::ReadText("csv/t"), "bad");  // no rules given: the package's text stands
+        // A file the game did not ship stays missing, as any missing file.
+        EXPECT_FALSE(Texture::Load("Image/new"));
+        EXPECT_TRUE(log.Contains("Image/new.svg无法加载", LogLevel::Error));
+    }
+    // The content check judges the update without the safety net.
+    AssetStore::ClearTemplates();
+    AssetStore::SetShippedFallback(false);
+    LogCapture quiet;
+    EXPECT_FALSE(AssetStore::LoadTemplate("prefab/p"));
+    EXPECT_FALSE(AssetStore::ReadText("csv/t", rules));
+    AssetStore::SetShippedFallback(true);
 }
 
 }  // namespace
