@@ -40,7 +40,7 @@ async function frameCost(page, seconds) {
 
 async function web() {
   const work = fs.mkdtempSync(path.join(os.tmpdir(), 'tidelorn-web-bench-'));
-  const server = await startServer(webDir, path.join(root, 'tests/scripts'));
+  const server = await startServer(webDir, path.join(root, 'tests'));
   const browser = await launchBrowser(path.join(work, 'profile'));
   const out = { dock: [], idle: [], run: [] };
   try {

@@ -5,10 +5,10 @@
 # (tests/web/browser.test.mjs) covers it against a real tidelorn-cloud on 127.0.0.1.
 set(TL_WEB_NATIVE_ONLY_FILES
   engine/net/HttpTest.cpp
-  game/platform/MoreGamePanelTest.cpp
-  game/hotfix/HotFixStartTest.cpp
-  game/hotfix/HotFixCheckTest.cpp
-  game/cloud/CloudClientTest.cpp)
+  platform/MoreGamePanelTest.cpp
+  hotfix/HotFixStartTest.cpp
+  hotfix/HotFixCheckTest.cpp
+  core/cloud/CloudClientTest.cpp)
 # The save service is a native server program and is not built for the web.
 set(TL_WEB_NATIVE_ONLY_DIRS cloud)
 # Single cases (gtest patterns):

@@ -17,7 +17,7 @@ const nativeBuild = path.resolve(process.env.TL_NATIVE_BUILD || 'build/debug');
 let server, browser, work;
 before(async () => {
   work = fs.mkdtempSync(path.join(os.tmpdir(), 'tidelorn-web-'));
-  server = await startServer(webDir, path.join(testsDir, 'scripts'));
+  server = await startServer(webDir, testsDir);
   browser = await launchBrowser(path.join(work, 'profile'));
 });
 after(async () => {
@@ -51,7 +51,7 @@ test('the page reaches the dock, and a tap on the cast button starts a run', asy
 
 test('the whole loop plays by script, and a reload keeps the coins', async () => {
   const data = 'loop';
-  let g = await openGame(browser, server, { script: 'scripts/play_loop.txt', data, 'debug-ui': '1' });
+  let g = await openGame(browser, server, { script: 'tests/customers/play_loop.txt', data, 'debug-ui': '1' });
   try {
     const end = await g.waitLine(/^script (passed|failed)/, 240000);
     assert.match(end, /^script passed/, g.tail());
@@ -59,7 +59,7 @@ test('the whole loop plays by script, and a reload keeps the coins', async () =>
     await g.close();
   }
   // A new page on the same data folder: the restarted game checks coins, knife, bait and customer.
-  g = await openGame(browser, server, { script: 'scripts/play_loop_restart.txt', data, 'debug-ui': '1' });
+  g = await openGame(browser, server, { script: 'tests/customers/play_loop_restart.txt', data, 'debug-ui': '1' });
   try {
     const end = await g.waitLine(/^script (passed|failed)/, 120000);
     assert.match(end, /^script passed/, g.tail());
@@ -71,7 +71,7 @@ test('the whole loop plays by script, and a reload keeps the coins', async () =>
 
 test('bad input is reported on the console', async () => {
   // A script that does not load: the page says so and the game does not start on it.
-  let g = await openGame(browser, server, { script: 'scripts/no_such_script.txt', data: 'bad' });
+  let g = await openGame(browser, server, { script: 'tests/customers/no_such_script.txt', data: 'bad' });
   try {
     const line = await g.waitLine(/^script failed/, 30000);
     assert.match(line, /no_such_script\.txt: could not load \(HTTP 404\)/);
@@ -130,13 +130,13 @@ test('the cloud save: the page gets a player\'s progress from a local tidelorn-c
   execFileSync(gameBin, ['save', 'pack', path.join(testsDir, 'fixtures', 'saves', 'rich_game.json'),
     path.join(dir, 'first', `gamedata_${player}.dt`)]);
   execFileSync(gameBin, ['--headless', '--seed', '7', '--data-dir', path.join(dir, 'first'),
-    '--script', path.join(testsDir, 'scripts', 'cloud_first_machine.txt')],
+    '--script', path.join(testsDir, 'cloud', 'cloud_first_machine.txt')],
   { env: { ...process.env, XDG_CONFIG_HOME: path.join(dir, 'config'), SDL_VIDEODRIVER: 'dummy',
     SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
   assert.match(cloudErr, /TCset ret 0/, 'the desktop run uploaded');
   // The page, with an empty data folder in IndexedDB, gets it back over fetch.
   server.settings = JSON.stringify(settings);
-  const g = await openGame(browser, server, { script: 'scripts/cloud_second_machine.txt', data: 'cloud' });
+  const g = await openGame(browser, server, { script: 'tests/cloud/cloud_second_machine.txt', data: 'cloud' });
   try {
     const end = await g.waitLine(/^script (passed|failed)/, 120000);
     assert.match(end, /^script passed/, g.tail());

@@ -9,10 +9,10 @@ const TYPES = { '.html': 'text/html; charset=utf-8', '.js': 'text/javascript', '
   '.wasm': 'application/wasm', '.json': 'application/json', '.txt': 'text/plain; charset=utf-8',
   '.data': 'application/octet-stream', '.png': 'image/png' };
 
-// Serves ROOT at / and the play scripts at /scripts/NAME. server.settings, when set, is served as
+// Serves ROOT at / and the play scripts under TESTS at /tests/FOLDER/NAME.txt. server.settings, when set, is served as
 // settings.json in place of the page's own. Files are read fresh for every request, as a developer's
 // server would.
-export function startServer(root, scriptsDir) {
+export function startServer(root, testsDir) {
   const server = http.createServer((req, res) => {
     const url = new URL(req.url, 'http://127.0.0.1');
     let file = null;
@@ -21,9 +21,11 @@ export function startServer(root, scriptsDir) {
       res.end(server.settings);
       return;
     }
-    if (url.pathname.startsWith('/scripts/')) {
-      const name = path.basename(decodeURIComponent(url.pathname));
-      file = path.join(scriptsDir, name);
+    if (url.pathname.startsWith('/tests/')) {
+      // Play scripts only: the tests' own sources and fixtures stay unserved.
+      const rel = path.normalize(decodeURIComponent(url.pathname.slice('/tests/'.length)));
+      file = path.join(testsDir, rel);
+      if (!file.startsWith(testsDir + path.sep) || path.extname(file) !== '.txt') file = null;
     } else {
       const rel = decodeURIComponent(url.pathname === '/' ? '/index.html' : url.pathname);
       file = path.join(root, path.normalize(rel));
