@@ -164,6 +164,8 @@ def long_men(h):
             {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": P + "Side/Progress/Track/Fill:RectTransform"}], [
             h.node("Track", h.STRETCH, [h.img("Image/ui/bar_bg", sliced=True, ray=False)], [
                 h.node("Fill", h.pad(6), [h.img("Image/ui/bar_fill", sliced=True, ray=False)])]),
+            # A dark badge under the figure: white on the pale green fill alone was hard to read.
+            h.node("ValueBack", h.R("center", (0, 0), (104, 34)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFFE6")]),
             GP.text(h, "Value", h.STRETCH, "0%", 28, bold=True)]),
         h.node("Shoot", h.R("bottom", (0, 0), (340, 120), (0.5, 0)), [h.img("Image/ui/btn_green", sliced=True),
             # The Button only answers the release: without it the click would reach the backdrop and close.
