@@ -490,8 +490,14 @@ struct HttpFront::Impl {
         }
         std::vector<Conn*> idle;
         for (auto& [id, c] : conns) {
-            if (c->state == Conn::Idle || c->state == Conn::Reading) idle.push_back(c);
             c->keepAlive = false;
+            if (c->state != Conn::Idle && c->state != Conn::Reading) continue;
+            if (evbuffer_get_length(bufferevent_get_output(c->bev)) > 0) {
+                c->state = Conn::Closing;  // an answer is still leaving
+                evtimer_del(c->timer);
+            } else {
+                idle.push_back(c);
+            }
         }
         for (Conn* c : idle) Free(c);
         if (conns.empty()) {
