@@ -11,6 +11,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "frame/PoolManager.h"
 #include "frame/Tips.h"
@@ -121,6 +122,35 @@ TEST_F(ScrapeTest, AWorkedFishBecomesMeatAndAFullOneJoinsThePerfectListOnceOnlyF
     EXPECT_EQ(data().FishCount(), 0);
     // 1041 is a festival fish (type 2): scraped clean, but never in the perfect list.
     EXPECT_EQ(data().Prefect(), (std::vector<int>{1001}));
+}
+
+// A finished fish pops "Clean!" and sends its meat to the counter; a knife that needs more than one
+// stroke a scale says so, with the number of strokes.
+TEST_F(ScrapeTest, AFinishedFishSaysCleanAndADullKnifeSaysHowManyStrokes) {
+    data().SetKnifeLevel(1);
+    data().SetSelectKnifeLevel(1);
+    Open({1001, 1001});
+    int strokes =
+        ScrapeView::StrokesPerScale(station->nowFish->fishConfig->scaleDurability, Knife().config.damage);
+    EXPECT_EQ(strokes, 2);  // the first knife takes two passes a clownfish scale
+    EXPECT_TRUE(station->dullMark->activeSelf());
+    EXPECT_EQ(station->dullText->text, "Needs a sharper knife: 2 strokes a scale");
+    station->actioned = true;
+    station->currentScaleValue = station->maxScaleCount;
+    EXPECT_TRUE(station->CheckActioned());
+    EXPECT_TRUE(station->clean->node()->activeSelf());
+    EXPECT_TRUE(station->flyingMeat->activeSelf());
+    Frames(90);
+    EXPECT_FALSE(station->clean->node()->activeSelf());
+    EXPECT_FALSE(station->flyingMeat->activeSelf());
+}
+
+TEST(ScrapeStrokes, StrokesPerScale) {
+    struct Case {
+        int durability, damage, strokes;
+    } cases[] = {{2, 2, 1}, {3, 2, 2}, {4, 2, 2}, {1, 5, 1}, {7, 0, 1}};
+    for (auto& c : cases)
+        EXPECT_EQ(ScrapeView::StrokesPerScale(c.durability, c.damage), c.strokes) << c.durability;
 }
 
 TEST_F(ScrapeTest, AnUnworkedFishStaysInTheBagWhenItsNeighbourIsChosen) {
