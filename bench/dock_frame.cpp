@@ -1,18 +1,22 @@
 // The dock as the player first sees it, headless on the software renderer: BM_DockFrameDrawn draws the
 // whole frame each time (what a window pays while anything moves), BM_DockFrameStill runs whole frames
-// of a dock where nothing changes (update, recording and hashing the picture; nothing is rasterised),
-// BM_GalleryDrawn the gallery scene drawn each time.
+// of a returning player's dock held still (--still: no guide, no ambient motion; update, recording and
+// hashing the picture, nothing rasterised, framesDrawn counts what was), BM_GalleryDrawn the gallery
+// scene drawn each time.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
 
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
 
 #include "core/AreaManager.h"
 #include "data/GameData.h"
+#include "data/SaveTool.h"
 #include "engine/core/AssetStore.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SourceTree.h"
 #include "engine/core/Time.h"
@@ -20,6 +24,7 @@
 #include "engine/io/DataFolder.h"
 #include "engine/io/Preferences.h"
 #include "engine/physics/Physics2D.h"
+#include "engine/render/AmbientMotion.h"
 #include "engine/render/Graphics.h"
 #include "screens/MainView.h"
 
@@ -29,7 +34,8 @@ using namespace tl;
 
 const std::filesystem::path kDir = std::filesystem::temp_directory_path() / "tl-bench-dock";
 
-void OpenDock() {
+// returning: a player past the first-play guide (its pulsing hand would draw every frame).
+void OpenDock(bool returning = false) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     AssetStore::SetRoot(tl::SourceTree::Assets().string());
@@ -37,10 +43,17 @@ void OpenDock() {
     Graphics::OpenHeadless(1920);
     std::filesystem::remove_all(kDir);
     DataFolder::SetOverride(kDir.string());
+    if (returning) {
+        std::filesystem::create_directories(kDir);
+        SaveTool::Pack((tl::SourceTree::Root() / "tests/fixtures/saves/past_guide_game.json").string(),
+                       (kDir / "gamedata_local.dt").string(), std::cerr);
+    }
     Preferences::Single().Reload();
     GameData::Single() = GameData{};
     AreaManager::SetCurrentArea(0);
     Time::Reset();
+    // The same customers and fish every run.
+    Random::Seed(7);
     SceneManager::LoadSceneNow("Start");
     for (int n = 0; n < 600 && !(MainView::Instance && MainView::Instance->started()); ++n)
         World::RunFrames(1);
@@ -66,13 +79,17 @@ void BM_DockFrameDrawn(benchmark::State& state) {
 BENCHMARK(BM_DockFrameDrawn)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_DockFrameStill(benchmark::State& state) {
-    OpenDock();
+    AmbientMotion::holdStill = true;
+    OpenDock(true);
     uint64_t drawn = Graphics::framesRendered();
     for (auto _ : state) World::RunFrames(1);
     state.counters["framesDrawn"] = double(Graphics::framesRendered() - drawn);
     CloseAll();
+    AmbientMotion::holdStill = false;
 }
-BENCHMARK(BM_DockFrameStill)->Unit(benchmark::kMicrosecond)->MinTime(2.0);
+// A fixed stretch of game time: the fish population below the dock goes on swimming, and over many
+// minutes a swimmer comes up into view.
+BENCHMARK(BM_DockFrameStill)->Unit(benchmark::kMicrosecond)->Iterations(3600);
 
 void BM_GalleryDrawn(benchmark::State& state) {
     setenv("SDL_VIDEODRIVER", "dummy", 1);

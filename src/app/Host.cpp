@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/ScriptCommands.h"
 #include "app/StartChecks.h"
+#include "app/script/ScriptCommands.h"
 #include "data/CloudSettings.h"
 #include "data/CloudUpload.h"
 #include "data/SaveAlert.h"
@@ -157,6 +157,8 @@ void NoteFirstDockFrame() {
 struct WindowFrames {
     long long frames = -1;
     std::string screenshot;
+    // For the frame measures (bench/window_run.py): a line for every frame shown.
+    bool frameStats = std::getenv("TL_FRAME_STATS") != nullptr;
     // A script played in the window (a web page, whose frames the browser drives): its frames run on
     // the fixed step, a share of them in each of the window's frames.
     std::unique_ptr<ScriptPlayer> script;
@@ -176,7 +178,10 @@ struct WindowFrames {
         ++frame;
         bool lastFrame = frames >= 0 && frame >= frames;
         if (lastFrame && !screenshot.empty()) Graphics::SaveScreenshot(screenshot);
+        uint64_t shown = Graphics::framesPresented();
         Graphics::Present();
+        if (frameStats && Graphics::framesPresented() != shown)
+            std::fprintf(stderr, "frames presented: %llu\n", (unsigned long long)Graphics::framesPresented());
         NoteFirstDockFrame();
         return !lastFrame;
     }

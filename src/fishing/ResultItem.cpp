@@ -11,6 +11,7 @@
 #include "fishing/ResultView.h"
 #include "fishing/Stars.h"
 #include "frame/GrayscaleController.h"
+#include "frame/SoundManager.h"
 
 namespace tl {
 
@@ -33,6 +34,7 @@ void ResultItem::Reflect(Reflector& r) {
 
 // The screen runs on real time, so the pop does too.
 void ResultItem::PopIn() {
+    SoundManager::Play("PopOff", kPopVolume);
     node()->SetLocalScale(glm::vec3(0));
     tween::Scale(node(), 1.f, kPopTime).SetUnscaled();
 }

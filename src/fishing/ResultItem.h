@@ -17,6 +17,7 @@ class ResultItem : public Component {
     TL_COMPONENT_TYPE(ResultItem)
 public:
     static constexpr float kPopTime = 0.4f;
+    static constexpr float kPopVolume = 0.6f;  // each entry pops in with a soft click
 
     Ref<Node> newTip;
     Ref<Image> icon;

@@ -30,6 +30,7 @@ struct State {
     bool fullscreen = false;
     uint64_t generation = 0;
     uint64_t frames = 0;
+    uint64_t presented = 0;
     uint64_t calls = 0;
     uint64_t rectQuads = 0;
     uint64_t fills = 0, renderersDrawn = 0, renderersCulled = 0;
@@ -211,6 +212,7 @@ SDL_Renderer* Graphics::renderer() { return St().renderer; }
 SDL_Window* Graphics::window() { return St().window; }
 uint64_t Graphics::generation() { return St().generation; }
 uint64_t Graphics::framesRendered() { return St().frames; }
+uint64_t Graphics::framesPresented() { return St().presented; }
 uint64_t Graphics::drawCalls() { return St().calls; }
 uint64_t Graphics::rectQuads() { return St().rectQuads; }
 uint64_t Graphics::fills() { return St().fills; }
@@ -347,6 +349,7 @@ void Graphics::Present() {
     if (!s.renderer || s.headless || !s.unpresented) return;
     SDL_RenderPresent(s.renderer);
     s.unpresented = false;
+    ++s.presented;
 }
 
 SDL_Surface* Graphics::CaptureFrame() {

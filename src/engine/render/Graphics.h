@@ -74,8 +74,9 @@ public:
     static SDL_Window* window();
     // Changes each time a renderer is created, so textures know theirs is gone.
     static uint64_t generation();
-    static uint64_t framesRendered();  // frames rasterised (unchanged frames are not)
-    static uint64_t drawCalls();       // SDL_RenderGeometry calls in the last frame
+    static uint64_t framesRendered();   // frames rasterised (unchanged frames are not)
+    static uint64_t framesPresented();  // frames shown in the window
+    static uint64_t drawCalls();        // SDL_RenderGeometry calls in the last frame
     // Quads of the last frame laid out for the software renderer's rectangle copy.
     static uint64_t rectQuads();
     // Rectangle fills the last drawn frame ran (a screen is filled once, whoever clears it).
