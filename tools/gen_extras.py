@@ -40,8 +40,9 @@ def settings(h):
     music, music_refs = switch_row(h, V, "Music", "music", "Music", -140, "ClickMusicSwitch")
     sound, sound_refs = switch_row(h, V, "Sound", "sound", "Sound", -270, "ClickSoundSwitch")
     call = "@SettingView:SettingView."
-    # Below the panel: opening hides these unless the scene keeps them, and the panel stays small.
-    buttons = h.node("Extras", h.R("bottom", (0, -20), (760, 230), (0.5, 1)), None, [
+    # Along the panel's bottom: opening hides these unless the scene keeps them; kept, the panel grows
+    # by their height (SettingView.FitExtras) so they sit inside it, above the dock.
+    buttons = h.node("Extras", h.R("bottom", (0, 40), (760, 230), (0.5, 0)), None, [
         GP.button(h, "Kefu", h.R("top-left", (0, 0), (370, 100), (0, 1)), "Image/ui/btn_blue", call + "ClickService", "Support", key="service", size=34),
         GP.button(h, "Clear", h.R("top-right", (0, 0), (370, 100), (1, 1)), "Image/ui/btn_red", call + "ClickClear", "Delete saves", key="deletesaves", size=34),
         GP.button(h, "Exchange", h.R("bottom-left", (0, 0), (370, 100), (0, 0)), "Image/ui/btn_green", call + "ClickExchangeCode", "Redeem code", key="redeem", size=34),
@@ -163,6 +164,8 @@ def long_men(h):
             {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": P + "Side/Progress/Track/Fill:RectTransform"}], [
             h.node("Track", h.STRETCH, [h.img("Image/ui/bar_bg", sliced=True, ray=False)], [
                 h.node("Fill", h.pad(6), [h.img("Image/ui/bar_fill", sliced=True, ray=False)])]),
+            # A dark badge under the figure: white on the pale green fill alone was hard to read.
+            h.node("ValueBack", h.R("center", (0, 0), (104, 34)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFFE6")]),
             GP.text(h, "Value", h.STRETCH, "0%", 28, bold=True)]),
         h.node("Shoot", h.R("bottom", (0, 0), (340, 120), (0.5, 0)), [h.img("Image/ui/btn_green", sliced=True),
             # The Button only answers the release: without it the click would reach the backdrop and close.

@@ -86,8 +86,9 @@ def caption(text, y=6, size=26):
     comps = [lab(text, size, "#FFFFFF", bold=True, bestFit=True, minSize=16)]
     if text in CAPTION_KEYS:
         comps.append({"type": "LocalTxt", "key": CAPTION_KEYS[text]})
+    # The text keeps clear of the pill's rounded ends: a long caption ("More games") shrinks to fit inside.
     return node("Caption", R("bottom", (0, y), (150, 38), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)],
-                [node("Text", STRETCH, comps)])
+                [node("Text", pad(10, 0), comps)])
 
 MV = "@MainView:MainView."   # calls into the main screen from inside its prefab
 
