@@ -1,5 +1,8 @@
 // tidelorn: play in a window, play headless, or run a tool subcommand (see --help).
 #include <CLI/CLI.hpp>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -114,5 +117,11 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!ApplyCommonOptions(common)) return 2;
-    return tl::app::RunHost(host);
+    int rc = tl::app::RunHost(host);
+#ifdef __EMSCRIPTEN__
+    // A page keeps its runtime after main; a start that failed (the data folder open in another tab,
+    // no scene) ends it, so the page hears the exit code (Module.onExit) and can show the message.
+    if (rc != 0) emscripten_force_exit(rc);
+#endif
+    return rc;
 }
