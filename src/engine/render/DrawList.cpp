@@ -458,8 +458,9 @@ bool DrawList::Diff(const std::vector<Piece>& last, const std::vector<Piece>& no
         if (!used_[i]) AddDamage(last[i].box);
     uint64_t area = 0;
     for (const SDL_Rect& d : damage_) area += Area(d);
-    // Repainting apart pays for itself while most of the picture stays.
-    return area * 10 <= uint64_t(w) * uint64_t(h) * 6;
+    // Repainting apart pays for itself while most of the picture stays (a window copies its canvas to
+    // the screen besides, and what is repainted is painted in layers).
+    return area * 2 <= uint64_t(w) * uint64_t(h);
 }
 
 void DrawList::AddDamage(SDL_Rect r) {

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PicturePreload.h"
 #include "engine/render/Texture.h"
 
 namespace tl {
@@ -34,6 +35,7 @@ struct State {
     SDL_Texture* canvas = nullptr;
     int canvasW = 0, canvasH = 0;
     bool canvasValid = false;
+    int partFrames = 0;  // frames in a row that changed in part only
     uint64_t generation = 0;
     uint64_t frames = 0;
     uint64_t presented = 0;
@@ -154,15 +156,20 @@ SDL_Texture* Canvas() {
 
 // Carries out the draw list's plan for a changed frame of a window. A frame that changed only in part is
 // repainted there on the canvas, which is then copied to the screen; one that changed mostly is drawn
-// straight to the screen (the canvas would only add a copy) and leaves the canvas behind. False when
-// the caller is to draw the frame as planned, to the current target.
+// straight to the screen (the canvas would only add a copy) and leaves the canvas behind. The canvas
+// comes back in use only after several frames in a row changed in part: while the camera moves in
+// most frames (a fishing run) each return would cost a whole frame and a copy. False when the caller
+// is to draw the frame as planned, to the current target.
 bool DrawPlanned(uint64_t salt, bool whole) {
+    constexpr int kSettle = 8;
     auto& s = St();
     auto& dl = DrawList::Single();
     if (s.headless || !s.partial) return false;
-    SDL_Texture* canvas = whole ? nullptr : Canvas();
+    s.partFrames = whole ? 0 : s.partFrames + 1;
+    SDL_Texture* canvas = !whole && (s.canvasValid || s.partFrames >= kSettle) ? Canvas() : nullptr;
     if (!canvas) {
         s.canvasValid = false;
+        dl.PaintWhole();
         return false;
     }
     if (!s.canvasValid) dl.PaintWhole();
@@ -241,6 +248,7 @@ bool Graphics::OpenHeadless(int logicalWidth) {
 
 void Graphics::Close() {
     auto& s = St();
+    PicturePreload::Drop();
     DrawList::Single().Flush();
     DropCanvas();
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
