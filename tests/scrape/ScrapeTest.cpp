@@ -224,8 +224,9 @@ TEST_F(ScrapeTest, AKnifeContactWorksATileOnlyFromTheLeftMovingRight) {
 TEST_F(ScrapeTest, AFishAtItsFullCountGetsNoTryAgainOrUpgradeTip) {
     Open({1001});  // durability 2
     auto tiles = Tiles();
-    for (bool full : {false, true}) {
+    for (bool full : {true, false}) {
         SCOPED_TRACE(full);
+        Frames(40);  // toasts are half a second apart
         station->currentScaleValue = full ? station->maxScaleCount : 0;
         station->nowFishObj->tipDelay = 0;
         Tips::single->lastTip.clear();
