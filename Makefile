@@ -4,7 +4,7 @@ JOBS ?= $(shell nproc)
 WERROR ?= ON
 CONFIGURE = cmake --preset $(1) -DTL_WERROR=$(WERROR) >/dev/null
 
-.PHONY: deps build release run test test-asan fuzz bench format clean
+.PHONY: deps build release run test test-asan fuzz bench format clean web web-run test-web web-deps
 
 deps:
 	@scripts/install-deps
@@ -36,6 +36,28 @@ fuzz: deps
 	@cmake --preset fuzz -DTL_WERROR=OFF >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) $(addprefix --target fuzz_,$(FUZZ_TARGETS))
 	@scripts/run-fuzz $(FUZZ_TIME) $(FUZZ_TARGETS)
+
+# The WebAssembly build: scripts/install-web-deps installs emscripten and chromium and builds the
+# libraries once into a cache outside the clone; the page lands in build/web.
+PORT ?= 8080
+WEB_ENV = TL_WEB_DEPS="$$(scripts/install-web-deps)" && export TL_WEB_DEPS EM_CACHE="$$TL_WEB_DEPS/em-cache" NODE_PATH=/usr/share/nodejs
+
+web-deps:
+	@scripts/install-web-deps >/dev/null
+
+web: deps
+	@$(WEB_ENV) && cmake --preset web -DTL_WERROR=$(WERROR) -DTL_WEB_DEPS="$$TL_WEB_DEPS" >/dev/null && \
+	  cmake --build build/wasm -j $(JOBS) --target tidelorn web_page
+	@scripts/web-size build/web
+
+web-run: web
+	@echo "serving build/web at http://127.0.0.1:$(PORT)/"
+	@cd build/web && python3 -m http.server $(PORT) --bind 127.0.0.1
+
+# The unit suites under node and the browser suite in headless chromium (tests/web).
+test-web: deps
+	@$(WEB_ENV) && cmake --preset web -DTL_WERROR=$(WERROR) -DTL_WEB_DEPS="$$TL_WEB_DEPS" >/dev/null && \
+	  cmake --build build/wasm -j $(JOBS) && ctest --preset web -j $(JOBS)
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

@@ -1,4 +1,9 @@
-# Every library comes from Debian packages listed in scripts/deps.txt.
+# Every library comes from Debian packages listed in scripts/deps.txt; the web build's from
+# scripts/install-web-deps.
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(SDL2 REQUIRED CONFIG)
 find_package(SDL2_image REQUIRED CONFIG)
 find_package(SDL2_ttf REQUIRED CONFIG)

@@ -31,12 +31,13 @@ function(tl_folder_include folder out)
   set(${out} ${dir} PARENT_SCOPE)
 endfunction()
 
-# tl_module(NAME [DIRS <dirs...>] [FOLDER <folder>] DEPS <targets...>)
+# tl_module(NAME [DIRS <dirs...>] [FOLDER <folder>] [PROGRAM_PART] DEPS <targets...>)
 # One static library from every .cpp below the given folders (default: this folder). Its include path
 # is that of its top folder of src/ (FOLDER, default: the one this CMakeLists sits in; see
-# tl_folder_include) and, through DEPS, those of the libraries it links.
+# tl_folder_include) and, through DEPS, those of the libraries it links. A PROGRAM_PART library belongs
+# to one program, which links it itself; tl_link_all leaves it out.
 function(tl_module name)
-  cmake_parse_arguments(M "" "FOLDER" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(M "PROGRAM_PART" "FOLDER" "DIRS;DEPS" ${ARGN})
   if(NOT M_DIRS)
     set(M_DIRS ${CMAKE_CURRENT_SOURCE_DIR})
   endif()
@@ -60,7 +61,9 @@ function(tl_module name)
     target_include_directories(${name} PUBLIC ${include_dir})
     target_link_libraries(${name} PUBLIC tl_options ${M_DEPS})
   endif()
-  set(TL_ALL_MODULES ${TL_ALL_MODULES} ${name} CACHE INTERNAL "")
+  if(NOT M_PROGRAM_PART)
+    set(TL_ALL_MODULES ${TL_ALL_MODULES} ${name} CACHE INTERNAL "")
+  endif()
 endfunction()
 
 # tl_layer_targets(<folder> <out-var>)

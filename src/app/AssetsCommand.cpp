@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "app/Commands.h"
-#include "app/ContentCheck.h"
+#include "app/content/ContentCheck.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "hotfix/AppConst.h"

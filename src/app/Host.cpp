@@ -11,8 +11,8 @@
 #include <functional>
 #include <memory>
 
-#include "app/ScriptCommands.h"
 #include "app/StartChecks.h"
+#include "app/script/ScriptCommands.h"
 #include "data/CloudSettings.h"
 #include "data/CloudUpload.h"
 #include "data/SaveAlert.h"

@@ -44,7 +44,8 @@ public:
 
     // Runs the operations in order as one short transaction: a Get or Put first records its signature
     // and is Replayed, changing nothing, when that was seen before; a Ping only asks the database to
-    // answer. When the batch fails as a whole it is tried once per operation, so a bad one fails alone.
+    // answer. When the database refuses a value of the batch, it is tried once per operation, so a bad
+    // one fails alone.
     virtual std::vector<StoreResult> Apply(const std::vector<StoreOp>& ops) = 0;
     // Forgets the signatures recorded before `beforeMs`; how many, -1 on failure.
     virtual int64_t Purge(int64_t beforeMs) = 0;

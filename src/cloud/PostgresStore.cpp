@@ -171,15 +171,24 @@ PostgresStore::~PostgresStore() {
 }
 
 pg_conn* PostgresStore::Connect(std::string* error) {
-    // Keywords before "dbname" are defaults the URI may override.
-    const char* keys[] = {"connect_timeout", "application_name", "dbname", nullptr};
-    const char* values[] = {"5", "tidelorn-cloud", uri_.c_str(), nullptr};
+    // Keywords before "dbname" are defaults the URI may override. A server that went away without a
+    // word is noticed by the keep-alives instead of after hours.
+    const char* keys[] = {"connect_timeout",
+                          "application_name",
+                          "keepalives_idle",
+                          "keepalives_interval",
+                          "keepalives_count",
+                          "dbname",
+                          nullptr};
+    const char* values[] = {"5", "tidelorn-cloud", "30", "10", "3", uri_.c_str(), nullptr};
     PGconn* c = PQconnectdbParams(keys, values, 1);
     if (PQstatus(c) != CONNECTION_OK) {
         if (error) *error = Message(c);
         PQfinish(c);
         return nullptr;
     }
+    // No statement may hold a worker for long; a server that does not know the setting keeps its own.
+    PQclear(PQexec(c, "SET statement_timeout = 10000"));
     return c;
 }
 
@@ -259,21 +268,16 @@ bool PostgresStore::Ready(pg_conn*& c) {
 }
 
 bool PostgresStore::Batch(pg_conn*& c, const std::vector<StoreOp>& ops, std::vector<StoreResult>& results,
-                          bool* transient) {
+                          std::string* state) {
     static constexpr int kBackoffMs[] = {0, 20, 100, 400, 1000};
     std::string token = NewOwnerToken();
-    *transient = false;
     for (int attempt = 0; attempt < options_.attempts; ++attempt) {
         int wait = kBackoffMs[std::min(attempt, 4)];
         if (wait) std::this_thread::sleep_for(std::chrono::milliseconds(wait));
-        if (!Ready(c)) {
-            *transient = true;
-            continue;
-        }
-        std::string state;
-        if (Attempt::Run(c, ops, token, results, &state)) return true;
-        *transient = Transient(c, state);
-        if (!*transient) return false;
+        state->clear();
+        if (!Ready(c)) continue;
+        if (Attempt::Run(c, ops, token, results, state)) return true;
+        if (!Transient(c, *state)) return false;
     }
     return false;
 }
@@ -281,13 +285,16 @@ bool PostgresStore::Batch(pg_conn*& c, const std::vector<StoreOp>& ops, std::vec
 std::vector<StoreResult> PostgresStore::Apply(const std::vector<StoreOp>& ops) {
     PGconn* c = Lease();
     std::vector<StoreResult> results(ops.size());
-    bool transient = false;
-    if (!Batch(c, ops, results, &transient)) {
+    std::string state;
+    if (!Batch(c, ops, results, &state)) {
         results.assign(ops.size(), StoreResult{});
-        if (!transient && ops.size() > 1) {
+        // A value the database will not take (classes 22, 23, 54) fails alone; a timeout or a full
+        // disk would only fail once per operation, so the batch fails as one.
+        std::string kind = state.substr(0, 2);
+        if (ops.size() > 1 && (kind == "22" || kind == "23" || kind == "54")) {
             for (size_t i = 0; i < ops.size(); ++i) {
                 std::vector<StoreResult> one(1);
-                if (Batch(c, {ops[i]}, one, &transient)) results[i] = one[0];
+                if (Batch(c, {ops[i]}, one, &state)) results[i] = one[0];
             }
         }
     }

@@ -37,8 +37,9 @@ private:
     pg_conn* Lease();
     void Return(pg_conn* conn);
     bool Migrate(pg_conn* conn, std::string* error);
+    // One batch with its retries; false with the SQLSTATE of the last failure ("": no answer).
     bool Batch(pg_conn*& conn, const std::vector<StoreOp>& ops, std::vector<StoreResult>& results,
-               bool* transient);
+               std::string* state);
 
     std::string uri_;
     StoreOptions options_;

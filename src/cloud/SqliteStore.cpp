@@ -135,8 +135,12 @@ sqlite3_stmt* SqliteStore::Statement(int which) {
     return statements_[which];
 }
 
-std::optional<std::vector<StoreResult>> SqliteStore::Run(const std::vector<StoreOp>& ops) {
-    if (!Exec("BEGIN IMMEDIATE")) return std::nullopt;
+std::optional<std::vector<StoreResult>> SqliteStore::Run(const std::vector<StoreOp>& ops, int* code) {
+    *code = SQLITE_OK;
+    if (!Exec("BEGIN IMMEDIATE")) {
+        *code = sqlite3_errcode(db_);
+        return std::nullopt;
+    }
     std::vector<StoreResult> results(ops.size());
     bool ok = true;
     for (size_t i = 0; i < ops.size() && ok; ++i) {
@@ -164,17 +168,20 @@ std::optional<std::vector<StoreResult>> SqliteStore::Run(const std::vector<Store
         }
     }
     if (ok && Exec("COMMIT")) return results;
+    *code = sqlite3_errcode(db_);
     Exec("ROLLBACK");
     return std::nullopt;
 }
 
 std::vector<StoreResult> SqliteStore::Apply(const std::vector<StoreOp>& ops) {
     std::lock_guard lock(mutex_);
-    if (auto all = Run(ops)) return *all;
+    int code;
+    if (auto all = Run(ops, &code)) return *all;
     std::vector<StoreResult> results(ops.size());
-    if (ops.size() > 1)
+    // A value the file will not take fails alone; a busy, full or broken file fails the batch as one.
+    if (ops.size() > 1 && (code == SQLITE_TOOBIG || code == SQLITE_CONSTRAINT || code == SQLITE_MISMATCH))
         for (size_t i = 0; i < ops.size(); ++i)
-            if (auto one = Run({ops[i]})) results[i] = (*one)[0];
+            if (auto one = Run({ops[i]}, &code)) results[i] = (*one)[0];
     return results;
 }
 

@@ -28,7 +28,7 @@ private:
     bool Migrate(std::string* error);
     bool Exec(const char* sql, std::string* error = nullptr);
     sqlite3_stmt* Statement(int which);
-    std::optional<std::vector<StoreResult>> Run(const std::vector<StoreOp>& ops);
+    std::optional<std::vector<StoreResult>> Run(const std::vector<StoreOp>& ops, int* code);
 
     sqlite3* db_ = nullptr;
     sqlite3_stmt* statements_[5] = {};

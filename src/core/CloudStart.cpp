@@ -6,6 +6,7 @@
 #include "data/ServerAsk.h"
 #include "engine/core/Log.h"
 #include "engine/core/Registry.h"
+#include "localization/ScreenText.h"
 #include "platform/DesktopLogin.h"
 
 namespace tl {
@@ -38,21 +39,23 @@ void CloudStart::StartLogin(StartLoading* start) {
             if (self) self->SDKLogin();
         },
         [self, keep](const std::string& error) {
-            ServerAsk::ShowRetry(error, [self, keep] {
+            LogError("获取服务器配置失败：" + error);
+            ServerAsk::ShowRetry(ScreenText("cloudconnectfailed", "无法连接游戏服务器"), [self, keep] {
                 if (self) self->StartLogin(keep.get());
             });
         });
 }
 
 void CloudStart::SDKLogin() {
-    Progress(0.7f, "开始登录...");
+    Progress(0.7f, ScreenText("loggingin", "开始登录..."));
     Ref<CloudStart> self(this);
     DesktopLogin::Login(
         [self](const std::string& openId) {
             if (self) self->LoggedIn(openId);
         },
         [self](const std::string& error) {
-            ServerAsk::ShowRetry(error, [self] {
+            LogError("登录失败：" + error);
+            ServerAsk::ShowRetry(ScreenText("loginfailed", "登录失败"), [self] {
                 if (self) self->SDKLogin();
             });
         });
@@ -70,7 +73,7 @@ void CloudStart::LoggedIn(const std::string& openId) {
 }
 
 void CloudStart::LoadDataUnion() {
-    Progress(0.8f, "获取游戏数据..");
+    Progress(0.8f, ScreenText("loadinggamedata", "获取游戏数据.."));
     ServerAsk::Single().GetData(
         AreaManager::CurrentArea(),
         [](const std::string& text) {

@@ -2,8 +2,10 @@
 
 #include "core/StartLoading.h"
 #include "data/ServerAsk.h"
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 #include "frame/Tips.h"
+#include "localization/ScreenText.h"
 #include "platform/DesktopLogin.h"
 
 namespace tl {
@@ -33,16 +35,19 @@ void StartPelvor::LoginSuccess(const std::string& openId) {
             if (self) self->LoggedIn(openId);
         },
         [self, openId](const std::string& error) {
-            ServerAsk::ShowRetry(error, [self, openId] {
+            LogError("获取服务器配置失败：" + error);
+            ServerAsk::ShowRetry(ScreenText("cloudconnectfailed", "无法连接游戏服务器"), [self, openId] {
                 if (self) self->LoginSuccess(openId);
             });
         });
 }
 
 void StartPelvor::LoginFailed(const std::string& err) {
+    LogError("登录失败：" + err);
     if (Tips::single)
         Tips::single->ShowDialog(
-            err, [] {}, [] {}, "提示", "重试");
+            ScreenText("loginfailed", "登录失败"), [] {}, [] {}, ScreenText("reminder", "提示"),
+            ScreenText("retry", "重试"), "", false);
 }
 
 }  // namespace tl

@@ -1,9 +1,14 @@
 #include "core/StartQXKSWASM.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Registry.h"
 
 namespace tl {
 
 TL_REGISTER_COMPONENT(StartQXKSWASM);
+
+void StartQXKSWASM::StartLogin(StartLoading*) {
+    LogWarning("StartQXKSWASM：登录由平台完成，桌面版没有该平台，游戏停在开始界面等待平台登录");
+}
 
 }  // namespace tl

@@ -8,6 +8,9 @@ class StartQXKSWASM : public IStart {
     TL_COMPONENT_TYPE(StartQXKSWASM)
 public:
     void GetQuabData() {}
+    // The platform's login never comes on the desktop: the start stays on the start screen, and the
+    // log says why.
+    void StartLogin(StartLoading* start) override;
 };
 
 }  // namespace tl

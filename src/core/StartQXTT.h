@@ -8,6 +8,9 @@ class StartQXTT : public IStart {
     TL_COMPONENT_TYPE(StartQXTT)
 public:
     void GetQuabData() {}
+    // The platform's login never comes on the desktop: the start stays on the start screen, and the
+    // log says why.
+    void StartLogin(StartLoading* start) override;
 };
 
 }  // namespace tl

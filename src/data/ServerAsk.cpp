@@ -11,6 +11,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Random.h"
+#include "frame/LangText.h"
+#include "frame/TextFormat.h"
 #include "frame/Tips.h"
 
 namespace tl {
@@ -102,7 +104,7 @@ void ServerAsk::ShowRetry(const std::string& message, std::function<void()> retr
             for (auto& r : all)
                 if (r) r();
         },
-        [] {}, "提示", "重试", "", false);
+        [] {}, LangText::Get("reminder", "提示"), LangText::Get("retry", "重试"), "", false);
 }
 
 void ServerAsk::GetConfigUrl(std::function<void()> success, std::function<void(const std::string&)> fail) {
@@ -153,7 +155,8 @@ void ServerAsk::GetData(int area, std::function<void(const std::string&)> succes
         return;
     }
     auto retry = [area, success, isUnion] { Single().GetData(area, success, isUnion); };
-    const std::string failed = "获取云端存档失败，请重试!\n错误代码: ";
+    // The dialog says what the player can do; the detail of the failure goes to the log.
+    const std::string failed = LangText::Get("cloudreadfailed", "获取云端存档失败，请重试!");
     auto http = JsonRequest(ApiUrl + "?cmd=TCget", HttpManager::POST);
     http->data = ReqJson("", area, isUnion);
     http->onComplete = [success, retry, failed](const std::string& text) {
@@ -162,21 +165,24 @@ void ServerAsk::GetData(int area, std::function<void(const std::string&)> succes
         // an empty record would start the player over.
         if (!rsp) {
             LogError("云端应答不是有效的JSON：" + text.substr(0, 200));
-            return ShowRetry(failed + "应答无法解析", retry);
+            return ShowRetry(failed, retry);
         }
         if (rsp->ret != 0) {
             LogError("获取云端存档被拒绝：" + std::to_string(rsp->ret) + " " + rsp->msg.substr(0, 200));
-            return ShowRetry(failed + std::to_string(rsp->ret), retry);
+            return ShowRetry(
+                FillText(LangText::Get("cloudreadrefused", "获取云端存档失败，请重试!\n错误代码: {0}"),
+                         {std::to_string(rsp->ret)}),
+                retry);
         }
         if (!rsp->msg.empty() && !SaveJson::IsJsonObject(rsp->msg)) {
             LogError("云端存档不是有效的JSON：" + rsp->msg.substr(0, 200));
-            return ShowRetry(failed + "云端存档损坏", retry);
+            return ShowRetry(LangText::Get("clouddamaged", "云端存档损坏"), retry);
         }
         if (success) success(rsp->msg);
     };
     http->onError = [retry, failed](const std::string& error) {
-        LogError(error);
-        ShowRetry(failed + error, retry);
+        LogError("获取云端存档失败：" + error);
+        ShowRetry(failed, retry);
     };
     HttpManager::Request(http);
 }
@@ -206,7 +212,7 @@ void ServerAsk::UpdateData(const std::string& json, int area, std::function<void
         auto rsp = CloudRecords::ReadRsp(text);
         if (!rsp || rsp->ret != 0) {
             LogError("失败" + text.substr(0, 200));
-            ShowRetry("网络异常，请重试！", retry);
+            ShowRetry(LangText::Get("cloudsavefailed", "网络异常，请重试！"), retry);
             return;
         }
         LogInfo("完成" + text);
@@ -214,7 +220,7 @@ void ServerAsk::UpdateData(const std::string& json, int area, std::function<void
     };
     http->onError = [retry](const std::string& error) {
         LogError("失败" + error);
-        ShowRetry("网络异常，请重试！", retry);
+        ShowRetry(LangText::Get("cloudsavefailed", "网络异常，请重试！"), retry);
     };
     HttpManager::Request(http);
 }

@@ -94,7 +94,9 @@ void LocalInit::Awake() {
     }
     Instance = this;
     // Code below the languages (save alerts, cloud dialogs) asks for its texts through this.
-    LangText::lookup = [](std::string_view key) { return Instance ? Instance->Get(key) : std::string(); };
+    LangText::lookup = [](std::string_view key) {
+        return Instance && Instance->inited ? Instance->Get(key) : std::string();
+    };
     if (node() && !node()->parent()) SceneManager::DontDestroyOnLoad(node());
 }
 

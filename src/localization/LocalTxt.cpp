@@ -24,7 +24,8 @@ void LocalTxt::OnEnable() {
 void LocalTxt::OnDisable() { refresh_.Leave(); }
 
 void LocalTxt::SetText() {
-    if (key.empty() || !LocalInit::Instance) return;
+    // Before the table has loaded the label keeps its own text; the load's refresh redraws it.
+    if (key.empty() || !LocalInit::Instance || !LocalInit::Instance->inited) return;
     std::string text = LocalInit::Instance->Get(key);
     if (text.empty()) return;
     if (uper)

@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "localization/ScreenText.h"
 
 namespace tl {
 
@@ -76,11 +77,15 @@ void AdVideoOverlay::Awake() {
 
 void AdVideoOverlay::Start() { Refresh(); }
 
+std::string AdVideoOverlay::PlayingText() const { return ScreenText("adplaying", playingText.c_str()); }
+
+std::string AdVideoOverlay::FinishedText() const { return ScreenText("adgranted", finishedText.c_str()); }
+
 void AdVideoOverlay::Refresh() {
     bool playing = state_ == State::Playing;
     if (countdown) countdown->SetText(playing ? std::to_string(SecondsLeft()) : "");
     if (countdownBadge && countdownBadge->activeSelf() != playing) countdownBadge->SetActive(playing);
-    if (status) status->SetText(playing ? playingText : finishedText);
+    if (status) status->SetText(playing ? PlayingText() : FinishedText());
     if (progress) progress->SetFillAmount(seconds > 0 ? std::min(1.f, elapsed_ / seconds) : 1.f);
     if (playMark) {
         // A slow pulse, so a glance tells the "video" is running.

@@ -31,8 +31,11 @@ public:
     Ref<Image> progress;  // a filled image: how much has played
     Ref<Node> playMark;   // pulses while playing
     Ref<Button> closeButton;
+    // The status line in the player's language; these stand in while no language table is loaded.
     std::string playingText = "观看完整视频可获得奖励 · Watch to the end for the reward";
     std::string finishedText = "奖励已发放 · Reward granted";
+    std::string PlayingText() const;
+    std::string FinishedText() const;
 
     void Reflect(Reflector& r) override;
     void Awake() override;

@@ -2,9 +2,11 @@
 
 #include "config/ConfigInit.h"
 #include "data/GameData.h"
+#include "engine/core/Log.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
 #include "localization/LocalInit.h"
+#include "localization/ScreenText.h"
 #include "platform/AdsBridge.h"
 #include "platform/RewardAdPoint.h"
 #include "screens/ShopController.h"
@@ -118,7 +120,9 @@ std::shared_ptr<const IShopViewData> ShopModel::Row(ShopItemType type, int level
 void ShopModel::RefreshData() {
     auto row = Row(CurrentTab, Level(CurrentTab));
     if (!row) {
-        Tips::Show(std::string("获取强化异常，请联系客服！\n") + TypeName(CurrentTab));
+        LogWarning(std::string("获取强化异常：") + TypeName(CurrentTab) + " " +
+                   std::to_string(Level(CurrentTab)));
+        Tips::Show(ScreenText("upgradeerror", "获取强化异常，请联系客服！"));
         return;
     }
     shopViewData = std::move(row);

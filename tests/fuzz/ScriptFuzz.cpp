@@ -14,7 +14,7 @@
 #include <sstream>
 #include <string>
 
-#include "app/ScriptCommands.h"
+#include "app/script/ScriptCommands.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Graphics.h"
 #include "fuzz/FuzzSupport.h"

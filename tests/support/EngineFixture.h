@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -19,8 +20,9 @@ class EngineTest : public ::testing::Test {
 protected:
     void SetUp() override {
         Time::Reset();
+        const char* run = std::getenv("TL_TEST_RUN");  // unique to this run (see TestMain)
         assets_ = std::filesystem::temp_directory_path() /
-                  ("tl-assets-" + std::to_string(::getpid()) + "-" +
+                  ("tl-assets-" + (run ? std::string(run) : std::to_string(::getpid())) + "-" +
                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
         std::filesystem::remove_all(assets_);
         std::filesystem::create_directories(assets_);

@@ -3,13 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <unistd.h>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 int main(int argc, char** argv) {
-    auto dir = std::filesystem::temp_directory_path() / ("tidelorn-test-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
+    // mkdtemp, not the process id: under node every program has the same id, and suites run side by side.
+    std::string pattern = (std::filesystem::temp_directory_path() / "tidelorn-test-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        std::perror("tidelorn tests: mkdtemp");
+        return 2;
+    }
+    std::filesystem::path dir = pattern;
+    setenv("TL_TEST_RUN", dir.filename().c_str(), 1);  // for the fixtures' own folders
     setenv("TL_DATA_DIR", dir.c_str(), 1);
     setenv("XDG_DATA_HOME", dir.c_str(), 1);
     setenv("XDG_CONFIG_HOME", dir.c_str(), 1);  // no deployment settings of the machine reach a test

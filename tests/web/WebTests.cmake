@@ -1,0 +1,54 @@
+# The web build's tests: the engine and game unit suites compiled with emscripten and run under node
+# (real files through NODERAWFS, so the assets and a temporary data folder work as natively), and the
+# browser suite in headless chromium. What stays native only is listed in NativeOnly.cmake.
+include(${CMAKE_CURRENT_LIST_DIR}/NativeOnly.cmake)
+find_program(TL_NODE node REQUIRED)
+set(tl_node_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TL_ASSETS=${PROJECT_SOURCE_DIR}/assets;NODE_PATH=/usr/share/nodejs")
+string(JOIN ":" tl_web_filter ${TL_WEB_NATIVE_ONLY_CASES})
+
+file(GLOB_RECURSE test_cpps RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+set(test_dirs "")
+foreach(f ${test_cpps})
+  get_filename_component(d ${f} DIRECTORY)
+  if(d AND NOT d MATCHES "^(support|fixtures|scripts|fuzz|web)" AND NOT d IN_LIST TL_WEB_NATIVE_ONLY_DIRS)
+    list(APPEND test_dirs ${d})
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES test_dirs)
+foreach(d ${test_dirs})
+  string(REPLACE "/" "_" n ${d})
+  file(GLOB srcs RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
+  list(REMOVE_ITEM srcs ${TL_WEB_NATIVE_ONLY_FILES})
+  if(NOT srcs)
+    continue()
+  endif()
+  list(TRANSFORM srcs PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  add_executable(test_${n} ${srcs} ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
+  if(d MATCHES "^engine/")
+    tl_link_modules(test_${n} WHOLE ${TL_ENGINE_MODULES})
+  else()
+    tl_link_all(test_${n})
+  endif()
+  target_include_directories(test_${n} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(test_${n} PRIVATE GTest::gtest GTest::gmock)
+  set_target_properties(test_${n} PROPERTIES SUFFIX ".js")
+  # -O1 at the link: binaryen's full optimisation of twenty test programs would cost minutes for nothing.
+  target_link_options(test_${n} PRIVATE -O1 -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/node-library.json
+    --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-env.js)
+  set_target_properties(test_${n} PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-env.js)
+  # node 20 reads emscripten's wasm URL as a fetch; the flag keeps it on the file system.
+  add_test(NAME web_${n}
+    COMMAND ${TL_NODE} --no-experimental-fetch $<TARGET_FILE:test_${n}> --gtest_filter=-${tl_web_filter}
+      --gtest_brief=1)
+  set_tests_properties(web_${n} PROPERTIES ENVIRONMENT "${tl_node_env}")
+endforeach()
+
+# The browser suite: the page in headless chromium, a local tidelorn-cloud, the whole loop by script.
+if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.test.mjs)
+  add_test(NAME web_browser
+    COMMAND ${TL_NODE} --test ${CMAKE_CURRENT_SOURCE_DIR}/web/browser.test.mjs)
+  set_tests_properties(web_browser PROPERTIES
+    ENVIRONMENT "TL_WEB_OUT=${TL_WEB_OUT};TL_NATIVE_BUILD=${PROJECT_SOURCE_DIR}/build/debug;TL_TESTS=${CMAKE_CURRENT_SOURCE_DIR}"
+    TIMEOUT 900 RUN_SERIAL ON)
+endif()
