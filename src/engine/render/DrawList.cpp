@@ -153,12 +153,17 @@ void DrawList::QuadPiece(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint
     idx_.resize(ib + 6);
     SDL_Vertex* v = verts_.data() + vb;
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[i], c, uv[i]};
+    bool axisAligned = AxisAligned(p);
+    bool turned = axisAligned && Turned(p, uv);
+    // The software renderer copies such a quad as a rectangle of whole pixels, rounding each quad on its
+    // own: two pieces meeting at a fractional edge (the nine of a sliced picture) left a 1-pixel seam
+    // between them. Snapped to the pixel grid here, pieces that share an edge share its pixel too.
+    if (software_ && axisAligned && !turned)
+        for (int i = 0; i < 4; ++i) v[i].position = {std::round(p[i].x), std::round(p[i].y)};
     // SDL's software renderer copies an axis-aligned quad as a rectangle (with flips taken from the uv)
     // when its two triangles share the diagonal from the top-left to the bottom-right corner; any other
     // split goes through the far slower triangle filler. A quarter-turned picture cannot be a flipped
     // copy, so such a quad keeps the other diagonal and stays two triangles.
-    bool axisAligned = AxisAligned(p);
-    bool turned = axisAligned && Turned(p, uv);
     // Corners 0 and 2 lie top-left and bottom-right (either way round) when they differ in x and y alike.
     bool mainDiagonal02 = (p[2].x - p[0].x) * (p[2].y - p[0].y) > 0;
     static constexpr int k02[6] = {0, 1, 2, 0, 2, 3}, k13[6] = {1, 2, 3, 1, 3, 0};
