@@ -234,11 +234,10 @@ void FishingLogic::ArriveSinker() {
 }
 
 float FishingLogic::Darkness(float depth, float minLight, float maxLight) {
-    if (depth <= 0) return 0;
-    if (depth < minLight) return kShallowShade * depth / minLight;
+    if (depth < minLight) return 0;
     float span = maxLight - minLight;
-    float a = span > 0 ? (depth - minLight) / span : 1.f;
-    return kShallowShade + (kMaxDarkness - kShallowShade) * std::clamp(a, 0.f, 1.f);
+    float a = span > 0 ? (depth - minLight) / span : kMaxDarkness;
+    return std::clamp(a, 0.f, kMaxDarkness);
 }
 
 void FishingLogic::RefreshDeepLight() {

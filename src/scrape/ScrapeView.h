@@ -94,6 +94,9 @@ public:
     bool TileDurability(int& durability) const override;
     void TileBroken() override;
     void SetActioned() override { actioned = true; }
+    bool FullCount() const override {
+        return maxScaleCount > 0 && Rounded(currentScaleValue) >= maxScaleCount;
+    }
 
     // The counter's whole number: the float value rounded half to even.
     static int Rounded(double value);

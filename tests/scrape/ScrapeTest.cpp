@@ -220,6 +220,28 @@ TEST_F(ScrapeTest, AKnifeContactWorksATileOnlyFromTheLeftMovingRight) {
     EXPECT_EQ(station->scrapedCount, 1);
 }
 
+// "Your knife is too dull" showed while the counter already read 11/11.
+TEST_F(ScrapeTest, AFishAtItsFullCountGetsNoTryAgainOrUpgradeTip) {
+    Open({1001});  // durability 2
+    auto tiles = Tiles();
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full);
+        Frames(40);  // toasts are half a second apart
+        station->currentScaleValue = full ? station->maxScaleCount : 0;
+        station->nowFishObj->tipDelay = 0;
+        Tips::single->lastTip.clear();
+        auto* tile = tiles[full ? 1 : 0];
+        Pass(tile, 100, 1, 2500);
+        EXPECT_EQ(tile->Durability(), 1);
+        std::string tip = Tips::single->lastTip;
+        if (full)
+            EXPECT_EQ(tip, "");
+        else
+            EXPECT_TRUE(tip == LocalInit::Text("doitagain") || tip == LocalInit::Text("upgradescraper"))
+                << tip;
+    }
+}
+
 TEST_F(ScrapeTest, TooFastBreaksOnlyWhileDurabilityReachesTheDamage) {
     Open({1001});  // durability 2
     auto tiles = Tiles();

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -209,6 +210,15 @@ ScriptCommand::ScriptCommand(std::string n, std::string u, ScriptFn f)
 }
 
 const std::vector<const ScriptCommand*>& ScriptCommands() { return List(); }
+
+std::string ScriptHelp() {
+    std::vector<const ScriptCommand*> sorted = List();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const ScriptCommand* a, const ScriptCommand* b) { return a->name < b->name; });
+    std::string text;
+    for (const auto* c : sorted) text += c->usage + "\n";
+    return text;
+}
 
 namespace script {
 
