@@ -1,9 +1,11 @@
 # Play scripts of the feeding spot and the economy (tests/support/play_run.cmake runs them): a crafted
 # save with meat in the bag, fed by hand and restarted, fed by holding the button, and fed by advertisement
-# with instant ads; a help customer cleaned on the barnacle screen.
+# with instant ads; a help customer cleaned on the barnacle screen; Esc over a rewarded video opened from
+# the bait supply; the next-customer toast in English.
 set(tl_play_customers_dir ${CMAKE_CURRENT_BINARY_DIR}/play-runs)
 file(MAKE_DIRECTORY ${tl_play_customers_dir})
-foreach(entry "feed|feed|" "feed_hold|feed|" "feed_x3|feed|--ads;instant" "help|help|")
+foreach(entry "feed|feed|" "feed_hold|feed|" "feed_x3|feed|--ads;instant" "help|help|" "ad_back|feed|"
+              "next_customer|feed|--language;English")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 save)
