@@ -34,7 +34,7 @@ foreach(d ${test_dirs})
   set_target_properties(test_${n} PROPERTIES SUFFIX ".js")
   # -O1 at the link: binaryen's full optimisation of twenty test programs would cost minutes for nothing.
   target_link_options(test_${n} PRIVATE -O1 -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
-    -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/node-library.json
+    -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/node-library.json
     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-env.js)
   set_target_properties(test_${n} PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-env.js)
   # node 20 reads emscripten's wasm URL as a fetch; the flag keeps it on the file system.

@@ -51,7 +51,7 @@ test('the page reaches the dock, and a tap on the cast button starts a run', asy
 
 test('the whole loop plays by script, and a reload keeps the coins', async () => {
   const data = 'loop';
-  let g = await openGame(browser, server, { script: 'tests/customers/play_loop.txt', data, 'debug-ui': '1' });
+  let g = await openGame(browser, server, { script: 'tests/customers/play_loop.txt', data, seed: '5', 'debug-ui': '1' });
   try {
     const end = await g.waitLine(/^script (passed|failed)/, 240000);
     assert.match(end, /^script passed/, g.tail());
@@ -59,7 +59,7 @@ test('the whole loop plays by script, and a reload keeps the coins', async () =>
     await g.close();
   }
   // A new page on the same data folder: the restarted game checks coins, knife, bait and customer.
-  g = await openGame(browser, server, { script: 'tests/customers/play_loop_restart.txt', data, 'debug-ui': '1' });
+  g = await openGame(browser, server, { script: 'tests/customers/play_loop_restart.txt', data, seed: '5', 'debug-ui': '1' });
   try {
     const end = await g.waitLine(/^script (passed|failed)/, 120000);
     assert.match(end, /^script passed/, g.tail());
