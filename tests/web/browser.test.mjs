@@ -133,6 +133,8 @@ test('the cloud save: the page gets a player\'s progress from a local tidelorn-c
     '--script', path.join(testsDir, 'cloud', 'cloud_first_machine.txt')],
   { env: { ...process.env, XDG_CONFIG_HOME: path.join(dir, 'config'), SDL_VIDEODRIVER: 'dummy',
     SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
+  // The service's lines arrive once the event loop runs again (execFileSync held it).
+  for (let i = 0; i < 100 && !/TCset ret 0/.test(cloudErr); i++) await new Promise((r) => setTimeout(r, 50));
   assert.match(cloudErr, /TCset ret 0/, 'the desktop run uploaded');
   // The page, with an empty data folder in IndexedDB, gets it back over fetch.
   server.settings = JSON.stringify(settings);
