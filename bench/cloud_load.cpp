@@ -150,30 +150,19 @@ void Load(benchmark::State& state, std::string backend) {
 
 }  // namespace
 
-// The floors first: the load runs report against them.
-BENCHMARK_CAPTURE(Floor, sqlite, std::string("sqlite"))
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Floor, postgres, std::string("postgres"))
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Load, sqlite, std::string("sqlite"))
-    ->Arg(1)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(200)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(Load, postgres, std::string("postgres"))
-    ->Arg(1)
-    ->Arg(16)
-    ->Arg(64)
-    ->Arg(200)
-    ->Iterations(1)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
-
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    // The floors first: the load runs report against them.
+    for (std::string backend : {"sqlite", "postgres"})
+        benchmark::RegisterBenchmark(("Floor/" + backend).c_str(), Floor, backend)
+            ->Iterations(1)
+            ->UseRealTime()
+            ->Unit(benchmark::kMillisecond);
+    for (std::string backend : {"sqlite", "postgres"}) {
+        auto* load = benchmark::RegisterBenchmark(("Load/" + backend).c_str(), Load, backend);
+        for (int clients : {1, 16, 64, 200}) load->Arg(clients);
+        load->Iterations(1)->UseRealTime()->Unit(benchmark::kMillisecond);
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

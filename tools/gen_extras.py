@@ -40,8 +40,9 @@ def settings(h):
     music, music_refs = switch_row(h, V, "Music", "music", "Music", -140, "ClickMusicSwitch")
     sound, sound_refs = switch_row(h, V, "Sound", "sound", "Sound", -270, "ClickSoundSwitch")
     call = "@SettingView:SettingView."
-    # Below the panel: opening hides these unless the scene keeps them, and the panel stays small.
-    buttons = h.node("Extras", h.R("bottom", (0, -20), (760, 230), (0.5, 1)), None, [
+    # Along the panel's bottom: opening hides these unless the scene keeps them; kept, the panel grows
+    # by their height (SettingView.FitExtras) so they sit inside it, above the dock.
+    buttons = h.node("Extras", h.R("bottom", (0, 40), (760, 230), (0.5, 0)), None, [
         GP.button(h, "Kefu", h.R("top-left", (0, 0), (370, 100), (0, 1)), "Image/ui/btn_blue", call + "ClickService", "Support", key="service", size=34),
         GP.button(h, "Clear", h.R("top-right", (0, 0), (370, 100), (1, 1)), "Image/ui/btn_red", call + "ClickClear", "Delete saves", key="deletesaves", size=34),
         GP.button(h, "Exchange", h.R("bottom-left", (0, 0), (370, 100), (0, 0)), "Image/ui/btn_green", call + "ClickExchangeCode", "Redeem code", key="redeem", size=34),
@@ -163,6 +164,8 @@ def long_men(h):
             {"type": "Slider", "minValue": 0, "maxValue": 1, "value": 0, "fillRect": P + "Side/Progress/Track/Fill:RectTransform"}], [
             h.node("Track", h.STRETCH, [h.img("Image/ui/bar_bg", sliced=True, ray=False)], [
                 h.node("Fill", h.pad(6), [h.img("Image/ui/bar_fill", sliced=True, ray=False)])]),
+            # A dark badge under the figure: white on the pale green fill alone was hard to read.
+            h.node("ValueBack", h.R("center", (0, 0), (104, 34)), [h.img("Image/ui/panel_dark", sliced=True, ray=False, color="#FFFFFFE6")]),
             GP.text(h, "Value", h.STRETCH, "0%", 28, bold=True)]),
         h.node("Shoot", h.R("bottom", (0, 0), (340, 120), (0.5, 0)), [h.img("Image/ui/btn_green", sliced=True),
             # The Button only answers the release: without it the click would reach the backdrop and close.
@@ -247,7 +250,9 @@ def tourist(h):
          "pictures": [p for _, p, _, _ in TOURIST_STEPS],
          "tapAnywhere": [1 if a else 0 for _, _, a, _ in TOURIST_STEPS], "dim": [1 if d else 0 for _, _, _, d in TOURIST_STEPS],
          # On the scraping station the hint stays low, clear of the fish.
-         "descLow": [1 if t.startswith("ScrapeView/") else 0 for t, _, _, _ in TOURIST_STEPS]},
+         "descLow": [1 if t.startswith("ScrapeView/") else 0 for t, _, _, _ in TOURIST_STEPS],
+         # What the hint box never covers: the dock's "Feed" sign and the scraping station's own tip.
+         "keepClear": ["Dock/colliderFeed/Sign", "ScrapeView/Content/Tip"]},
     ], [h.node("Content", h.STRETCH, None, [h.node("Dim", h.STRETCH, None, dims), h.node("Steps", h.STRETCH, None, steps), desc, hand],
                active=False)])
     return emit(h, view)

@@ -296,6 +296,18 @@ def station(g):
                                                            {"type": "LocalTxt", "key": "scrapetip"}])], active=False),
         node("Perfect", R("center", (50, 0), (600, 200)), [{"type": "CanvasGroup", "blocksRaycasts": False}], [
             node("Text", STRETCH, [lab("Perfect", 120, "#FFD54A", bold=True), {"type": "LocalTxt", "key": "perfect"}])], active=False),
+        # A finished fish: "Clean!" pops over the board and its piece of meat flies to the meat counter.
+        node("Meat", R("top-left", (28, -28), (222, 84), (0, 1)),
+             [img("Image/ui/panel_hud", sliced=True, ray=False), {"type": "MoneyItemMax", "mType": 0, "numLabel": P + "Meat/Value:Label"}], [
+            node("Icon", R("left", (14, 0), (64, 64), (0, 0.5)), [img("Image/prop/meat", ray=False, preserveAspect=True)]),
+            node("Value", R("stretch", (34, 0), (-88, 0)), [lab("0", 38, "#FFFFFF", bold=True, bestFit=True, minSize=22)])]),
+        node("Clean", R("center", (50, 60), (600, 200)), [{"type": "CanvasGroup", "blocksRaycasts": False}], [
+            node("Text", STRETCH, [lab("Clean!", 110, "#9CF0A8", bold=True), {"type": "LocalTxt", "key": "clean"}])], active=False),
+        node("FlyingMeat", R("center", (50, 0), (120, 120)), [img("Image/prop/meat", ray=False, preserveAspect=True)], active=False),
+        # The knife needs more than one stroke for these scales.
+        node("Dull", R("top", (0, -186), (760, 60), (0.5, 1)), [img("Image/ui/toast", sliced=True, ray=False)], [
+            node("Text", R("stretch", (0, 0), (-30, 0)), [lab("Needs a sharper knife: 2 strokes a scale", 32, "#FFE08A", bold=True,
+                                                             bestFit=True, minSize=18)])], active=False),
     ], active=False)
     cards = [{"id": i, "weight": w} for i, (_, w) in enumerate(D.CARDS)]
     return node("ScrapeView", None, [
@@ -304,6 +316,8 @@ def station(g):
          "fishItem": "@ScrapeView/%s/FishItem:FishItemUI" % row, "nextBtn": P + "Next",
          "textName": P + "Top/Name:Label", "textScale": P + "Top/Scales:Label", "nextBtnText": P + "Next/Text:Label",
          "scrollRect": P + "List/Scroll:ScrollRect", "TipObj": P + "Tip", "perfect": P + "Perfect:CanvasGroup",
+         "clean": P + "Clean:CanvasGroup", "meatCounter": P + "Meat", "flyingMeat": P + "FlyingMeat",
+         "dullMark": P + "Dull", "dullText": P + "Dull/Text:Label",
          "activityDuanWuScrape": "@ScrapeView:ActivityDuanWuScrape",
          "activityLongLinScrape": P + "DragonScales:ActivityLongLinScrape"},
         {"type": "ActivityDuanWuScrape", "activityCollectionItems": cards}], [content])

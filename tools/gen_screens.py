@@ -86,8 +86,9 @@ def caption(text, y=6, size=26):
     comps = [lab(text, size, "#FFFFFF", bold=True, bestFit=True, minSize=16)]
     if text in CAPTION_KEYS:
         comps.append({"type": "LocalTxt", "key": CAPTION_KEYS[text]})
+    # The text keeps clear of the pill's rounded ends: a long caption ("More games") shrinks to fit inside.
     return node("Caption", R("bottom", (0, y), (150, 38), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)],
-                [node("Text", STRETCH, comps)])
+                [node("Text", pad(10, 0), comps)])
 
 MV = "@MainView:MainView."   # calls into the main screen from inside its prefab
 
@@ -163,7 +164,7 @@ main_panel = node("MainPanel", STRETCH, None, [
              watch_face(), active=False),
     ], scale=0),
     # After a first cast that came back empty, until the first catch: a word at the fishing spot.
-    node("CastHint", R("bottom-right", (-330, 330), (360, 70), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
+    node("CastHint", R("bottom-right", (-350, 330), (320, 70), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
         node("Text", STRETCH, [lab("Cast again!", 38, "#FFE08A", bold=True, bestFit=True, minSize=20),
                                {"type": "LocalTxt", "key": "castagain"}])], active=False),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),

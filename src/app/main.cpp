@@ -1,11 +1,16 @@
 // tidelorn: play in a window, play headless, or run a tool subcommand (see --help).
 #include <CLI/CLI.hpp>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#endif
 #include <cstdio>
+#include <iostream>
 #include <string>
 #include <vector>
 
 #include "app/Commands.h"
 #include "app/Host.h"
+#include "app/script/ScriptCommands.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Log.h"
@@ -100,11 +105,23 @@ int main(int argc, char** argv) {
     app.add_option("--platform", host.platform,
                    "mini-game platform whose own panels show: BiliBili, TikTok, WeChat or KuaiShou");
     app.add_option("--channel", host.channel, "login variant of this run, e.g. StartWechat (cloud save)");
+    bool helpScript = false;
+    app.add_flag("--help-script", helpScript, "list the commands of a --script file and exit");
     std::string commandsHelp = "\nCommands:\n";
     for (const auto* c : tl::app::Commands())
         commandsHelp += std::string("  ") + c->name + "  " + c->help + "\n";
     app.footer(commandsHelp);
     CLI11_PARSE(app, argc, argv);
+    if (helpScript) {
+        std::cout << tl::app::ScriptHelp();
+        return 0;
+    }
     if (!ApplyCommonOptions(common)) return 2;
-    return tl::app::RunHost(host);
+    int rc = tl::app::RunHost(host);
+#ifdef __EMSCRIPTEN__
+    // A page keeps its runtime after main; a start that failed (the data folder open in another tab,
+    // no scene) ends it, so the page hears the exit code (Module.onExit) and can show the message.
+    if (rc != 0) emscripten_force_exit(rc);
+#endif
+    return rc;
 }

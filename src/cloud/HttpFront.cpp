@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
@@ -74,6 +75,13 @@ std::string Trim(const std::string& s) {
     return b == std::string::npos ? "" : s.substr(b, e - b + 1);
 }
 
+// Header names separated by commas: what a preflight may ask for and get back as it is.
+bool HeaderNames(const std::string& s) {
+    for (unsigned char c : s)
+        if (!std::isalnum(c) && c != '-' && c != '_' && c != ',' && c != ' ') return false;
+    return !s.empty();
+}
+
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
     if (c >= 'a' && c <= 'f') return c - 'a' + 10;
@@ -119,6 +127,7 @@ struct Conn {
     bool inValue = false;
     bool expectContinue = false;
     std::string url, field, value, origin;
+    std::string askedHeaders;  // a preflight's Access-Control-Request-Headers, when plain header names
     HttpRequest req;
 };
 
@@ -197,10 +206,9 @@ struct HttpFront::Impl {
         if (!allowed.empty()) out += "Access-Control-Allow-Origin: " + allowed + "\r\n";
         if (!anyOrigin) out += "Vary: Origin\r\n";
         if (preflight)
-            out +=
-                "Access-Control-Allow-Methods: GET, POST, OPTIONS\r\n"
-                "Access-Control-Allow-Headers: Content-Type\r\n"
-                "Access-Control-Max-Age: 600\r\n";
+            out += "Access-Control-Allow-Methods: GET, POST, OPTIONS\r\nAccess-Control-Allow-Headers: " +
+                   (c->askedHeaders.empty() ? std::string("Content-Type") : c->askedHeaders) +
+                   "\r\nAccess-Control-Max-Age: 600\r\n";
         out += c->keepAlive ? "Connection: keep-alive\r\n\r\n" : "Connection: close\r\n\r\n";
         if (r.status != 204) out += r.body;
         evbuffer* output = bufferevent_get_output(c->bev);
@@ -282,6 +290,8 @@ struct HttpFront::Impl {
     }
     static void EndHeader(Conn* c) {
         if (SameNoCase(c->field, "origin")) c->origin = Trim(c->value);
+        if (SameNoCase(c->field, "access-control-request-headers") && HeaderNames(c->value))
+            c->askedHeaders = Trim(c->value);
         if (SameNoCase(c->field, "expect") && SameNoCase(Trim(c->value), "100-continue"))
             c->expectContinue = true;
         c->field.clear();
@@ -295,6 +305,7 @@ struct HttpFront::Impl {
         c->field.clear();
         c->value.clear();
         c->origin.clear();
+        c->askedHeaders.clear();
         c->inValue = c->expectContinue = false;
         c->headerBytes = 0;
         c->refuse = 0;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <limits>
+#include <type_traits>
 
 namespace tl {
 
@@ -19,29 +20,139 @@ OJson IntList(const std::vector<int>& v) {
     return a;
 }
 
-OJson ToJson(const MapValue& m) { return OJson{{"id", m.id}, {"maxDepth", m.maxDepth}}; }
-OJson ToJson(const FishData& f) { return OJson{{"id", f.id}, {"value", f.value}, {"h", f.h}}; }
-OJson ToJson(const SpecialFish& s) { return OJson{{"shgs", s.shgs}, {"dragon", s.dragon}}; }
-OJson ToJson(const Buff& b) { return OJson{{"roleBf", b.roleBf}, {"shipBf", b.shipBf}}; }
-OJson ToJson(const WeekData& w) {
-    return OJson{{"weekTime", w.weekTime}, {"weekMoney", w.weekMoney}, {"weekScale", w.weekScale}};
+// The fields of every record, once each and in the order they are written: writing and reading both
+// walk these lists, so a field added here is saved and loaded. A visitor is called as v("key", field).
+template <class V>
+void Fields(V& v, MapValue& m) {
+    v("id", m.id);
+    v("maxDepth", m.maxDepth);
 }
-OJson ToJson(const ActivityDuanWu& d) {
-    return OJson{
-        {"yz", d.yz}, {"mi", d.mi}, {"sz", d.sz}, {"counts", IntList(d.counts)}, {"zika", IntList(d.zika)}};
+template <class V>
+void Fields(V& v, FishData& f) {
+    v("id", f.id);
+    v("value", f.value);
+    v("h", f.h);
 }
-OJson ToJson(const ActivityLongMen& l) {
-    return OJson{{"cnob", l.cnob},
-                 {"used", l.used},
-                 {"cache", l.cache},
-                 {"progress", l.progress},
-                 {"finished", l.finished}};
+template <class V>
+void Fields(V& v, SpecialFish& s) {
+    v("shgs", s.shgs);
+    v("dragon", s.dragon);
+}
+template <class V>
+void Fields(V& v, Buff& b) {
+    v("roleBf", b.roleBf);
+    v("shipBf", b.shipBf);
+}
+template <class V>
+void Fields(V& v, WeekData& w) {
+    v("weekTime", w.weekTime);
+    v("weekMoney", w.weekMoney);
+    v("weekScale", w.weekScale);
+}
+template <class V>
+void Fields(V& v, ActivityDuanWu& d) {
+    v("yz", d.yz);
+    v("mi", d.mi);
+    v("sz", d.sz);
+    v("counts", d.counts);
+    v("zika", d.zika);
+}
+template <class V>
+void Fields(V& v, ActivityLongMen& l) {
+    v("cnob", l.cnob);
+    v("used", l.used);
+    v("cache", l.cache);
+    v("progress", l.progress);
+    v("finished", l.finished);
+}
+template <class V>
+void Fields(V& v, DataUnion& d) {
+    v("gameId", d.gameId);
+    v("openId", d.openId);
+    v("maps", d.maps);
+    v("shipId", d.shipId);
+    v("roleId", d.roleId);
+    v("roles", d.roles);
+    v("ships", d.ships);
+}
+template <class V>
+void Fields(V& v, DataMap& d) {
+    v("gameId", d.gameId);
+    v("openId", d.openId);
+    v("timestamp", d.timestamp);
+    v("dayTime", d.dayTime);
+    v("bagMaxTime", d.bagMaxTime);
+    v("bagCapacity", d.bagCapacity);
+    v("baitTime", d.baitTime);
+    v("baitAds", d.baitAds);
+    v("money", d.money);
+    v("bait", d.bait);
+    v("maxDepth", d.maxDepth);
+    v("selectKnifeLevel", d.selectKnifeLevel);
+    v("knifeLevel", d.knifeLevel);
+    v("hookLevel", d.hookLevel);
+    v("rodLevel", d.rodLevel);
+    v("matLevel", d.matLevel);
+    v("sinkerLevel", d.sinkerLevel);
+    v("lightLevel", d.lightLevel);
+    v("custId", d.custId);
+    v("custHunger", d.custHunger);
+    v("customerMaxIndex", d.customerMaxIndex);
+    v("shipId", d.shipId);
+    v("roleId", d.roleId);
+    v("unscaledFishes", d.unscaledFishes);
+    v("scaledFishes", d.scaledFishes);
+    v("prefect", d.prefect);
+    v("albums", d.albums);
+    v("roles", d.roles);
+    v("ships", d.ships);
+    v("starBoxs", d.starBoxs);
+    v("special", d.special);
+    v("buff", d.buff);
+    v("weekData", d.weekData);
+    v("duanWu", d.duanWu);
+    v("longMen", d.longMen);
 }
 
-OJson FishArray(const tl::FishList& v) {
+// Writing: numbers, flags and texts as they are, lists as arrays, member records as objects (an
+// absent optional one as an object of its defaults), a missing fish in a list as a default fish.
+template <class R>
+OJson ToJson(const R& record);
+
+template <class T>
+requires std::is_arithmetic_v<T> OJson Value(T x) { return x; }
+OJson Value(const std::string& s) { return s; }
+OJson Value(const std::vector<int>& v) { return IntList(v); }
+OJson Value(const tl::FishList& v) {
     OJson a = OJson::array();
     for (auto& f : v) a.push_back(ToJson(f ? *f : FishData{}));
     return a;
+}
+OJson Value(const std::vector<MapValue>& v) {
+    OJson a = OJson::array();
+    for (auto& m : v) a.push_back(ToJson(m));
+    return a;
+}
+template <class R>
+OJson Value(const std::optional<R>& r) {
+    return ToJson(r.value_or(R{}));
+}
+template <class R>
+requires std::is_class_v<R> OJson Value(const R& r) { return ToJson(r); }
+
+struct Writer {
+    OJson j = OJson::object();
+    template <class T>
+    void operator()(const char* key, const T& field) {
+        j[key] = Value(field);
+    }
+};
+
+template <class R>
+OJson ToJson(const R& record) {
+    Writer w;
+    Fields(w, const_cast<R&>(record));  // the writer only reads the fields
+    return std::move(w.j);
 }
 
 // Readers: a key that is missing or holds the wrong kind of value leaves the field as it is.
@@ -96,58 +207,10 @@ void Get(const Json& o, const char* key, std::vector<int>& out) {
         if (auto v = AsInt(e)) out.push_back(*v);
 }
 
-template <class T, class F>
-void GetRecord(const Json& o, const char* key, T& out, F read) {
-    auto it = o.find(key);
-    if (it != o.end() && it->is_object()) read(*it, out);
-}
+template <class R>
+void Read(const Json& o, R& record);
 
-template <class T, class F>
-void GetOptional(const Json& o, const char* key, std::optional<T>& out, F read) {
-    auto it = o.find(key);
-    if (it == o.end() || !it->is_object()) return;
-    out.emplace();
-    read(*it, *out);
-}
-
-void Read(const Json& o, MapValue& m) {
-    Get(o, "id", m.id);
-    Get(o, "maxDepth", m.maxDepth);
-}
-void Read(const Json& o, FishData& f) {
-    Get(o, "id", f.id);
-    Get(o, "value", f.value);
-    Get(o, "h", f.h);
-}
-void Read(const Json& o, SpecialFish& s) {
-    Get(o, "shgs", s.shgs);
-    Get(o, "dragon", s.dragon);
-}
-void Read(const Json& o, Buff& b) {
-    Get(o, "roleBf", b.roleBf);
-    Get(o, "shipBf", b.shipBf);
-}
-void Read(const Json& o, WeekData& w) {
-    Get(o, "weekTime", w.weekTime);
-    Get(o, "weekMoney", w.weekMoney);
-    Get(o, "weekScale", w.weekScale);
-}
-void Read(const Json& o, ActivityDuanWu& d) {
-    Get(o, "yz", d.yz);
-    Get(o, "mi", d.mi);
-    Get(o, "sz", d.sz);
-    Get(o, "counts", d.counts);
-    Get(o, "zika", d.zika);
-}
-void Read(const Json& o, ActivityLongMen& l) {
-    Get(o, "cnob", l.cnob);
-    Get(o, "used", l.used);
-    Get(o, "cache", l.cache);
-    Get(o, "progress", l.progress);
-    Get(o, "finished", l.finished);
-}
-
-void GetFish(const Json& o, const char* key, tl::FishList& out) {
+void Get(const Json& o, const char* key, tl::FishList& out) {
     auto it = o.find(key);
     if (it == o.end() || !it->is_array()) return;
     out.clear();
@@ -157,6 +220,48 @@ void GetFish(const Json& o, const char* key, tl::FishList& out) {
         Read(e, *f);
         out.push_back(std::move(f));
     }
+}
+
+void Get(const Json& o, const char* key, std::vector<MapValue>& out) {
+    auto it = o.find(key);
+    if (it == o.end() || !it->is_array()) return;
+    out.clear();
+    for (auto& e : *it) {
+        if (!e.is_object()) continue;
+        MapValue m;
+        Read(e, m);
+        out.push_back(m);
+    }
+}
+
+// A member record is read when its key holds an object; an optional one is then present.
+template <class R>
+requires std::is_class_v<R>
+void Get(const Json& o, const char* key, R& out) {
+    auto it = o.find(key);
+    if (it != o.end() && it->is_object()) Read(*it, out);
+}
+
+template <class R>
+void Get(const Json& o, const char* key, std::optional<R>& out) {
+    auto it = o.find(key);
+    if (it == o.end() || !it->is_object()) return;
+    out.emplace();
+    Read(*it, *out);
+}
+
+struct Reader {
+    const Json& o;
+    template <class T>
+    void operator()(const char* key, T& field) {
+        Get(o, key, field);
+    }
+};
+
+template <class R>
+void Read(const Json& o, R& record) {
+    Reader r{o};
+    Fields(r, record);
 }
 
 std::optional<Json> ParseObject(std::string_view text) {
@@ -171,59 +276,9 @@ std::optional<Json> ParseObject(std::string_view text) {
 
 }  // namespace
 
-std::string SaveJson::Write(const DataUnion& d) {
-    OJson maps = OJson::array();
-    for (auto& m : d.maps) maps.push_back(ToJson(m));
-    OJson j;
-    j["gameId"] = d.gameId;
-    j["openId"] = d.openId;
-    j["maps"] = std::move(maps);
-    j["shipId"] = d.shipId;
-    j["roleId"] = d.roleId;
-    j["roles"] = IntList(d.roles);
-    j["ships"] = IntList(d.ships);
-    return Dump(j);
-}
+std::string SaveJson::Write(const DataUnion& d) { return Dump(ToJson(d)); }
 
-std::string SaveJson::Write(const DataMap& d) {
-    OJson j;
-    j["gameId"] = d.gameId;
-    j["openId"] = d.openId;
-    j["timestamp"] = d.timestamp;
-    j["dayTime"] = d.dayTime;
-    j["bagMaxTime"] = d.bagMaxTime;
-    j["bagCapacity"] = d.bagCapacity;
-    j["baitTime"] = d.baitTime;
-    j["baitAds"] = d.baitAds;
-    j["money"] = d.money;
-    j["bait"] = d.bait;
-    j["maxDepth"] = d.maxDepth;
-    j["selectKnifeLevel"] = d.selectKnifeLevel;
-    j["knifeLevel"] = d.knifeLevel;
-    j["hookLevel"] = d.hookLevel;
-    j["rodLevel"] = d.rodLevel;
-    j["matLevel"] = d.matLevel;
-    j["sinkerLevel"] = d.sinkerLevel;
-    j["lightLevel"] = d.lightLevel;
-    j["custId"] = d.custId;
-    j["custHunger"] = d.custHunger;
-    j["customerMaxIndex"] = d.customerMaxIndex;
-    j["shipId"] = d.shipId;
-    j["roleId"] = d.roleId;
-    j["unscaledFishes"] = FishArray(d.unscaledFishes);
-    j["scaledFishes"] = FishArray(d.scaledFishes);
-    j["prefect"] = IntList(d.prefect);
-    j["albums"] = IntList(d.albums);
-    j["roles"] = IntList(d.roles);
-    j["ships"] = IntList(d.ships);
-    j["starBoxs"] = IntList(d.starBoxs);
-    j["special"] = ToJson(d.special);
-    j["buff"] = ToJson(d.buff);
-    j["weekData"] = ToJson(d.weekData.value_or(WeekData{}));
-    j["duanWu"] = ToJson(d.duanWu.value_or(ActivityDuanWu{}));
-    j["longMen"] = ToJson(d.longMen.value_or(ActivityLongMen{}));
-    return Dump(j);
-}
+std::string SaveJson::Write(const DataMap& d) { return Dump(ToJson(d)); }
 
 std::string SaveJson::Write(const Buff& buff) { return Dump(ToJson(buff)); }
 
@@ -232,65 +287,16 @@ std::string SaveJson::Write(const FishData& fish) { return Dump(ToJson(fish)); }
 std::optional<DataUnion> SaveJson::ReadUnion(std::string_view text) {
     auto doc = ParseObject(text);
     if (!doc) return std::nullopt;
-    const Json& o = *doc;
     DataUnion d;
-    Get(o, "gameId", d.gameId);
-    Get(o, "openId", d.openId);
-    if (auto it = o.find("maps"); it != o.end() && it->is_array()) {
-        for (auto& e : *it) {
-            if (!e.is_object()) continue;
-            MapValue m;
-            Read(e, m);
-            d.maps.push_back(m);
-        }
-    }
-    Get(o, "shipId", d.shipId);
-    Get(o, "roleId", d.roleId);
-    Get(o, "roles", d.roles);
-    Get(o, "ships", d.ships);
+    Read(*doc, d);
     return d;
 }
 
 std::optional<DataMap> SaveJson::ReadMap(std::string_view text) {
     auto doc = ParseObject(text);
     if (!doc) return std::nullopt;
-    const Json& o = *doc;
     DataMap d;
-    Get(o, "gameId", d.gameId);
-    Get(o, "openId", d.openId);
-    Get(o, "timestamp", d.timestamp);
-    Get(o, "dayTime", d.dayTime);
-    Get(o, "bagMaxTime", d.bagMaxTime);
-    Get(o, "bagCapacity", d.bagCapacity);
-    Get(o, "baitTime", d.baitTime);
-    Get(o, "baitAds", d.baitAds);
-    Get(o, "money", d.money);
-    Get(o, "bait", d.bait);
-    Get(o, "maxDepth", d.maxDepth);
-    Get(o, "selectKnifeLevel", d.selectKnifeLevel);
-    Get(o, "knifeLevel", d.knifeLevel);
-    Get(o, "hookLevel", d.hookLevel);
-    Get(o, "rodLevel", d.rodLevel);
-    Get(o, "matLevel", d.matLevel);
-    Get(o, "sinkerLevel", d.sinkerLevel);
-    Get(o, "lightLevel", d.lightLevel);
-    Get(o, "custId", d.custId);
-    Get(o, "custHunger", d.custHunger);
-    Get(o, "customerMaxIndex", d.customerMaxIndex);
-    Get(o, "shipId", d.shipId);
-    Get(o, "roleId", d.roleId);
-    GetFish(o, "unscaledFishes", d.unscaledFishes);
-    GetFish(o, "scaledFishes", d.scaledFishes);
-    Get(o, "prefect", d.prefect);
-    Get(o, "albums", d.albums);
-    Get(o, "roles", d.roles);
-    Get(o, "ships", d.ships);
-    Get(o, "starBoxs", d.starBoxs);
-    GetRecord(o, "special", d.special, [](const Json& j, SpecialFish& s) { Read(j, s); });
-    GetRecord(o, "buff", d.buff, [](const Json& j, Buff& b) { Read(j, b); });
-    GetOptional(o, "weekData", d.weekData, [](const Json& j, WeekData& w) { Read(j, w); });
-    GetOptional(o, "duanWu", d.duanWu, [](const Json& j, ActivityDuanWu& a) { Read(j, a); });
-    GetOptional(o, "longMen", d.longMen, [](const Json& j, ActivityLongMen& a) { Read(j, a); });
+    Read(*doc, d);
     return d;
 }
 

@@ -307,6 +307,7 @@ void FishingLogic::Descend() {
         int whole = static_cast<int>(currentDepth);
         if (whole > 0 && whole % kAnnounceStep == 0 && whole > lastTriggeredDepth) {
             Tips::Show(LocalInit::Text("arrival") + std::to_string(whole) + "m", kAnnounceOffset);
+            SoundManager::Play("Bell", kAnnounceVolume);
             lastTriggeredDepth = whole;
         }
         if (auto* m = Main()) {

@@ -39,6 +39,7 @@ public:
     static constexpr float kLightSpan = 40;
     static constexpr int kAnnounceStep = 100;
     static constexpr float kAnnounceOffset = 300;
+    static constexpr float kAnnounceVolume = 0.5f;  // each hundred metres rings a soft bell
     static constexpr const char* keySinkerOnOff = "keySinkerOnOff";
     // The water shades a little from the surface on, so that the first metres read as going down;
     // the dark proper starts at the light table's minLight.

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/core/Time.h"
 #include "engine/io/Preferences.h"
 #include "engine/ui/Selectable.h"
 
@@ -142,6 +143,7 @@ void SoundManager::PlaySound(const std::string& name, float volumeScale) {
         LogError("没有找到音频文件：" + name);
         return;
     }
+    if (TooSoon(item->clip)) return;
     try {
         soundSource->PlayOneShot(item->clip, item->ratio * soundvolume * volumeScale);
         ++soundsPlayed;
@@ -151,8 +153,18 @@ void SoundManager::PlaySound(const std::string& name, float volumeScale) {
     }
 }
 
+bool SoundManager::TooSoon(const AudioClipPtr& clip) {
+    double now = Time::unscaledTime();
+    auto [it, fresh] = lastStarted_.try_emplace(clip.get(), now);
+    if (fresh) return false;
+    if (now - it->second < kRepeatGap) return true;
+    it->second = now;
+    return false;
+}
+
 void SoundManager::PlaySound(const AudioClipPtr& clip) {
     Init();
+    if (TooSoon(clip)) return;
     try {
         soundSource->PlayOneShot(clip, soundvolume);
         ++soundsPlayed;

@@ -29,6 +29,8 @@ public:
     static constexpr const char* kSoundKey = "SoundVolume";
     // What a tapped button, toggle or list plays unless it names its own sound.
     static constexpr const char* kTapSound = "Tap";
+    // The same sound asked for again this soon (real seconds) is not started over itself.
+    static constexpr double kRepeatGap = 0.05;
 
     static Ref<SoundManager> Instance;
 
@@ -73,6 +75,9 @@ public:
 private:
     static const AudioItem* Find(const std::vector<AudioGroup>& groups,
                                  std::map<std::string, AudioItem>& cache, const std::string& name);
+    // When each clip last started, for kRepeatGap.
+    bool TooSoon(const AudioClipPtr& clip);
+    std::map<const void*, double> lastStarted_;
     float musicvolume = 1.0f;
     float soundvolume = 1.0f;
 };

@@ -69,7 +69,11 @@ Node* Tips::Toast(Node* tmpl, Label* label, const std::string& mes, float offset
     }
     if (label) label->SetText(mes);
     Node* copy = Instantiate(tmpl, tmpl->parent());
-    copy->SetLocalPosition(glm::vec3(0, offset, 0));
+    // A laid-out toast takes its place from its rectangle: the local position alone is overwritten.
+    if (auto* rect = copy->GetComponent<RectTransform>())
+        rect->SetAnchoredPosition({0, offset});
+    else
+        copy->SetLocalPosition(glm::vec3(0, offset, 0));
     copy->SetActive(true);
     Destroy(copy, kTipLife);
     return copy;

@@ -59,6 +59,8 @@ public:
     virtual void TileBroken() {}
     // The knife passed over a broken tile: the model counts as worked.
     virtual void SetActioned() {}
+    // The model already reads its full count: no tile is worth the "knife too dull" nudge any more.
+    virtual bool FullCount() const { return false; }
 
 protected:
     // A new scrape scene under a holder of this name, its scraping or its cleaning decor shown.

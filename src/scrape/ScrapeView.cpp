@@ -20,11 +20,13 @@
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/MethodRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/UITweens.h"
 #include "frame/ResourceManager.h"
 #include "frame/SoundManager.h"
+#include "frame/TextFormat.h"
 #include "frame/Tips.h"
 #include "localization/LocalInit.h"
 #include "platform/AdsBridge.h"
@@ -65,12 +67,19 @@ void ScrapeView::Reflect(Reflector& r) {
     r("nextBtnText", nextBtnText);
     r("scrollRect", scrollRect);
     r("TipObj", TipObj);
+    r("clean", clean);
+    r("meatCounter", meatCounter);
+    r("flyingMeat", flyingMeat);
+    r("dullMark", dullMark);
+    r("dullText", dullText);
     r("activityDuanWuScrape", activityDuanWuScrape);
     r("activityLongLinScrape", activityLongLinScrape);
 }
 
 void ScrapeView::Awake() {
     ScrapeHost::Awake();
+    if (flyingMeat)
+        if (auto* rt = flyingMeat->GetComponent<RectTransform>()) meatHome_ = rt->anchoredPosition();
     Instance = this;
     Register(Kind::Scale, this);
     if (fishItem) fishItem->node()->SetActive(false);
@@ -226,6 +235,7 @@ void ScrapeView::ClickFishItem(FishItemUI* item, bool first) {
     if (nowFish) nowFish->SetSelect(false);
     chosen->SetSelect(true);
     nowFish = chosen;
+    RefreshDullMark();
     maxScaleCount = chosen->fishConfig->scaleCount;
     std::string name = chosen->fishConfig->FishName();
     if (textName) textName->SetText(name);
@@ -265,6 +275,7 @@ void ScrapeView::CreateFish() {
         return;
     }
     nowFishObj->MoveIn();
+    RefreshDullMark();
     cameraSize = nowFishObj->cameraSize * screenBv;
     if (slider) slider->interactable = false;
     Ref<ScrapeView> self(this);
@@ -380,7 +391,64 @@ bool ScrapeView::CheckActioned() {
     currentScaleValue = 0;
     everyScaleValue = 0;
     data.SaveData();
+    PlayClean();
     return true;
+}
+
+int ScrapeView::StrokesPerScale(int durability, int damage) {
+    if (damage <= 0) return 1;
+    return std::max(1, (durability + damage - 1) / damage);
+}
+
+void ScrapeView::RefreshDullMark() {
+    int strokes = 1;
+    if (nowFish && nowFish->fishConfig && knifeMove)
+        strokes = StrokesPerScale(nowFish->fishConfig->scaleDurability, knifeMove->config.damage);
+    if (dullMark) dullMark->SetActive(strokes > 1);
+    if (dullText && strokes > 1)
+        dullText->SetText(FillText(LocalInit::Text("sharperknife"), {std::to_string(strokes)}));
+}
+
+// "Clean!" pops over the board and the piece of meat flies into the meat counter.
+void ScrapeView::PlayClean() {
+    SoundManager::Play("Meat");
+    if (clean) {
+        Node* banner = clean->node();
+        Tween::KillAll(banner);
+        Tween::KillAll(clean.get());
+        clean->alpha = 1;
+        banner->SetLocalScale(glm::vec3(0));
+        banner->SetActive(true);
+        Ref<Node> keep(banner);
+        Sequence s = Sequence::Create();
+        s.Append(tween::Scale(banner, 1.2f, 0.25f).SetEase(Ease::OutBack))
+            .Append(tween::Scale(banner, 1.f, 0.15f))
+            .Append(tween::Fade(clean.get(), 0, 0.35f).SetDelay(0.3f))
+            .SetUnscaled()
+            .OnComplete([keep] {
+                if (keep) keep->SetActive(false);
+            });
+    }
+    if (flyingMeat && meatCounter) {
+        Node* meat = flyingMeat.get();
+        Tween::KillAll(meat);
+        meat->SetActive(true);
+        if (auto* rt = meat->GetComponent<RectTransform>()) rt->SetAnchoredPosition(meatHome_);
+        meat->SetLocalScale(glm::vec3(1));
+        Ref<Node> keep(meat), counter(meatCounter);
+        Sequence s = Sequence::Create();
+        s.AppendInterval(0.2f)
+            .Append(tween::Move(meat, meatCounter->position(), 0.5f).SetEase(Ease::InQuad))
+            .Join(tween::Scale(meat, 0.5f, 0.5f))
+            .SetUnscaled()
+            .OnComplete([keep, counter] {
+                if (keep) keep->SetActive(false);
+                if (counter) {
+                    counter->SetLocalScale(glm::vec3(1.15f));
+                    tween::Scale(counter.get(), 1.f, 0.2f).SetUnscaled();
+                }
+            });
+    }
 }
 
 // ---------------------------------------------------------------- every frame

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/tween/Tween.h"
 #include "scrape/ScrapeHost.h"
 
@@ -45,6 +47,13 @@ public:
     Ref<Label> textNameOld, textName, textScale, nextBtnText;
     Ref<ScrollRect> scrollRect;
     Ref<Node> TipObj;
+    // A finished fish: "Clean!" pops and its piece of meat flies to the meat counter.
+    Ref<CanvasGroup> clean;
+    Ref<Node> meatCounter;
+    Ref<Node> flyingMeat;
+    // Shown while the knife needs more than one stroke for this fish's scales.
+    Ref<Node> dullMark;
+    Ref<Label> dullText;
     Ref<ActivityDuanWuScrape> activityDuanWuScrape;
     Ref<ActivityLongLinScrape> activityLongLinScrape;
     Ref<ScrapeItem> nowFishObj;
@@ -73,6 +82,8 @@ public:
     void RefreshUI();
     void BrokenTip();
     void OnSliderChange(float value);
+    void PlayClean();
+    void RefreshDullMark();
     // The scraping area's press and release.
     void PressArea(bool down) { down ? PointDown() : PointUp(); }
 
@@ -83,6 +94,9 @@ public:
     bool TileDurability(int& durability) const override;
     void TileBroken() override;
     void SetActioned() override { actioned = true; }
+    bool FullCount() const override {
+        return maxScaleCount > 0 && Rounded(currentScaleValue) >= maxScaleCount;
+    }
 
     // The counter's whole number: the float value rounded half to even.
     static int Rounded(double value);
@@ -90,9 +104,12 @@ public:
     static int Quality(double value);
     // "prefab/scrape/{area}/scrape_{id}"
     static std::string ModelPath(int area, int fishId);
+    // Strokes of this knife a scale of this durability takes (at least 1).
+    static int StrokesPerScale(int durability, int damage);
 
 private:
     void CreateFish();
+    glm::vec2 meatHome_{0};  // where the flying meat starts, over the board
     Routine FirstSelection();
 };
 

@@ -297,7 +297,7 @@ Routine ActivityLongMenView::StartDoAnim() {
     auto* lm = longMen();
     int cost = CellCost();
     if (!lm || lm->cnob <= 0) {
-        Tips::Show(ScreenText("insufficientscales", "龙鳞不足"));
+        Tips::Show(ScreenText("insufficientscales", "龙鳞不足"), kToastOffset);
         doAnimRunning_ = false;
         RefreshShoot();
         co_return;
@@ -480,7 +480,7 @@ void ActivityLongMenView::ClickGet() {
     data.SaveData();
     data.SaveUnion();
     RefreshReward();
-    Tips::Show(ScreenText("claimedsuccessfully", "领取成功！"));
+    Tips::Show(ScreenText("claimedsuccessfully", "领取成功！"), kToastOffset);
 }
 
 void ActivityLongMenView::ClickLeft() {

@@ -39,6 +39,8 @@ public:
         std::string showTxt, showTxtCN;
     };
     static constexpr int kLastStage = 3;
+    // Toasts of this screen sit below its panel: at the centre they hid the stage's picture.
+    static constexpr float kToastOffset = -480;
     static constexpr double kStep = 0.01, kTypeStep = 0.05, kFlyTime = 0.1;
 
     static Ref<ActivityLongMenView> Instance;

@@ -254,7 +254,7 @@ void AlbumView::ClickBox(std::shared_ptr<const IStarRewardConfig> reward, Node* 
         }
     }
     SoundManager::Play("Coin");
-    Tips::Show(LocalInit::Text("claimedsuccessfully"));
+    Tips::Show(LocalInit::Text("claimedsuccessfully"), kToastOffset);
     data.StarsBoxs().push_back(reward->id);
     data.SaveData();
     if (auto* picture = target->GetComponent<Image>())

@@ -26,6 +26,8 @@ class AlbumView : public ViewBase {
 public:
     using Group = std::vector<std::shared_ptr<const IFishConfig>>;
     static Ref<AlbumView> Instance;
+    // The claim toast sits below the panel: at the centre it stayed over a detail card opened next.
+    static constexpr float kToastOffset = -480;
 
     Ref<Image> progressStar;
     Ref<Label> tStarNum;

@@ -13,6 +13,7 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/ui/MethodRegistry.h"
+#include "engine/ui/RectTransform.h"
 #include "frame/SoundManager.h"
 #include "frame/Tips.h"
 #include "localization/ScreenText.h"
@@ -55,12 +56,24 @@ void SettingView::OnDestroy() {
 }
 
 void SettingView::Show() {
-    if (hideExtraButtons)
+    if (hideExtraButtons) {
         for (auto* b : {&btnKefu, &btnClear, &btnLanguage, &btnExchange})
             if (*b) (*b)->SetActive(false);
+    } else {
+        FitExtras();
+    }
     SoundManager::Play("UIClick");
     RefreshUI();
     AnimPopupShow();
+}
+
+void SettingView::FitExtras() {
+    if (extrasFitted_ || !anim || !btnKefu || !btnKefu->parent()) return;
+    auto* panel = anim->GetComponent<RectTransform>();
+    auto* extras = btnKefu->parent()->GetComponent<RectTransform>();
+    if (!panel || !extras) return;
+    extrasFitted_ = true;
+    panel->SetSizeDelta(panel->sizeDelta + glm::vec2(0, extras->size().y + kExtrasMargin));
 }
 
 static void ShowSwitch(const std::vector<Ref<Node>>& pair, bool on) {

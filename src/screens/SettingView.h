@@ -22,6 +22,7 @@ public:
     bool isSoundOn = true;
     // Whether opening hides the four extra buttons (the shipped game does).
     bool hideExtraButtons = true;
+    static constexpr float kExtrasMargin = 40;
 
     void Awake() override;
     void OnDestroy() override;
@@ -30,6 +31,8 @@ public:
 
     void Show() override;
     void Hide() override { AnimPopupHide(); }
+    // With the extra buttons kept, the panel grows at the bottom to hold them (it is laid out small).
+    void FitExtras();
     void RefreshUI();
     void ClickMusicSwitch(bool on);
     void ClickSoundSwitch(bool on);
@@ -40,6 +43,9 @@ public:
     // Removes both records of this sea area and the area records of every other sea area, then starts
     // the current area afresh.
     static void DeleteAllSaves();
+
+private:
+    bool extrasFitted_ = false;
 };
 
 }  // namespace tl

@@ -260,7 +260,7 @@ TEST(CloudHttpTest, BrowsersOnOtherOriginsAreAnsweredAndAPreflightNeedsNoDatabas
     EXPECT_EQ(preflight->status, 204);
     EXPECT_EQ(preflight->headers["access-control-allow-origin"], "https://beta.example");
     EXPECT_NE(preflight->headers["access-control-allow-methods"].find("POST"), std::string::npos);
-    EXPECT_NE(preflight->headers["access-control-allow-headers"].find("Content-Type"), std::string::npos);
+    EXPECT_EQ(preflight->headers["access-control-allow-headers"], "content-type");
     EXPECT_EQ(store->applied, 0u) << "a preflight reached the database";
 
     ASSERT_TRUE(conn.Send(Post("TCget", CloudServiceRunner::Signed("tidelorn+c", WallNow(), ""),

@@ -35,6 +35,8 @@ file(WRITE ${tl_loop_x3_dir}/play_loop_x3.txt "${tl_loop_x3}")
 file(READ ${CMAKE_CURRENT_LIST_DIR}/play_loop_restart.txt tl_loop)
 string(REPLACE "money 10" "money 70" tl_loop_x3 "${tl_loop}")
 file(WRITE ${tl_loop_x3_dir}/play_loop_x3_restart.txt "${tl_loop_x3}")
+# Both play on the first sea's pinned fish table (tests/fixtures/seas/0, docs/architecture.md "Seeded
+# scripts"): their counts depend on where its fish swim.
 foreach(entry "loop|${CMAKE_CURRENT_LIST_DIR}|--seed;5" "loop_x3|${tl_loop_x3_dir}|--seed;5;--ads;complete")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
@@ -43,7 +45,7 @@ foreach(entry "loop|${CMAKE_CURRENT_LIST_DIR}|--seed;5" "loop_x3|${tl_loop_x3_di
   add_test(NAME play_${name}
     COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
       -DSCRIPT=${dir}/play_${name}.txt -DWORK=${tl_play_customers_dir}/${name} -DNAME=${name} "-DARGS=${args}"
-      -P ${CMAKE_CURRENT_SOURCE_DIR}/support/play_run.cmake
+      -DPIN_SEA=0 -P ${CMAKE_CURRENT_SOURCE_DIR}/support/play_run.cmake
     WORKING_DIRECTORY ${tl_play_customers_dir})
   set_tests_properties(play_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()

@@ -19,5 +19,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& [language, column] : local.maps)
         for (const auto& [key, value] : column) (void)local.Get(key);
     (void)local.Get(text.substr(0, 64));
+    (void)tl::LocalInit::TableProblems(text);
     return 0;
 }

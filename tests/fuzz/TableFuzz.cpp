@@ -1,8 +1,10 @@
-// libFuzzer target: configuration table text, every record kind and the Config settings.
+// libFuzzer target: configuration table text, every record kind, the Config settings and the
+// reading-rule check a downloaded table passes.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "config/ConfigInit.h"
 #include "config/IConfig.h"
 #include "config/ICustomerConfig.h"
 #include "config/IFishConfig.h"
@@ -17,8 +19,14 @@
 #include "config/IShipConfig.h"
 #include "config/ISinkerConfig.h"
 #include "config/IStarRewardConfig.h"
+#include "engine/core/Log.h"
 #include "frame/NumberText.h"
 #include "frame/TableText.h"
+
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
+    tl::SetLogLevel("error");
+    return 0;
+}
 
 template <class T>
 static void ReadAs(const tl::TableRow& row) {
@@ -51,5 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (i && !f) __builtin_trap();
         }
     }
+    // The judgement of a downloaded table: one line per rule broken, never a crash.
+    for (const auto& name : tl::ConfigInit::TableNames()) (void)tl::ConfigInit::TableProblems(name, text);
     return 0;
 }

@@ -129,4 +129,29 @@ for f in "$WORK"/two/HotFixAssets/*.zip; do
     [ "${name##*-}" = "$(md5sum <"$f" | cut -d' ' -f1)" ] || fail "$f does not match its md5"
 done
 expect_colour "$WORK/two/dock.png" "0 255 0" "after the kill"
+
+# A package made by hand, not by the packer, with a broken picture and a broken prefab: the start
+# still reaches the dock, on the shipped copies, and the log names the package and each file.
+python3 - "$WORK/site/Other" <<'PY'
+import hashlib, io, json, sys, zipfile
+buf = io.BytesIO()
+with zipfile.ZipFile(buf, "w", zipfile.ZIP_DEFLATED) as z:
+    z.writestr("Image/ui/menu_shop.svg", "a shop button, in words")
+    z.writestr("prefab/ui/MainView.json", '{"name": "MainView", broken')
+data = buf.getvalue()
+md5 = hashlib.md5(data).hexdigest()
+open("%s/broken-%s.zip" % (sys.argv[1], md5), "wb").write(data)
+manifest = {"buildTime": "2027-01-01T00:00:00Z", "count": 1, "extension": ".zip",
+            "fileList": [{"name": "broken", "md5": md5, "size": len(data)}]}
+open(sys.argv[1] + "/files.json", "w").write(json.dumps(manifest))
+PY
+mkdir -p "$WORK/three" "$WORK/plain" "$WORK/noconfig"
+"$GAME" save pack "$SCRIPTS/../fixtures/saves/past_guide_game.json" "$WORK/three/gamedata_local.dt" >/dev/null
+"$GAME" save pack "$SCRIPTS/../fixtures/saves/past_guide_game.json" "$WORK/plain/gamedata_local.dt" >/dev/null
+play "$WORK/three" hotfix_broken_start.txt || { tail -20 "$WORK/three.log"; fail "a broken package stopped the start"; }
+grep -q '资源包broken中的Image/ui/menu_shop.svg无法加载' "$WORK/three.log" || fail "no error naming the broken picture"
+grep -q '资源包broken中的prefab/ui/MainView.json无法加载' "$WORK/three.log" || fail "no error naming the broken prefab"
+# The shop button as a start without any update shows it.
+XDG_CONFIG_HOME="$WORK/noconfig" play "$WORK/plain" hotfix_broken_start.txt || fail "the start without an update failed"
+expect_colour "$WORK/three/dock.png" "$(pixel "$WORK/plain/dock.png")" "a broken package"
 echo "hot update end to end: ok"

@@ -11,6 +11,7 @@
 #include "engine/physics/PolygonCollider2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Label.h"
 #include "frame/PoolManager.h"
 #include "frame/Tips.h"
@@ -123,6 +124,35 @@ TEST_F(ScrapeTest, AWorkedFishBecomesMeatAndAFullOneJoinsThePerfectListOnceOnlyF
     EXPECT_EQ(data().Prefect(), (std::vector<int>{1001}));
 }
 
+// A finished fish pops "Clean!" and sends its meat to the counter; a knife that needs more than one
+// stroke a scale says so, with the number of strokes.
+TEST_F(ScrapeTest, AFinishedFishSaysCleanAndADullKnifeSaysHowManyStrokes) {
+    data().SetKnifeLevel(1);
+    data().SetSelectKnifeLevel(1);
+    Open({1001, 1001});
+    int strokes =
+        ScrapeView::StrokesPerScale(station->nowFish->fishConfig->scaleDurability, Knife().config.damage);
+    EXPECT_EQ(strokes, 2);  // the first knife takes two passes a clownfish scale
+    EXPECT_TRUE(station->dullMark->activeSelf());
+    EXPECT_EQ(station->dullText->text, "Needs a sharper knife: 2 strokes a scale");
+    station->actioned = true;
+    station->currentScaleValue = station->maxScaleCount;
+    EXPECT_TRUE(station->CheckActioned());
+    EXPECT_TRUE(station->clean->node()->activeSelf());
+    EXPECT_TRUE(station->flyingMeat->activeSelf());
+    Frames(90);
+    EXPECT_FALSE(station->clean->node()->activeSelf());
+    EXPECT_FALSE(station->flyingMeat->activeSelf());
+}
+
+TEST(ScrapeStrokes, StrokesPerScale) {
+    struct Case {
+        int durability, damage, strokes;
+    } cases[] = {{2, 2, 1}, {3, 2, 2}, {4, 2, 2}, {1, 5, 1}, {7, 0, 1}};
+    for (auto& c : cases)
+        EXPECT_EQ(ScrapeView::StrokesPerScale(c.durability, c.damage), c.strokes) << c.durability;
+}
+
 TEST_F(ScrapeTest, AnUnworkedFishStaysInTheBagWhenItsNeighbourIsChosen) {
     Open({1001, 1002});
     // The first model goes once it has slid out: watch it while it is there.
@@ -188,6 +218,28 @@ TEST_F(ScrapeTest, AKnifeContactWorksATileOnlyFromTheLeftMovingRight) {
     Pass(tiles[1], 100, 1, 2500);
     EXPECT_FALSE(tiles[1]->node()->activeSelf());
     EXPECT_EQ(station->scrapedCount, 1);
+}
+
+// "Your knife is too dull" showed while the counter already read 11/11.
+TEST_F(ScrapeTest, AFishAtItsFullCountGetsNoTryAgainOrUpgradeTip) {
+    Open({1001});  // durability 2
+    auto tiles = Tiles();
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full);
+        Frames(40);  // toasts are half a second apart
+        station->currentScaleValue = full ? station->maxScaleCount : 0;
+        station->nowFishObj->tipDelay = 0;
+        Tips::single->lastTip.clear();
+        auto* tile = tiles[full ? 1 : 0];
+        Pass(tile, 100, 1, 2500);
+        EXPECT_EQ(tile->Durability(), 1);
+        std::string tip = Tips::single->lastTip;
+        if (full)
+            EXPECT_EQ(tip, "");
+        else
+            EXPECT_TRUE(tip == LocalInit::Text("doitagain") || tip == LocalInit::Text("upgradescraper"))
+                << tip;
+    }
 }
 
 TEST_F(ScrapeTest, TooFastBreaksOnlyWhileDurabilityReachesTheDamage) {

@@ -275,6 +275,15 @@ TEST(TipsPrefabTest, ClicksOnTheShippedButtonsCloseTheDialog) {
     tips->ShowDialog("m", nullptr, nullptr);
     World::RunFrames(2, 0.1f);
     EXPECT_GT(okRect->ScreenCenter().x, panel->ScreenCenter().x + 50.f);
+    // A toast's offset moves the shipped (laid-out) toast: it was overwritten by its rectangle, so every
+    // toast sat at the centre, over the pictures of the album card and the Dragon Gate.
+    World::RunFrames(10, 0.1f);
+    for (float offset : {0.f, 100.f, -480.f}) {
+        Node* toast = tips->ShowTip("t", offset);
+        ASSERT_NE(toast, nullptr);
+        World::RunFrames(6, 0.1f);
+        EXPECT_NEAR(toast->GetComponent<RectTransform>()->ScreenCenter().y, 540.f + offset, 1.f) << offset;
+    }
     World::Shutdown();
     Input::Reset();
     EventSystem::Reset();

@@ -69,10 +69,14 @@ TEST_F(SoundTest, MusicPlaysAtItsRatioUntilTheMasterVolumeChanges) {
     EXPECT_FLOAT_EQ(s->musicSource->volume, 0.8f);
     s->PlayMusic("");
     EXPECT_EQ(s->musicSource->clip, nullptr);
-    // Two sounds in one frame both play.
+    // Two sounds in one frame both play; the same one twice does not start over itself.
     s->PlaySound("walk");
     s->PlaySound("UIClick");
+    s->PlaySound("UIClick");
     EXPECT_EQ(s->soundsPlayed, 2);
+    Frames(6);
+    s->PlaySound("UIClick");
+    EXPECT_EQ(s->soundsPlayed, 3);
 }
 
 TEST_F(SoundTest, SwitchesAreStoredAndOnRestoresTheDefault) {

@@ -1,13 +1,18 @@
 # Runs one play script on a fresh data folder. SAVE (optional) is an area record in JSON packed into the
 # folder first as gamedata_local.dt; ARGS (optional, ;-separated) go on the command line; a script
 # play_NAME_restart.txt beside the script runs afterwards on the same folder, as a restarted game (with
-# RESTART_ARGS instead of ARGS when given, e.g. a later --now).
+# RESTART_ARGS instead of ARGS when given, e.g. a later --now). PIN_SEA=<area> plays on the pinned fish
+# table of that sea (support/pin_sea.cmake).
 # Some runs need a save or content of their own first:
 #   area2          the preferences hold "AreaIndex" 2;
 #   area_fallback  "AreaIndex" 3 and a copy of the content whose map table lacks row 3.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 set(assets ${ASSETS})
+if(DEFINED PIN_SEA)
+  include(${CMAKE_CURRENT_LIST_DIR}/pin_sea.cmake)
+  tl_pin_sea(${ASSETS} ${PIN_SEA} ${WORK} assets)
+endif()
 if(NAME STREQUAL "area2")
   file(WRITE ${WORK}/data/prefs.json "{\"int\": {\"AreaIndex\": 2}, \"float\": {}, \"string\": {}}")
 elseif(NAME STREQUAL "area_fallback")

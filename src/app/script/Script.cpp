@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cmath>
@@ -35,8 +36,20 @@ std::vector<std::string>& ErrorLines() {
     return e;
 }
 
+// Fragments of error lines a script expects (allow error "..."): those do not fail it.
+std::vector<std::string>& AllowedErrors() {
+    static std::vector<std::string> a;
+    return a;
+}
+
+bool Allowed(std::string_view text) {
+    for (auto& f : AllowedErrors())
+        if (text.find(f) != std::string_view::npos) return true;
+    return false;
+}
+
 void OnLog(LogLevel level, std::string_view text) {
-    if (level == LogLevel::Error) ErrorLines().emplace_back(text);
+    if (level == LogLevel::Error && !Allowed(text)) ErrorLines().emplace_back(text);
 }
 
 bool Point(const std::vector<std::string>& a, size_t i, glm::vec2& p) {
@@ -136,6 +149,13 @@ std::string CmdLog(const std::vector<std::string>& a) {
     return "";
 }
 
+std::string CmdAllowError(const std::vector<std::string>& a) {
+    if (a.size() != 1 || a[0].empty()) return "usage: allow error \"part of the error line\"";
+    AllowedErrors().push_back(a[0]);
+    std::erase_if(ErrorLines(), [](const std::string& line) { return Allowed(line); });
+    return "";
+}
+
 std::string CmdExpect(const std::vector<std::string>& a) {
     if (a.size() < 2) return "usage: expect NODEPATH active|inactive|text \"...\"";
     Node* n = script::FindNode(a[0]);
@@ -169,6 +189,8 @@ const ScriptCommand kDrag("drag", "drag X1 Y1 X2 Y2 SECONDS", CmdDrag);
 const ScriptCommand kKey("key", "key down|up CODE", CmdKey);
 const ScriptCommand kShot("screenshot", "screenshot PATH.png", CmdScreenshot);
 const ScriptCommand kLog("log", "log \"text\"", CmdLog);
+const ScriptCommand kAllowError("allow error", "allow error \"part of an error line the script expects\"",
+                                CmdAllowError);
 const ScriptCommand kExpect("expect", "expect NODEPATH active|inactive|text \"...\"", CmdExpect);
 
 const ScriptCommand* Lookup(const std::vector<std::string>& w, size_t& used) {
@@ -188,6 +210,15 @@ ScriptCommand::ScriptCommand(std::string n, std::string u, ScriptFn f)
 }
 
 const std::vector<const ScriptCommand*>& ScriptCommands() { return List(); }
+
+std::string ScriptHelp() {
+    std::vector<const ScriptCommand*> sorted = List();
+    std::sort(sorted.begin(), sorted.end(),
+              [](const ScriptCommand* a, const ScriptCommand* b) { return a->name < b->name; });
+    std::string text;
+    for (const auto* c : sorted) text += c->usage + "\n";
+    return text;
+}
 
 namespace script {
 

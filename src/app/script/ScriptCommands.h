@@ -97,6 +97,8 @@ private:
 // Plays the script to its end; 0 when every line passed, else 1. Prints the verdict: "script passed"
 // to stdout, or "script failed: FILE:LINE: message" to stderr.
 int RunScript(const std::string& file);
+// The command list for --help-script: one usage line per command, sorted by name.
+std::string ScriptHelp();
 // Splits a line into words; "quoted text" is one word (\" and \\ inside quotes).
 std::vector<std::string> SplitScriptLine(const std::string& line, std::string& error);
 

@@ -179,8 +179,9 @@ bool AssetStore::LoadResolved(std::string_view path, std::initializer_list<std::
 std::optional<std::string> AssetStore::ReadText(std::string_view path, const TextCheck& check) {
     std::optional<std::string> out;
     LoadResolved(path, {"", kTextExts[0], kTextExts[1], kTextExts[2], kTextExts[3]},
-                 [&](const std::string&, const std::string& bytes, bool, std::string* why) {
-                     if (check) {
+                 [&](const std::string&, const std::string& bytes, bool shipped, std::string* why) {
+                     // The shipped texts pass the content check before they ship; a download has not.
+                     if (check && !shipped) {
                          *why = check(bytes);
                          if (!why->empty()) return false;
                      }

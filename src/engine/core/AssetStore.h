@@ -57,7 +57,8 @@ public:
     static std::optional<std::filesystem::path> Find(std::string_view path,
                                                      std::initializer_list<std::string_view> exts = {});
     // What is wrong with a text by its kind's rules ("" when nothing): a table passes one so that a
-    // package's copy that breaks the rules is passed over like a picture that does not decode.
+    // package's copy that breaks the rules is passed over like a picture that does not decode. Only
+    // a package's copy is judged; the shipped one is what there is.
     using TextCheck = std::function<std::string(std::string_view text)>;
     static std::optional<std::string> ReadText(std::string_view path, const TextCheck& check = {});
     static std::optional<std::vector<unsigned char>> ReadBytes(std::string_view path,

@@ -5,6 +5,11 @@
 #include <coroutine>
 #else
 #include <experimental/coroutine>
+// clang 14 warns at every co_await that the experimental names go away in LLVM 15; with this library
+// they are the only ones. Left on for the rest of the file that includes this.
+#if defined(__clang__)
+#pragma clang diagnostic ignored "-Wdeprecated-experimental-coroutine"
+#endif
 namespace std {
 using std::experimental::coroutine_handle;
 using std::experimental::coroutine_traits;

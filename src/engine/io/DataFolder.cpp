@@ -23,7 +23,7 @@ EM_JS(void, tl_data_persist, (), {
         if (err) {
             var name = (err && err.name) || "";
             text = name ? name + ": " + (err.message || "") : String(err);
-            code = / quota / i.test(name + " " + text) ? 1 : 2;
+            code = (name + " " + text).toLowerCase().indexOf("quota") >= 0 ? 1 : 2;
         }
         var n = lengthBytesUTF8(text) + 1, p = _malloc(n);
         stringToUTF8(text, p, n);
@@ -39,7 +39,7 @@ EM_JS(void, tl_data_persist, (), {
 
 // The page takes a Web Lock on the data folder before the program starts (DataFolderLock.js):
 // 1 when another tab holds it.
-EM_JS(int, tl_data_lock_taken, (), { return Module["tlDataLock"] == = "taken" ? 1 : 0; });
+EM_JS(int, tl_data_lock_taken, (), { return Module["tlDataLock"] == "taken" ? 1 : 0; });
 #endif
 
 namespace tl {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
+#include "engine/render/Graphics.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/MethodRegistry.h"
@@ -101,6 +102,16 @@ void Dropdown::OnPointerClick(PointerEventData&) {
     });
 }
 
+bool Dropdown::OpensUpward(float listHeight) const {
+    auto* self = node()->GetComponent<RectTransform>();
+    if (!self || self->size().y <= 0) return false;
+    glm::vec4 box = self->ScreenRect();  // screen pixels, y up
+    float scale = box.w / self->size().y;
+    float need = (listHeight + 4) * scale;
+    // Below when it fits there (or fits nowhere better), above when only the room above holds it.
+    return box.y < need && box.y + box.w + need <= static_cast<float>(Screen::height());
+}
+
 void Dropdown::Show() {
     if (expanded() || options.empty() || !isActiveAndEnabled()) return;
     auto* self = node()->GetComponent<RectTransform>();
@@ -128,10 +139,17 @@ void Dropdown::Show() {
     lc->overrideSorting = true;
     lc->sortingOrder = 30000;
     auto* lrt = list->AddComponent<RectTransform>();
-    lrt->SetAnchors({0, 0}, {1, 0});
-    lrt->SetPivot({0.5f, 1});
-    lrt->SetAnchoredPosition({0, -4});
-    lrt->SetSizeDelta({0, h * options.size() + 8});
+    float listHeight = h * options.size() + 8;
+    if (OpensUpward(listHeight)) {
+        lrt->SetAnchors({0, 1}, {1, 1});
+        lrt->SetPivot({0.5f, 0});
+        lrt->SetAnchoredPosition({0, 4});
+    } else {
+        lrt->SetAnchors({0, 0}, {1, 0});
+        lrt->SetPivot({0.5f, 1});
+        lrt->SetAnchoredPosition({0, -4});
+    }
+    lrt->SetSizeDelta({0, listHeight});
     auto* bg = list->AddComponent<Image>();
     bg->color = listColor;
     if (listSprite) {

@@ -1,6 +1,7 @@
 #pragma once
-// Dropdown: a button showing the chosen option; a click opens the option list below it (on top of
-// everything, with a blocker that closes it on a click elsewhere); picking an entry sets value.
+// Dropdown: a button showing the chosen option; a click opens the option list below it (above it when
+// the screen has no room below; on top of everything, with a blocker that closes it on a click
+// elsewhere); picking an entry sets value.
 //
 // Prefab: {"type": "Dropdown", "captionText": "@Label", "options": ["简体中文", {"text": "English",
 // "image": "Image/ui/flag_en"}], "value": 0, "onValueChanged": "@Canvas:Settings.SetLanguage"}
@@ -51,6 +52,9 @@ public:
 
     void Show();
     void Hide();
+    // Whether a list this tall opens above the dropdown: only when it would leave the screen below
+    // and fits above.
+    bool OpensUpward(float listHeight) const;
     bool expanded() const { return static_cast<bool>(list_); }
     void OnPointerClick(PointerEventData& e) override;
 

@@ -195,6 +195,29 @@ TEST_F(UITest, DropdownOpensPicksAndSetsWithoutNotify) {
     EXPECT_EQ(picks.size(), 1u);
 }
 
+// The settings' language list opened downward off the bottom of the screen.
+TEST_F(UITest, ADropdownNearTheBottomOpensItsListUpward) {
+    struct Case {
+        float y;
+        bool upward;
+    } cases[] = {{300, false}, {0, false}, {-440, true}};
+    for (auto& c : cases) {
+        Node* d = Box("Language", canvas, {0, c.y}, {300, 100});
+        auto* dd = d->AddComponent<Dropdown>();
+        dd->AddOptions({{"简体中文", nullptr}, {"English", nullptr}, {"日本語", nullptr}});
+        Frames(1);
+        dd->Show();
+        Frames(1);
+        auto box = d->Find("Dropdown List")->GetComponent<RectTransform>()->ScreenRect();
+        EXPECT_GE(box.y, 0) << c.y;
+        EXPECT_LE(box.y + box.w, 1080) << c.y;
+        EXPECT_EQ(box.y > d->GetComponent<RectTransform>()->ScreenRect().y, c.upward) << c.y;
+        dd->Hide();
+        Destroy(d);
+        Frames(1);
+    }
+}
+
 TEST_F(UITest, InputFieldTakesUtf8TextAndEditsByCodePoint) {
     Node* f = Box("Name", canvas, {0, 0}, {400, 60});
     Node* text = Box("Text", f, {0, 0}, {380, 60}, false);

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "data/GameData.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/ui/RectTransform.h"
 #include "frame/ViewBase.h"
@@ -73,6 +74,19 @@ protected:
         if (!wholeScreen) {
             EXPECT_TRUE(Apart(d, t)) << "the hint box covers the control, " << where;
         }
+        // It covered the scraping station's own tip and the dock's "Feed" sign; the hand was cut off
+        // by the bottom edge over the steering arrow.
+        if (Node* tip = Node::FindInScenes("ScrapeView/Content/Tip")) {
+            EXPECT_TRUE(Apart(d, Screen(tip))) << "the hint box covers the scraping tip, " << where;
+        }
+        if (Node* feed = Node::FindInScenes("Dock/colliderFeed/Sign/FeedLabel"); feed && Camera::main()) {
+            EXPECT_FALSE(Inside(glm::vec2(Camera::main()->WorldToScreenPoint(feed->position())), d))
+                << "the hint box covers the Feed sign, " << where;
+        }
+        glm::vec4 handBox = Screen(guide->handAnim->node());
+        EXPECT_TRUE(Inside({handBox.x, handBox.y}, screen, 1) &&
+                    Inside({handBox.x + handBox.z, handBox.y + handBox.w}, screen, 1))
+            << "the hand leaves the screen, " << where;
         if (!guide->tapAnywhere[step]) {
             glm::vec4 b = Screen(guide->steps[step]->Find("Button"));
             EXPECT_NEAR(b.x, t.x, 1) << where;

@@ -1,6 +1,10 @@
 # Settings (deleting all saves), redeem codes, festival screens and the first-play guide played headless. Each entry:
 # name|area record|shared record|extra options|options of the restart run|seed (see progress.cmake).
 # The guide's own play starts from no save at all; seed 5 puts two fish in the first cast below 20 m.
+# Counts that depend on where the first sea's fish swim: these runs play on its pinned fish table
+# (tests/fixtures/seas/0, docs/architecture.md "Seeded scripts"), so a kind added to the shipped table
+# leaves them alone.
+set(tl_pinned_guide tour)
 set(tl_guide_dir ${CMAKE_CURRENT_BINARY_DIR}/guide-runs)
 file(MAKE_DIRECTORY ${tl_guide_dir})
 foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||"
@@ -22,6 +26,9 @@ foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||"
            -DNAME=guide_${name} "-DARGS=${args}")
   if(seed)
     list(APPEND defs -DSEED=${seed})
+  endif()
+  if(name IN_LIST tl_pinned_guide)
+    list(APPEND defs -DPIN_SEA=0)
   endif()
   if(restart_args)
     list(APPEND defs "-DRESTART_ARGS=${restart_args}")
