@@ -129,10 +129,14 @@ test('the cloud save: the page gets a player\'s progress from a local tidelorn-c
   fs.writeFileSync(path.join(dir, 'config', 'tidelorn', 'settings.json'), JSON.stringify(settings));
   execFileSync(gameBin, ['save', 'pack', path.join(testsDir, 'fixtures', 'saves', 'rich_game.json'),
     path.join(dir, 'first', `gamedata_${player}.dt`)]);
-  execFileSync(gameBin, ['--headless', '--seed', '7', '--data-dir', path.join(dir, 'first'),
-    '--script', path.join(testsDir, 'cloud', 'cloud_first_machine.txt')],
-  { env: { ...process.env, XDG_CONFIG_HOME: path.join(dir, 'config'), SDL_VIDEODRIVER: 'dummy',
-    SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
+  try {
+    execFileSync(gameBin, ['--headless', '--seed', '7', '--data-dir', path.join(dir, 'first'),
+      '--script', path.join(testsDir, 'cloud', 'cloud_first_machine.txt')],
+    { env: { ...process.env, XDG_CONFIG_HOME: path.join(dir, 'config'), SDL_VIDEODRIVER: 'dummy',
+      SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'pipe', 'pipe'], encoding: 'utf8' });
+  } catch (e) {
+    assert.fail(`the desktop run failed: ${(e.stderr || '').split('\n').slice(-10).join('\n')}`);
+  }
   // The service's lines arrive once the event loop runs again (execFileSync held it).
   for (let i = 0; i < 100 && !/TCset ret 0/.test(cloudErr); i++) await new Promise((r) => setTimeout(r, 50));
   assert.match(cloudErr, /TCset ret 0/, 'the desktop run uploaded');
