@@ -30,7 +30,7 @@ test-asan: deps
 
 # Fuzz targets (tests/fuzz): clang, libFuzzer, ASan and UBSan over every module; see README.
 FUZZ_TIME ?= 600
-FUZZ_TARGETS ?= TableFuzz LanguageFuzz SaveFuzz PrefabFuzz PrefsFuzz SaveFileFuzz ScriptFuzz CloudWireFuzz PackageFuzz ManifestFuzz GamesListFuzz
+FUZZ_TARGETS ?= TableFuzz LanguageFuzz SaveFuzz PrefabFuzz PrefsFuzz SaveFileFuzz ScriptFuzz CloudWireFuzz PackageFuzz ManifestFuzz GamesListFuzz HttpFrontFuzz
 # Warnings are the business of the GCC builds; clang's own set must not stop a fuzz run.
 fuzz: deps
 	@cmake --preset fuzz -DTL_WERROR=OFF >/dev/null
