@@ -8,11 +8,28 @@ std::mt19937_64& Gen() {
     static std::mt19937_64 g{std::random_device{}()};
     return g;
 }
+
+// [0, n) from the 64-bit generator by the nearly divisionless method (Lemire), written out rather than
+// left to std::uniform_int_distribution, whose method differs between standard libraries: the same
+// seed then draws the same numbers in the desktop program and in the web page. It is the method
+// libstdc++ uses, so the desktop's seeded runs draw what they always drew.
+uint64_t Below(uint64_t n) {
+    unsigned __int128 product = static_cast<unsigned __int128>(Gen()()) * n;
+    uint64_t low = static_cast<uint64_t>(product);
+    if (low < n) {
+        uint64_t threshold = (0 - n) % n;
+        while (low < threshold) {
+            product = static_cast<unsigned __int128>(Gen()()) * n;
+            low = static_cast<uint64_t>(product);
+        }
+    }
+    return static_cast<uint64_t>(product >> 64);
+}
 }  // namespace
 
 int Random::Range(int lo, int hi) {
     if (hi <= lo) return lo;
-    return std::uniform_int_distribution<int>(lo, hi - 1)(Gen());
+    return lo + static_cast<int>(Below(static_cast<uint64_t>(static_cast<int64_t>(hi) - lo)));
 }
 
 float Random::Range(float lo, float hi) {
