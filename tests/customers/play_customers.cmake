@@ -3,7 +3,9 @@
 # with instant ads; a help customer cleaned on the barnacle screen.
 set(tl_play_customers_dir ${CMAKE_CURRENT_BINARY_DIR}/play-runs)
 file(MAKE_DIRECTORY ${tl_play_customers_dir})
-foreach(entry "feed|feed|" "feed_hold|feed|" "feed_x3|feed|--ads;instant" "help|help|")
+# feed_unpaid: the bait clock saves while the reward shows; the restarted game offers the reward again.
+foreach(entry "feed|feed|" "feed_hold|feed|" "feed_x3|feed|--ads;instant" "help|help|"
+              "feed_unpaid|feed_unpaid|--now;2026-12-24T10:00:00")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 save)

@@ -18,8 +18,8 @@ foreach(d ${test_dirs})
   tl_test_program(test_${n} ${d} ${srcs})
   set_target_properties(test_${n} PROPERTIES SUFFIX ".js")
   # -O1 at the link: binaryen's full optimisation of twenty test programs would cost minutes for nothing.
-  target_link_options(test_${n} PRIVATE -O1 -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
-    -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/node-library.json
+  target_link_options(test_${n} PRIVATE -O1 -sENVIRONMENT=node -sFETCH=1 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/node-library.json
     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-env.js)
   set_target_properties(test_${n} PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-env.js)
   # node 20 reads emscripten's wasm URL as a fetch; the flag keeps it on the file system.
@@ -27,6 +27,13 @@ foreach(d ${test_dirs})
     COMMAND ${TL_NODE} --no-experimental-fetch $<TARGET_FILE:test_${n}> --gtest_filter=-${tl_web_filter}
       --gtest_brief=1)
   set_tests_properties(web_${n} PROPERTIES ENVIRONMENT "${tl_node_env}")
+endforeach()
+
+foreach(entry ${TL_WEB_NATIVE_ONLY_DEFINES})
+  string(REGEX MATCH "^([^:]+):(.*)$" _ "${entry}")
+  if(TARGET ${CMAKE_MATCH_1})
+    target_compile_definitions(${CMAKE_MATCH_1} PRIVATE "${CMAKE_MATCH_2}")
+  endif()
 endforeach()
 
 # The browser suite: the page in headless chromium, a local tidelorn-cloud, the whole loop by script.
