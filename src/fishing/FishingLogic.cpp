@@ -223,6 +223,8 @@ void FishingLogic::SetSinker() {
 }
 
 void FishingLogic::ArriveSinker() {
+    // The free fall ends with the sinker's thud; from here the player steers.
+    SoundManager::Play("Bump", kSinkerThud);
     isSinkerDeep = false;
     lineLength = 0;
     if (cameraFollow) cameraFollow->speed = kDefCameraSpeed;

@@ -47,7 +47,8 @@ public:
     static constexpr float kHookPointY = -1.f;  // the hook's point, below the line's end
     // A hook held by a wall this long without moving on shows the hint to steer away.
     static constexpr float kBlockedHint = 1.f;
-    static constexpr float kBumpGap = 0.4f;  // seconds between two bump sounds
+    static constexpr float kBumpGap = 0.4f;     // seconds between two bump sounds
+    static constexpr float kSinkerThud = 0.7f;  // the bump, softer, when the sinker's fall ends
 
     static Ref<FishingLogic> Instance;
 

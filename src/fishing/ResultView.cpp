@@ -193,8 +193,9 @@ void ResultView::CalculateDragonScaleChest() {
 }
 
 void ResultView::ClickClose() {
-    SoundManager::Play("UIClick");
     int coins = WithBonus(totalReward, GameData::Single().Buff());
+    // The coins of the catch ring in as they are paid; an empty close only clicks.
+    SoundManager::Play(coins != 0 ? "Coin" : "UIClick");
     if (coins != 0) {
         GameData::Single().AddMoney(coins);
         // Saved at once: the coins would otherwise wait for the next cast's save.

@@ -390,6 +390,8 @@ bool ScrapeView::CheckActioned() {
     nowFishObj.Reset();
     currentScaleValue = 0;
     everyScaleValue = 0;
+    // Dragon scales still flying to the counter belong to this fish: saved with its meat.
+    if (activityLongLinScrape) activityLongLinScrape->CountFlying();
     data.SaveData();
     PlayClean();
     return true;

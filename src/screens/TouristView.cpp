@@ -534,7 +534,13 @@ void TouristView::Animate(int index) {
             .SetLoops(-1, LoopType::Restart)
             .SetUnscaled();
     } else {
-        tween::Scale(n, 0.85f, 0.45f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetUnscaled();
+        // A slow pulse: twenty steps a second are smooth enough, and the screen is not redrawn for
+        // frames in between.
+        tween::Scale(n, 0.85f, 0.45f)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetUnscaled()
+            .SetStepRate(20);
     }
 }
 

@@ -4,8 +4,9 @@
 # the bait supply; the next-customer toast in English.
 set(tl_play_customers_dir ${CMAKE_CURRENT_BINARY_DIR}/play-runs)
 file(MAKE_DIRECTORY ${tl_play_customers_dir})
-foreach(entry "feed|feed|" "feed_hold|feed|" "feed_x3|feed|--ads;instant" "help|help|" "ad_back|feed|"
-              "next_customer|feed|--language;English")
+# feed_unpaid: the bait clock saves while the reward shows; the restarted game offers the reward again.
+foreach(entry "feed|feed|" "feed_hold|feed|" "feed_x3|feed|--ads;instant" "help|help|"
+              "feed_unpaid|feed_unpaid|--now;2026-12-24T10:00:00" "ad_back|feed|" "next_customer|feed|--language;English")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 save)

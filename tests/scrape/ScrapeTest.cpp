@@ -556,5 +556,33 @@ TEST_F(ScrapeTest, DragonScalesInFlightWhenTheStationClosesAreCountedAndSaved) {
     }
 }
 
+// The same when the next fish is chosen while the scales fly: the conversion's save holds them, and
+// their landing adds nothing more.
+TEST_F(ScrapeTest, DragonScalesInFlightWhenTheNextFishIsChosenAreSavedWithTheMeat) {
+    auto* lin = station->activityLongLinScrape.get();
+    lin->node()->SetActive(true);
+    Open({1001, 1002});
+    auto row = std::make_shared<IFishConfig>(*station->nowFish->fishConfig);
+    row->linMin = row->linMax = 3;
+    row->linWorth = 5;
+    lin->fishConfig = row;
+    lin->scrapeItem = station->nowFishObj;
+    lin->Place();
+    int before = data().LongMen()->cnob;
+    station->actioned = true;
+    lin->GetLin();
+    Frames(18);
+    station->ClickNext();
+    GameData saved;
+    std::swap(saved, GameData::Single());
+    GameData::Single().LoadDataUnion("");
+    GameData::Single().LoadDataMap("");
+    EXPECT_EQ(data().LongMen()->cnob - before, 15);
+    EXPECT_EQ(data().FishMeatCount(), 1);
+    std::swap(saved, GameData::Single());
+    Frames(120);  // they land
+    EXPECT_EQ(data().LongMen()->cnob - before, 15);
+}
+
 }  // namespace
 }  // namespace tl

@@ -5,7 +5,8 @@
 # table of that sea (support/pin_sea.cmake).
 # Some runs need a save or content of their own first:
 #   area2          the preferences hold "AreaIndex" 2;
-#   area_fallback  "AreaIndex" 3 and a copy of the content whose map table lacks row 3.
+#   area_fallback  "AreaIndex" 3 and a copy of the content whose map table lacks row 3;
+#   feed_unpaid    the bait clock of area 0 saved with 20 s to go, 10 s before the run's --now.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 set(assets ${ASSETS})
@@ -15,6 +16,9 @@ if(DEFINED PIN_SEA)
 endif()
 if(NAME STREQUAL "area2")
   file(WRITE ${WORK}/data/prefs.json "{\"int\": {\"AreaIndex\": 2}, \"float\": {}, \"string\": {}}")
+elseif(NAME STREQUAL "feed_unpaid")
+  file(WRITE ${WORK}/data/prefs.json "{\"int\": {\"baitNowCountKey_0\": 20}, \"float\": {},
+    \"string\": {\"baitRecoverTime_0\": \"2026-12-24T09:59:50\"}}")
 elseif(NAME STREQUAL "area_fallback")
   file(WRITE ${WORK}/data/prefs.json "{\"int\": {\"AreaIndex\": 3}, \"float\": {}, \"string\": {}}")
   file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)
