@@ -256,15 +256,7 @@ def station(g):
         node("Select", R("stretch", (0, 0), (12, 12)), [img("Image/ui/panel", sliced=True, ray=False, color="#FFD54A")]),
         node("Icon", g.pad(14), [img(ray=False, preserveAspect=True)]),
     ], active=False)
-    slider = node("Zoom", R("right", (-50, 60), (70, 400), (1, 0.5)), [
-        {"type": "Slider", "direction": "BottomToTop", "minValue": 0.6, "maxValue": 1.4, "value": 1,
-         "fillRect": P + "Zoom/Track/Fill:RectTransform", "handleRect": P + "Zoom/Handle:RectTransform"}], [
-        node("Track", R("stretch", (0, 0), (-40, 0)), [img("Image/ui/bar_bg", sliced=True)], [
-            node("Fill", R("stretch", (0, 0), (-8, -8)), [img("Image/ui/bar_fill", sliced=True, ray=False)])]),
-        node("Handle", R("bottom", (0, 0), (70, 70)), [img("Image/ui/pip_on", ray=False, preserveAspect=True)]),
-        node("Plus", R("top", (0, 50), (70, 50), (0.5, 0)), [lab("+", 44, "#FFFFFF", bold=True)]),
-        node("Minus", R("bottom", (0, -50), (70, 50), (0.5, 1)), [lab("-", 44, "#FFFFFF", bold=True)]),
-    ])
+    slider = g.zoom_slider(P, 60)
     dragon = node("DragonScales", R("top-left", (28, -28), (260, 96), (0, 1)), [
         img("Image/ui/panel_dark", sliced=True, ray=False),
         {"type": "ActivityLongLinScrape", "tLonglin": P + "DragonScales/Count:Label", "tAdd": P + "DragonScales/Add:Label",

@@ -12,6 +12,7 @@
 #include "frame/ViewBase.h"
 #include "screens/MainView.h"
 #include "support/GameFixture.h"
+#include "support/LayoutChecks.h"
 
 namespace tl {
 namespace {
@@ -37,12 +38,6 @@ protected:
         MainView::debugUi = savedDebugUi;
     }
     bool savedDebugUi = false;
-    glm::vec4 Rect(const std::string& path) {
-        Node* n = Node::FindInScenes(path);
-        EXPECT_NE(n, nullptr) << path;
-        auto* rt = n ? n->GetComponent<RectTransform>() : nullptr;
-        return rt ? rt->ScreenRect() : glm::vec4(0);
-    }
 };
 
 TEST_P(LayoutTest, MainScreenControlsStayOnScreenAndApart) {
@@ -74,21 +69,7 @@ TEST_P(LayoutTest, MainScreenControlsStayOnScreenAndApart) {
     for (auto& c : controls) c = p + c;
     // The festival entry of the first area's panel (shown while the festival runs) joins them.
     controls.push_back("Scene_0/AreaPanel/DuanWu");
-    std::vector<glm::vec4> rects;
-    for (auto& c : controls) {
-        glm::vec4 r = Rect(c);
-        EXPECT_GE(r.x, 0) << c << " at width " << width;
-        EXPECT_GE(r.y, 0) << c;
-        EXPECT_LE(r.x + r.z, width + 0.5f) << c << " at width " << width;
-        EXPECT_LE(r.y + r.w, 1080.5f) << c;
-        rects.push_back(r);
-    }
-    for (size_t i = 0; i < rects.size(); ++i)
-        for (size_t j = i + 1; j < rects.size(); ++j) {
-            const auto &a = rects[i], &b = rects[j];
-            bool apart = a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y;
-            EXPECT_TRUE(apart) << controls[i] << " overlaps " << controls[j] << " at width " << width;
-        }
+    std::vector<glm::vec4> rects = test::ExpectOnScreenAndApart(controls, width);
     // The boat the hook drops from stays clear of the left menu.
     float menuRight = 0;
     for (size_t i = 0; i < controls.size(); ++i)

@@ -14,9 +14,11 @@ set(TL_WEB_NATIVE_ONLY_DIRS cloud)
 # Single cases (gtest patterns):
 #  - flock on the data folder: emscripten's flock always succeeds; in the page a second tab is
 #    told apart through the browser instead.
-#  - a message sent from another thread: the web build has no threads.
-#  - a sound that does not decode: under node SDL has no audio device (its dummy device needs a
-#    thread), and without a device clips are not decoded; the page has one and decodes them.
+#  - a message sent from another thread, and pictures decoded ahead on worker threads: the web build
+#    has no threads (there a picture decodes when it is asked for).
+#  - a sound that does not decode, and sounds decoded ahead into an opened device: under node SDL has
+#    no audio device (its dummy device needs a thread), and without a device clips are not decoded;
+#    the page has one and decodes them.
 #  - "tidelorn assets pack" run as a program (as a publisher runs it), and saves and WeChat's
 #    decryption checked against the openssl command's own output: no programs to run.
 #  - a full disk made with a file size limit (setrlimit): the web runtime has no limits to set.
@@ -27,6 +29,8 @@ set(TL_WEB_NATIVE_ONLY_CASES
   WXBizDataCryptTest.EveryFailureLogsThenRaisesTheSameError
   StorageTest.SavesInteroperateWithStandardTools
   AudioTest.ClipsLoadWithTheirLengthAndMissingOnesAreNull
+  AudioTest.PreloadedSoundsLoadAsTheyWouldAndOpenTheDeviceOnce
+  PictureLoadTest.PicturesDecodedAheadAreTheOnesLoadWouldDecode
   AssetsPackCommand.*
   SaveAlertTest.AFailedSaveAsksOnceWithTheReasonAndARetryUntilASaveSucceeds)
 # The native suites' own settings that these cases read (the program's path); unused in the web build.

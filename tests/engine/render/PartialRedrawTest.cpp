@@ -82,8 +82,8 @@ TEST_F(PartialRedrawTest, RepaintsWhereASpriteWasAndIsNowAndNothingWhenStill) {
     EXPECT_GE(d.x + d.w, 960 - 250);
     EXPECT_LT(d.w, 260);
     EXPECT_LT(d.h, 120);
-    EXPECT_COLOR(WorldPixel(-3, 1), Color(1, 0, 0, 1));
-    EXPECT_COLOR(WorldPixel(-4.4f, 1), Color(0.1f, 0.2f, 0.3f, 1));
+    EXPECT_COLOR(WorldPixel(-3, 1), (Color{1, 0, 0, 1}));
+    EXPECT_COLOR(WorldPixel(-4.4f, 1), (Color{0.1f, 0.2f, 0.3f, 1}));
     uint64_t drawn = Graphics::framesRendered();
     Render(3);
     EXPECT_EQ(Graphics::framesRendered(), drawn);
