@@ -30,7 +30,7 @@ test-asan: deps
 
 # Fuzz targets (tests/fuzz): clang, libFuzzer, ASan and UBSan over every module; see README.
 FUZZ_TIME ?= 600
-FUZZ_TARGETS ?= TableFuzz LanguageFuzz SaveFuzz PrefabFuzz PrefsFuzz SaveFileFuzz ScriptFuzz CloudWireFuzz PackageFuzz ManifestFuzz GamesListFuzz
+FUZZ_TARGETS ?= TableFuzz LanguageFuzz SaveFuzz PrefabFuzz PrefsFuzz SaveFileFuzz ScriptFuzz CloudWireFuzz PackageFuzz ManifestFuzz GamesListFuzz HttpFrontFuzz
 # Warnings are the business of the GCC builds; clang's own set must not stop a fuzz run.
 fuzz: deps
 	@cmake --preset fuzz -DTL_WERROR=OFF >/dev/null
@@ -45,8 +45,9 @@ WEB_ENV = TL_WEB_DEPS="$$(scripts/install-web-deps)" && export TL_WEB_DEPS EM_CA
 web-deps:
 	@scripts/install-web-deps >/dev/null
 
+# Warnings are the business of the GCC builds (as for fuzz): clang's own set must not stop the page.
 web: deps
-	@$(WEB_ENV) && cmake --preset web -DTL_WERROR=$(WERROR) -DTL_WEB_DEPS="$$TL_WEB_DEPS" >/dev/null && \
+	@$(WEB_ENV) && cmake --preset web -DTL_WERROR=OFF -DTL_WEB_DEPS="$$TL_WEB_DEPS" >/dev/null && \
 	  cmake --build build/wasm -j $(JOBS) --target tidelorn web_page
 	@scripts/web-size build/web
 
@@ -56,7 +57,7 @@ web-run: web
 
 # The unit suites under node and the browser suite in headless chromium (tests/web).
 test-web: deps
-	@$(WEB_ENV) && cmake --preset web -DTL_WERROR=$(WERROR) -DTL_WEB_DEPS="$$TL_WEB_DEPS" >/dev/null && \
+	@$(WEB_ENV) && cmake --preset web -DTL_WERROR=OFF -DTL_WEB_DEPS="$$TL_WEB_DEPS" >/dev/null && \
 	  cmake --build build/wasm -j $(JOBS) && ctest --preset web -j $(JOBS)
 
 bench: release

@@ -3,8 +3,9 @@
 // the same statements run straight on the database, one request per transaction, from one connection.
 // The PostgreSQL server is the benchmark's own (Debian's binaries, a temporary cluster, fsync on).
 //
-// Counters: rps (requests per second), p50_ms, p99_ms, x_floor (rps over the floor of that database).
-// What the service aims at: one client at least 0.5 x the SQLite floor; 64 clients at least 1.0 x the
+// Counters: rps (requests per second), p50_ms, p99_ms; for a load run also floor_rps, the floor
+// measured just before it, and x_floor, rps over that floor (the disk's speed drifts with the machine's
+// load). What the service aims at: one client at least 0.5 x the SQLite floor; 64 clients at least 1.0 x the
 // floor (concurrent writes share a transaction); p99 under 50 ms at 200 clients.
 #include <benchmark/benchmark.h>
 #include <httplib.h>
@@ -12,7 +13,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <map>
 #include <memory>
 #include <thread>
 
@@ -45,13 +45,7 @@ std::string Fresh(const std::string& backend, const std::string& name) {
     return Postgres().CreateDatabase("bench_" + name);
 }
 
-std::map<std::string, double>& Floors() {
-    static std::map<std::string, double> floors;
-    return floors;
-}
-
-void Report(benchmark::State& state, std::vector<double>& latencies, double seconds,
-            const std::string& backend) {
+void Report(benchmark::State& state, std::vector<double>& latencies, double seconds, double floor) {
     std::sort(latencies.begin(), latencies.end());
     auto at = [&](double q) {
         return latencies.empty() ? 0.0
@@ -61,46 +55,71 @@ void Report(benchmark::State& state, std::vector<double>& latencies, double seco
     state.counters["rps"] = rps;
     state.counters["p50_ms"] = at(0.50);
     state.counters["p99_ms"] = at(0.99);
-    if (Floors().count(backend) && Floors()[backend] > 0) state.counters["x_floor"] = rps / Floors()[backend];
+    if (floor > 0) {
+        state.counters["floor_rps"] = floor;
+        state.counters["x_floor"] = rps / floor;
+    }
+}
+
+// The floor: one request's statements per transaction, straight on a fresh database from one
+// connection, for `seconds`. Requests per second; 0 with the reason.
+double FloorRun(const std::string& backend, double seconds, std::vector<double>& latencies,
+                std::string* error) {
+    std::string target = Fresh(backend, "floor");
+    if (target.empty())
+        target =
+            (std::filesystem::temp_directory_path() / ("tl-bench-floor-" + std::to_string(getpid()) + ".db"))
+                .string();
+    auto clean = [&] {
+        if (!cloud::CloudStore::IsPostgres(target))
+            for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(target + suffix);
+    };
+    clean();
+    cloud::StoreOptions one;
+    one.connections = 1;
+    auto store = cloud::CloudStore::Open(target, error, one);
+    if (!store) return 0;
+    auto start = Clock::now();
+    for (int64_t i = 0; Clock::now() - start < std::chrono::duration<double>(seconds); ++i) {
+        cloud::StoreOp op{cloud::StoreOp::Put, "tidelorn+floor" + std::to_string(i % 64),
+                          "floor-sign-" + std::to_string(i), kRecord, WallNow()};
+        auto t0 = Clock::now();
+        auto result = store->Apply({op});
+        latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+        if (result[0].status != cloud::StoreResult::Done) {
+            if (error) *error = "a floor write failed";
+            return 0;
+        }
+    }
+    double rps = latencies.size() / std::chrono::duration<double>(Clock::now() - start).count();
+    store.reset();
+    clean();
+    return rps;
 }
 
 void Floor(benchmark::State& state, std::string backend) {
     for (auto _ : state) {
-        std::string target = Fresh(backend, "floor");
-        if (target.empty())
-            target = (std::filesystem::temp_directory_path() /
-                      ("tl-bench-floor-" + std::to_string(getpid()) + ".db"))
-                         .string();
-        for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(target + suffix);
-        cloud::StoreOptions one;
-        one.connections = 1;
+        std::vector<double> latencies;
         std::string error;
-        auto store = cloud::CloudStore::Open(target, &error, one);
-        if (!store) {
+        if (FloorRun(backend, kSeconds, latencies, &error) <= 0) {
             state.SkipWithError(error.c_str());
             return;
         }
-        std::vector<double> latencies;
-        auto start = Clock::now();
-        for (int64_t i = 0; Clock::now() - start < std::chrono::duration<double>(kSeconds); ++i) {
-            cloud::StoreOp op{cloud::StoreOp::Put, "tidelorn+floor" + std::to_string(i % 64),
-                              "floor-sign-" + std::to_string(i), kRecord, WallNow()};
-            auto t0 = Clock::now();
-            auto result = store->Apply({op});
-            latencies.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-            if (result[0].status != cloud::StoreResult::Done) state.SkipWithError("a floor write failed");
-        }
-        double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-        Floors()[backend] = latencies.size() / seconds;
-        Report(state, latencies, seconds, "");
-        if (!cloud::CloudStore::IsPostgres(target))
-            for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(target + suffix);
+        Report(state, latencies, kSeconds, 0);
     }
 }
 
 void Load(benchmark::State& state, std::string backend) {
     int clients = static_cast<int>(state.range(0));
     for (auto _ : state) {
+        // The floor right before, on the same disk in the same moment: the machine's load drifts.
+        std::vector<double> floorLatencies;
+        std::string error;
+        double floor = FloorRun(backend, 1.0, floorLatencies, &error);
+        if (floor <= 0) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
         std::string name = backend + "-" + std::to_string(clients);
         std::string target = Fresh(backend, "load_" + std::to_string(clients));
         std::unique_ptr<test::CloudServiceRunner> runner;
@@ -143,7 +162,7 @@ void Load(benchmark::State& state, std::string backend) {
         double seconds = std::chrono::duration<double>(Clock::now() - start).count();
         std::vector<double> all;
         for (auto& l : perClient) all.insert(all.end(), l.begin(), l.end());
-        Report(state, all, seconds, backend);
+        Report(state, all, seconds, floor);
         state.counters["failures"] = static_cast<double>(failures);
     }
 }
@@ -151,7 +170,7 @@ void Load(benchmark::State& state, std::string backend) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // The floors first: the load runs report against them.
+    // The floors alone, then each load run beside a floor of its own.
     for (std::string backend : {"sqlite", "postgres"})
         benchmark::RegisterBenchmark(("Floor/" + backend).c_str(), Floor, backend)
             ->Iterations(1)

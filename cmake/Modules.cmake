@@ -4,6 +4,18 @@ target_compile_options(tl_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused
   -Wno-missing-field-initializers $<$<BOOL:${TL_WERROR}>:-Werror>)
 target_compile_definitions(tl_options INTERFACE GLM_FORCE_XYZW_ONLY SPDLOG_FMT_EXTERNAL
   TL_VERSION="${PROJECT_VERSION}")
+# Forty test programs each carry the whole game's debug information; compressed, a build folder takes a
+# quarter of the disk, and gdb reads it as it is. Only the link step changes, so the compiler cache holds.
+if(NOT EMSCRIPTEN AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_link_options(tl_options INTERFACE LINKER:--compress-debug-sections=zlib)
+endif()
+# Thin archives: a library names its objects instead of holding a second copy of them.
+if(NOT EMSCRIPTEN)
+  foreach(lang C CXX)
+    set(CMAKE_${lang}_ARCHIVE_CREATE "<CMAKE_AR> qcT <TARGET> <LINK_FLAGS> <OBJECTS>")
+    set(CMAKE_${lang}_ARCHIVE_APPEND "<CMAKE_AR> qT <TARGET> <LINK_FLAGS> <OBJECTS>")
+  endforeach()
+endif()
 if(TL_SANITIZE)
   target_compile_options(tl_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=undefined)

@@ -4,7 +4,7 @@
 # CTest entry: tests/fuzz/seeds/<Target> (starting points) and tests/fuzz/found/<Target> (inputs that
 # once crashed). Without libFuzzer, SeedMain.cpp feeds those files to the target.
 set(TL_FUZZ_TARGETS TableFuzz LanguageFuzz SaveFuzz PrefabFuzz PrefsFuzz SaveFileFuzz ScriptFuzz CloudWireFuzz)
-list(APPEND TL_FUZZ_TARGETS PackageFuzz ManifestFuzz GamesListFuzz)
+list(APPEND TL_FUZZ_TARGETS PackageFuzz ManifestFuzz GamesListFuzz HttpFrontFuzz)
 # The table and language targets start from the test fixtures.
 set(seeds_TableFuzz ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/data/csv/1)
 set(seeds_LanguageFuzz ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/data/LocalizationOrvo)
@@ -25,6 +25,9 @@ foreach(name ${TL_FUZZ_TARGETS})
   if(name STREQUAL "ScriptFuzz")
     tl_link_modules(fuzz_${name} WHOLE app_script app_content)
     target_link_libraries(fuzz_${name} PRIVATE CLI11::CLI11)
+  endif()
+  if(name STREQUAL "HttpFrontFuzz")
+    target_link_libraries(fuzz_${name} PRIVATE tidelorn_cloud_service)
   endif()
   if(TL_FUZZ)
     target_link_options(fuzz_${name} PRIVATE -fsanitize=fuzzer)

@@ -125,7 +125,9 @@ def main():
     for kind in ("fishing", "scrape", "feed"):
         put(f"world/spot_{kind}", scenery.spot_marker, "world", kind)
     for area in range(D.AREAS):
-        put(f"world/sea_{area}", scenery.sea, "world", area)
+        # The water picture spans the surface to 150 m below the deepest kind (gen_fishing.water).
+        span = max(k["maxDepth"] for k in D.KINDS[area]) + 150
+        put(f"world/sea_{area}", scenery.sea, "world", area, D.AREA[area]["minLight"] / span)
         put(f"world/sky_{area}", scenery.sky, "world", area)
         put(f"world/wall_{area}_left", scenery.wall, "world", area, "left")
         put(f"world/wall_{area}_right", scenery.wall, "world", area, "right")

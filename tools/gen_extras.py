@@ -250,7 +250,9 @@ def tourist(h):
          "pictures": [p for _, p, _, _ in TOURIST_STEPS],
          "tapAnywhere": [1 if a else 0 for _, _, a, _ in TOURIST_STEPS], "dim": [1 if d else 0 for _, _, _, d in TOURIST_STEPS],
          # On the scraping station the hint stays low, clear of the fish.
-         "descLow": [1 if t.startswith("ScrapeView/") else 0 for t, _, _, _ in TOURIST_STEPS]},
+         "descLow": [1 if t.startswith("ScrapeView/") else 0 for t, _, _, _ in TOURIST_STEPS],
+         # What the hint box never covers: the dock's "Feed" sign and the scraping station's own tip.
+         "keepClear": ["Dock/colliderFeed/Sign", "ScrapeView/Content/Tip"]},
     ], [h.node("Content", h.STRETCH, None, [h.node("Dim", h.STRETCH, None, dims), h.node("Steps", h.STRETCH, None, steps), desc, hand],
                active=False)])
     return emit(h, view)

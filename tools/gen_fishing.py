@@ -113,7 +113,7 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
     item = node("Item", R("top-left", (0, 0), (200, 250), (0, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False),
         {"type": "ResultItem", "newTip": P + ITEM + "/New", "icon": P + ITEM + "/Icon:Image", "tNum": P + ITEM + "/Count:Label",
          "star": P + ITEM + "/Stars:Stars", "moneyLabel": P + ITEM + "/Price/Text:Label",
-         "dScaleLabel": P + ITEM + "/Scales/Text:Label"}], [
+         "dScaleLabel": P + ITEM + "/Scales/Text:Label", "meatLabel": P + ITEM + "/Meat/Text:Label"}], [
         node("Icon", R("stretch", (0, 30), (-24, -100)), [img(ray=False, preserveAspect=True)]),
         node("Stars", R("top", (0, -8), (150, 30), (0.5, 1)), [
             {"type": "Stars", "stars": [P + ITEM + "/Stars/S%d:GrayscaleController" % i for i in range(5)]},
@@ -129,6 +129,10 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
         node("Scales", R("bottom", (0, 4), (150, 38), (0.5, 0)), [img("Image/ui/badge_scales", ray=False)], [
             node("Icon", R("left", (8, 0), (30, 30), (0, 0.5)), [img("Image/world/dragon_scale", ray=False, preserveAspect=True)]),
             node("Text", R("stretch", (16, 0), (-40, 0)), [lab("0", 26, "#FFFFFF", bold=True)])], active=False),
+        # A fish: the meat one of them gives when scraped clean.
+        node("Meat", R("bottom", (0, 4), (150, 38), (0.5, 0)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+            node("Icon", R("left", (8, 0), (30, 30), (0, 0.5)), [img("Image/prop/meat", ray=False, preserveAspect=True)]),
+            node("Text", R("stretch", (16, 0), (-40, 0)), [lab("0", 28, "#FFD9D0", bold=True)])], active=False),
     ], active=False)
     panel = node("Panel", R("center", (0, 0), (1300, 760)), [img("Image/ui/panel", sliced=True)], [
         node("Header", R("stretch-top", (0, 0), (0, 100), (0.5, 1)), [img("Image/ui/panel_header", sliced=True, ray=False)]),
@@ -143,10 +147,17 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
         node("No", R("stretch", (0, -20), (-80, -320)), None, [
             node("Text", STRETCH, [lab("Nothing on the hook this time", 44, "#5A3A1A", bold=True),
                                    {"type": "LocalTxt", "key": "nothingcaught"}])], active=False),
-        # The coins the sea food brings, counted up as their entries appear.
-        node("Total", R("bottom", (0, 166), (360, 70), (0.5, 0)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
-            node("Coin", R("left", (20, 0), (56, 56), (0, 0.5)), [img("Image/prop/money", ray=False, preserveAspect=True)]),
-            node("Text", R("stretch", (36, 0), (-110, 0)), [lab("0", 44, "#FFE08A", bold=True)])], active=False),
+        # The coins the sea food brings and the meat the fish give, counted up as their entries appear;
+        # the row centres whichever of the two shows.
+        node("Totals", R("bottom", (0, 166), (720, 70), (0.5, 0)),
+             [{"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": 4}], [
+            node("Total", R("left", (0, 0), (340, 70), (0, 0.5)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                node("Coin", R("left", (20, 0), (56, 56), (0, 0.5)), [img("Image/prop/money", ray=False, preserveAspect=True)]),
+                node("Text", R("stretch", (36, 0), (-110, 0)), [lab("0", 44, "#FFE08A", bold=True)])], active=False),
+            node("MeatTotal", R("left", (0, 0), (340, 70), (0, 0.5)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                node("Icon", R("left", (20, 0), (56, 56), (0, 0.5)), [img("Image/prop/meat", ray=False, preserveAspect=True)]),
+                node("Text", R("stretch", (36, 0), (-110, 0)), [lab("0", 44, "#FFD9D0", bold=True)])], active=False),
+        ]),
         node("OK", R("bottom", (0, 40), (300, 110), (0.5, 0)), [img("Image/ui/btn_green", sliced=True), btn(RV + "ClickClose")], [
             node("Text", STRETCH, [lab("OK", 44, "#FFFFFF", bold=True), {"type": "LocalTxt", "key": "sure"}])], active=False),
     ])
@@ -154,7 +165,8 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
         {"type": "Canvas", "sortingOrder": 30},
         {"type": "ResultView", "content": "@ResultView/Content", "anim": "@ResultView/Content/Panel",
          "panelGet": P + "Get", "panelNo": P + "No", "item": P + ITEM + ":ResultItem", "btnOK": P + "OK",
-         "tMaxDepth": P + "Depth/Text:Label", "totalObj": P + "Total", "tTotal": P + "Total/Text:Label"}],
+         "tMaxDepth": P + "Depth/Text:Label", "totalObj": P + "Totals/Total", "tTotal": P + "Totals/Total/Text:Label",
+         "meatObj": P + "Totals/MeatTotal", "tMeat": P + "Totals/MeatTotal/Text:Label"}],
         [node("Content", STRETCH, [img(color="#000000AA")], [panel], active=False)])
 
 

@@ -90,6 +90,19 @@ def caption(text, y=6, size=26):
     return node("Caption", R("bottom", (0, y), (150, 38), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)],
                 [node("Text", pad(10, 0), comps)])
 
+# The zoom slider of the scraping screens, on the right edge `y` above the middle: "+" on top, "-" below.
+# P is the screen's content path ("@ScrapeView/Content/"), which the slider's own paths start from.
+def zoom_slider(P, y):
+    return node("Zoom", R("right", (-50, y), (70, 400), (1, 0.5)), [
+        {"type": "Slider", "direction": "BottomToTop", "minValue": 0.6, "maxValue": 1.4, "value": 1,
+         "fillRect": P + "Zoom/Track/Fill:RectTransform", "handleRect": P + "Zoom/Handle:RectTransform"}], [
+        node("Track", R("stretch", (0, 0), (-40, 0)), [img("Image/ui/bar_bg", sliced=True)], [
+            node("Fill", R("stretch", (0, 0), (-8, -8)), [img("Image/ui/bar_fill", sliced=True, ray=False)])]),
+        node("Handle", R("bottom", (0, 0), (70, 70)), [img("Image/ui/pip_on", ray=False, preserveAspect=True)]),
+        node("Plus", R("top", (0, 50), (70, 50), (0.5, 0)), [lab("+", 44, "#FFFFFF", bold=True)]),
+        node("Minus", R("bottom", (0, -50), (70, 50), (0.5, 1)), [lab("-", 44, "#FFFFFF", bold=True)]),
+    ])
+
 MV = "@MainView:MainView."   # calls into the main screen from inside its prefab
 
 # Every button that plays an advertisement wears the video badge and "Watch", on the advertisement blue.
@@ -164,7 +177,7 @@ main_panel = node("MainPanel", STRETCH, None, [
              watch_face(), active=False),
     ], scale=0),
     # After a first cast that came back empty, until the first catch: a word at the fishing spot.
-    node("CastHint", R("bottom-right", (-330, 330), (360, 70), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
+    node("CastHint", R("bottom-right", (-350, 330), (320, 70), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
         node("Text", STRETCH, [lab("Cast again!", 38, "#FFE08A", bold=True, bestFit=True, minSize=20),
                                {"type": "LocalTxt", "key": "castagain"}])], active=False),
     node("Version", R("bottom", (0, 8), (600, 36), (0.5, 0)), [lab("v0.1.0", 24, "#FFFFFFAA")]),

@@ -30,6 +30,7 @@
 #include "engine/loop/MainLoop.h"
 #include "engine/render/AmbientMotion.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PicturePreload.h"
 #include "engine/render/Text.h"
 #include "engine/tween/Tween.h"
 #include "platform/AdsBridge.h"
@@ -131,6 +132,9 @@ void WaitForNextFrame(Uint64 start, double freq) {
     double tweens = Tween::SecondsToNextChange();
     double until =
         std::min({kIdlePoll, wake, tweens > 0 ? tweens : kIdlePoll, Routines::SecondsToNextTimedWake()});
+    // A scene load asked for, and the Start of what was just made, run in the next frame (the start-up's
+    // entry into the game scene).
+    if (SceneManager::loadPending() || World::StartsPending()) until = 0;
     double rest = until - spent();
     if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
 }
@@ -150,6 +154,9 @@ void NoteFirstDockFrame() {
     if (noted || !MainView::Instance || !MainView::Instance->started() || !Graphics::framesRendered()) return;
     noted = true;
     LogInfo("主界面首帧已显示：实际" + std::to_string(Time::realtimeSinceStartupMs()) + "毫秒");
+    // What the start-up decoded ahead and nobody asked for is not kept.
+    PicturePreload::Drop();
+    Audio::DropPreloaded();
 }
 
 // One window frame: events, the world's step, the picture. False once the window closes or the last

@@ -1,5 +1,8 @@
 // tidelorn: play in a window, play headless, or run a tool subcommand (see --help).
 #include <CLI/CLI.hpp>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __EMSCRIPTEN__
 #include <emscripten/emscripten.h>
 #endif
@@ -64,6 +67,11 @@ bool ApplyCommonOptions(const tl::app::CommonOptions& o) {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef __GLIBC__
+    // One malloc arena for every thread: the renderer's rasteriser threads and the start-up's decoders
+    // would each keep an arena of their own, megabytes that stay with the process once freed.
+    mallopt(M_ARENA_MAX, 1);
+#endif
     auto& common = tl::app::Options();
 
     // A subcommand is the first word that names one; everything after it belongs to it.

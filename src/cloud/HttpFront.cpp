@@ -463,6 +463,12 @@ struct HttpFront::Impl {
         Impl* f = c->front;
         switch (c->state) {
             case Conn::Idle:
+                // Still sending the last answer: a slow reader is the write timeout's business.
+                if (evbuffer_get_length(bufferevent_get_output(c->bev)) > 0)
+                    f->Arm(c, f->o.idleTimeoutMs);
+                else
+                    f->Free(c);
+                break;
             case Conn::Closing:
                 f->Free(c);
                 break;

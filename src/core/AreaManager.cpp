@@ -5,12 +5,14 @@
 #include "data/DataCenter.h"
 #include "data/GameData.h"
 #include "data/ServerAsk.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/render/PicturePreload.h"
 #include "frame/ResourceManager.h"
 
 namespace tl {
@@ -118,6 +120,10 @@ Routine AreaManager::WaitGoinGame() {
         co_return;
     }
     co_await op;
+    // The scene has taken the pictures and sounds the start-up decoded for it; what is left is not kept
+    // through the first frames, which upload the scene's pictures.
+    PicturePreload::Drop();
+    Audio::DropPreloaded();
     if (Node* tmpl = ResourceManager::Single().LoadObject(AreaScenePath(area))) {
         Node* placed = Instantiate(tmpl, glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr);
         placed->SetLocalScale(glm::vec3(1));

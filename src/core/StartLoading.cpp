@@ -1,16 +1,21 @@
 #include "core/StartLoading.h"
 
 #include <algorithm>
+#include <nlohmann/json.hpp>
+#include <unordered_set>
 
 #include "config/ConfigInit.h"
 #include "core/AreaManager.h"
 #include "core/IStart.h"
 #include "data/CloudSettings.h"
 #include "data/DataCenter.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/AssetStore.h"
 #include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/render/PicturePreload.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "frame/Tips.h"
@@ -22,6 +27,45 @@
 namespace tl {
 
 TL_REGISTER_COMPONENT(StartLoading);
+
+namespace {
+
+// The strings of a scene or template that name pictures or sounds, and the templates it places.
+void CollectAssets(const nlohmann::json& j, std::vector<std::string>& templates,
+                   std::vector<std::string>& pictures, std::vector<std::string>& sounds,
+                   std::unordered_set<std::string>& seen) {
+    if (j.is_object()) {
+        for (auto& [key, v] : j.items()) {
+            if (key == "prefab" && v.is_string()) {
+                if (seen.insert(v.get<std::string>()).second) templates.push_back(v.get<std::string>());
+            } else {
+                CollectAssets(v, templates, pictures, sounds, seen);
+            }
+        }
+    } else if (j.is_array()) {
+        // A list of pictures holds alternatives (one loading picture of several, a stage per level):
+        // the first stands for them, the others are decoded if and when they are shown.
+        bool picture = false;
+        for (auto& v : j) {
+            if (picture && v.is_string()) continue;
+            size_t before = pictures.size();
+            CollectAssets(v, templates, pictures, sounds, seen);
+            picture = picture || pictures.size() > before;
+        }
+    } else if (j.is_string()) {
+        const auto& s = j.get_ref<const std::string&>();
+        // Resource paths only: a folder and a name, no spaces (texts and references are neither).
+        if (s.size() > 120 || s.find('/') == std::string::npos || s.find(' ') != std::string::npos ||
+            s.front() == '@' || !seen.insert(s).second)
+            return;
+        if (AssetStore::Find(s, {".png", ".svg", ".jpg"}))
+            pictures.push_back(s);
+        else if (AssetStore::Find(s, {".wav", ".ogg", ".mp3"}))
+            sounds.push_back(s);
+    }
+}
+
+}  // namespace
 
 void StartLoading::Reflect(Reflector& r) {
     r("waitTime", waitTime);
@@ -63,6 +107,7 @@ void StartLoading::LoadConfig() {
         return;
     }
     AreaManager::SetCurrentArea(requestedArea_);
+    StartRoutine(PreloadGameScene(requestedArea_));
     Ref<StartLoading> self(this);
     config->Init(requestedArea_, [self] {
         if (self) self->OnConfigLoaded();
@@ -158,6 +203,25 @@ Routine StartLoading::ProgressTween(float from, float to, float seconds) {
         progress.SetValue(from + (to - from) * (1 - (1 - k) * (1 - k)));
     }
     tween_ = 0;
+}
+
+// One file a frame (the scene, then each template it places), so the table frames keep their pace; the
+// sound device opens and the sounds decode on a worker thread, the pictures on others. Entering the area
+// then takes them ready (Texture::Load, AudioClip::Load).
+Routine StartLoading::PreloadGameScene(int area) {
+    std::vector<std::string> files = {std::string("scenes/") + AreaManager::kGameScene,
+                                      AreaManager::AreaScenePath(area)};
+    std::unordered_set<std::string> seen(files.begin(), files.end());
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::vector<std::string> pictures, sounds;
+        if (auto text = AssetStore::ReadText(files[i])) {
+            auto doc = nlohmann::json::parse(*text, nullptr, false);
+            if (!doc.is_discarded()) CollectAssets(doc, files, pictures, sounds, seen);
+        }
+        if (!sounds.empty()) Audio::Preload(sounds);
+        PicturePreload::Start(pictures);
+        co_await NextFrame();
+    }
 }
 
 Routine StartLoading::AppLoading() {

@@ -43,6 +43,8 @@ public:
 
 private:
     Routine ProgressTween(float from, float to, float seconds);
+    // The game scene's pictures and sounds decoded on worker threads while the start-up waits.
+    Routine PreloadGameScene(int area);
     void OnConfigLoaded();
     bool startedOnce_ = false;
     int requestedArea_ = 0;

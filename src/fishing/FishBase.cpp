@@ -65,7 +65,7 @@ void FishBase::OnHitFish(int damage) {
     SoundManager::Play("FishHit");
     Wiggle();
     RunEffects::FloatText(node()->position() + glm::vec3(0, 0.5f, 0), "-" + std::to_string(damage),
-                          Color{1, 0.55f, 0.2f, 1}, kHitTextSize);
+                          Color{1, 0.6f, 0.25f, 1}, kHitTextSize);
     if (Random::Range(1, 100) < kBurstChance) speedAdd = static_cast<float>(Random::Range(3, 6));
 }
 

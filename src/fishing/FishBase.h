@@ -23,7 +23,7 @@ public:
     static constexpr float kFlashTime = 0.1f;
     static constexpr int kBurstChance = 50;  // of 1..99, below this
     static constexpr float kWiggleTime = 0.3f;
-    static constexpr int kHitTextSize = 56;
+    static constexpr int kHitTextSize = 64;
 
     std::shared_ptr<const IFishConfig> fishConfig;
     Color hitColor{1, 0, 0, 1};

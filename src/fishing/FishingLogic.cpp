@@ -223,6 +223,8 @@ void FishingLogic::SetSinker() {
 }
 
 void FishingLogic::ArriveSinker() {
+    // The free fall ends with the sinker's thud; from here the player steers.
+    SoundManager::Play("Bump", kSinkerThud);
     isSinkerDeep = false;
     lineLength = 0;
     if (cameraFollow) cameraFollow->speed = kDefCameraSpeed;
@@ -234,11 +236,10 @@ void FishingLogic::ArriveSinker() {
 }
 
 float FishingLogic::Darkness(float depth, float minLight, float maxLight) {
-    if (depth <= 0) return 0;
-    if (depth < minLight) return kShallowShade * depth / minLight;
+    if (depth < minLight) return 0;
     float span = maxLight - minLight;
-    float a = span > 0 ? (depth - minLight) / span : 1.f;
-    return kShallowShade + (kMaxDarkness - kShallowShade) * std::clamp(a, 0.f, 1.f);
+    float a = span > 0 ? (depth - minLight) / span : kMaxDarkness;
+    return std::clamp(a, 0.f, kMaxDarkness);
 }
 
 void FishingLogic::RefreshDeepLight() {

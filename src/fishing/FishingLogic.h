@@ -41,16 +41,14 @@ public:
     static constexpr float kAnnounceOffset = 300;
     static constexpr float kAnnounceVolume = 0.5f;  // each hundred metres rings a soft bell
     static constexpr const char* keySinkerOnOff = "keySinkerOnOff";
-    // The water shades a little from the surface on, so that the first metres read as going down;
-    // the dark proper starts at the light table's minLight.
-    static constexpr float kShallowShade = 0.3f;
     // Bubbles behind a moving hook, one per this many seconds; a caught fish hangs on the hook.
     static constexpr float kBubbleEvery = 0.11f;
     static constexpr int kMaxHanging = 6;
     static constexpr float kHookPointY = -1.f;  // the hook's point, below the line's end
     // A hook held by a wall this long without moving on shows the hint to steer away.
     static constexpr float kBlockedHint = 1.f;
-    static constexpr float kBumpGap = 0.4f;  // seconds between two bump sounds
+    static constexpr float kBumpGap = 0.4f;     // seconds between two bump sounds
+    static constexpr float kSinkerThud = 0.7f;  // the bump, softer, when the sinker's fall ends
 
     static Ref<FishingLogic> Instance;
 
@@ -111,8 +109,7 @@ public:
     std::string Phase() const;
     // Seconds of a reel-in from this distance (world units): between 1 and 5.
     static float ReelTime(float distance);
-    // The darkness at a depth for the light band [minLight, maxLight]: a light shade down to
-    // minLight, then the dark up to its full strength at maxLight.
+    // The darkness at a depth for the light band [minLight, maxLight].
     static float Darkness(float depth, float minLight, float maxLight);
 
 private:

@@ -1,5 +1,7 @@
 #include "fishing/ResultItem.h"
 
+#include <algorithm>
+
 #include "config/GameConfig.h"
 #include "config/IFishConfig.h"
 #include "data/GameData.h"
@@ -30,6 +32,13 @@ void ResultItem::Reflect(Reflector& r) {
     r("star", star);
     r("moneyLabel", moneyLabel);
     r("dScaleLabel", dScaleLabel);
+    r("meatLabel", meatLabel);
+}
+
+int ResultItem::MeatOf(const IFishConfig& config) {
+    bool fish = config.type == static_cast<int>(GameConfig::FishType::Fish) ||
+                config.type == static_cast<int>(GameConfig::FishType::ActivityFish);
+    return fish ? std::max(config.scaleCount, 0) : 0;
 }
 
 // The screen runs on real time, so the pop does too.
@@ -51,6 +60,9 @@ void ResultItem::RefreshUI(const IFishConfig& config, int num, bool isNew) {
         moneyLabel->SetText(std::to_string(ResultView::WithBonus(config.cash, GameData::Single().Buff())));
     }
     Badge(dScaleLabel, false);
+    int meat = MeatOf(config);
+    Badge(meatLabel, meat > 0);
+    if (meatLabel) meatLabel->SetText(std::to_string(meat));
 }
 
 void ResultItem::RefreshUI(const SpritePtr& iconSp, int num, int dScaleCount) {
@@ -60,6 +72,7 @@ void ResultItem::RefreshUI(const SpritePtr& iconSp, int num, int dScaleCount) {
     if (icon) icon->sprite = iconSp;
     if (star) star->SetStar(0, false);
     Badge(moneyLabel, false);
+    Badge(meatLabel, false);
     if (dScaleLabel) {
         Badge(dScaleLabel, dScaleCount > 0);
         dScaleLabel->SetText(std::to_string(dScaleCount));

@@ -1,6 +1,7 @@
 #pragma once
 // ResultItem: one entry of the run's result list: a kind with its count (new badge, stars, unit price
-// for sea food) or the chests with the dragon scales they held.
+// for sea food, the meat a clean scrape of one fish gives) or the chests with the dragon scales they
+// held.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,10 @@ public:
     Ref<Stars> star;
     Ref<Label> moneyLabel;
     Ref<Label> dScaleLabel;
+    Ref<Label> meatLabel;  // optional; its parent is the meat badge
+
+    // The meat one fish of this row gives when scraped clean; 0 for what is not scraped.
+    static int MeatOf(const IFishConfig& config);
 
     void Reflect(Reflector& r) override;
 

@@ -40,6 +40,8 @@ void ResultView::Reflect(Reflector& r) {
     r("tMaxDepth", tMaxDepth);
     r("totalObj", totalObj);
     r("tTotal", tTotal);
+    r("meatObj", meatObj);
+    r("tMeat", tMeat);
 }
 
 void ResultView::Awake() {
@@ -107,11 +109,14 @@ Routine ResultView::Fill() {
     totalReward = 0;
     scalesPaid = 0;
     shownTotal_ = 0;
-    if (tTotal) {
-        Tween::KillAll(tTotal.get());
-        tTotal->SetText("0");
-    }
+    totalMeat_ = shownMeat_ = 0;
+    for (auto* label : {tTotal.get(), tMeat.get()})
+        if (label) {
+            Tween::KillAll(label);
+            label->SetText("0");
+        }
     if (totalObj) totalObj->SetActive(false);
+    if (meatObj) meatObj->SetActive(false);
     auto* logic = FishingLogic::Instance.get();
     int depth = logic ? static_cast<int>(logic->maxDepth) : 0;
     if (tMaxDepth) tMaxDepth->SetText(DepthText(LocalInit::Text("maxdepth"), depth));
@@ -137,7 +142,12 @@ Routine ResultView::Fill() {
             if (row && entry) entry->RefreshUI(*row, n, list == &fresh);
             if (row && row->type == static_cast<int>(GameConfig::FishType::SeaFood)) {
                 totalReward += n * row->cash;
-                CountTo(WithBonus(totalReward, GameData::Single().Buff()));
+                CountUp(tTotal, totalObj, &ResultView::shownTotal_,
+                        WithBonus(totalReward, GameData::Single().Buff()));
+            }
+            if (int meat = row ? ResultItem::MeatOf(*row) : 0; meat > 0) {
+                totalMeat_ += n * meat;
+                CountUp(tMeat, meatObj, &ResultView::shownMeat_, totalMeat_);
             }
             co_await WaitRealtime(kEntryDelay);
         }
@@ -147,16 +157,18 @@ Routine ResultView::Fill() {
     filling_ = false;
 }
 
-void ResultView::CountTo(int coins) {
-    if (!tTotal) return;
-    if (totalObj) totalObj->SetActive(true);
-    Tween::KillAll(tTotal.get());
+// A total counts up from what it shows to `to`, one tick at a time: a quick count would otherwise
+// pile its sounds on top of each other.
+void ResultView::CountUp(const Ref<Label>& label, const Ref<Node>& row, int ResultView::*shown, int to) {
+    if (!label) return;
+    if (row) row->SetActive(true);
+    Tween::KillAll(label.get());
     Ref<ResultView> self(this);
-    tween::Count(tTotal.get(), shownTotal_, coins, kCountTime, [self](int v) {
-        if (!self || !self->tTotal) return;
-        self->shownTotal_ = v;
-        self->tTotal->SetText(std::to_string(v));
-        // One tick at a time: a quick count would otherwise pile its sounds on top of each other.
+    Ref<Label> text = label;
+    tween::Count(label.get(), this->*shown, to, kCountTime, [self, text, shown](int v) {
+        if (!self || !text) return;
+        self.get()->*shown = v;
+        text->SetText(std::to_string(v));
         double now = Time::unscaledTime();
         if (now - self->lastTick_ >= kTickGap) {
             self->lastTick_ = now;
@@ -181,8 +193,9 @@ void ResultView::CalculateDragonScaleChest() {
 }
 
 void ResultView::ClickClose() {
-    SoundManager::Play("UIClick");
     int coins = WithBonus(totalReward, GameData::Single().Buff());
+    // The coins of the catch ring in as they are paid; an empty close only clicks.
+    SoundManager::Play(coins != 0 ? "Coin" : "UIClick");
     if (coins != 0) {
         GameData::Single().AddMoney(coins);
         // Saved at once: the coins would otherwise wait for the next cast's save.

@@ -3,7 +3,8 @@
 // one for the dragon-scale chests outside area 0, and the deepest depth. Chests pay their dragon
 // scales as their entry appears; sea food pays its coins (with the income bonus) when the player
 // closes the screen. The coins to come count up, with a tick, as each sea food entry appears: the
-// figure they stop at is the one closing pays.
+// figure they stop at is the one closing pays. The fish show the meat a clean scrape gives, counted up
+// the same way (it is paid by the scraping station, not here).
 #include <vector>
 
 #include "frame/ViewBase.h"
@@ -29,6 +30,8 @@ public:
     Ref<Label> tMaxDepth;
     Ref<Node> totalObj;  // the coins to come, shown once a sea food entry appears
     Ref<Label> tTotal;
+    Ref<Node> meatObj;  // the meat the fish give when scraped clean, shown once a fish entry appears
+    Ref<Label> tMeat;
     std::vector<Ref<Node>> objs;
     int totalReward = 0;
     // Dragon scales paid by the chests of the last showing.
@@ -59,9 +62,10 @@ private:
     Routine Fill();
     ResultItem* NewEntry();
     void CalculateDragonScaleChest();
-    void CountTo(int coins);
+    void CountUp(const Ref<Label>& label, const Ref<Node>& row, int ResultView::*shown, int to);
     bool filling_ = false;
     int shownTotal_ = 0;
+    int totalMeat_ = 0, shownMeat_ = 0;
     double lastTick_ = -1;
 };
 

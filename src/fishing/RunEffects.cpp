@@ -61,8 +61,8 @@ Node* Bubble(glm::vec3 at, float size, float rise) {
 void Puff(glm::vec3 at) {
     for (int i = 0; i < kPuffBubbles; ++i) {
         float a = 6.2831853f * (static_cast<float>(i) + Spread() * 0.5f) / kPuffBubbles;
-        glm::vec3 to = at + glm::vec3(std::cos(a), std::sin(a) + 0.3f, 0) * 0.7f;
-        Rising(at, 1.f + Spread() * 0.5f, to, kBubbleTime * 0.6f);
+        glm::vec3 to = at + glm::vec3(std::cos(a), std::sin(a) + 0.3f, 0) * 0.9f;
+        Rising(at, 1.4f + Spread() * 0.5f, to, kBubbleTime * 0.7f);
     }
 }
 

@@ -139,16 +139,27 @@ bool ActivityLongLinScrape::Land(Node* scale) {
     auto it = std::find_if(cacheItems.begin(), cacheItems.end(),
                            [scale](const LinItem& item) { return item.trans.get() == scale; });
     if (it == cacheItems.end()) return false;
-    if (ActivityLongMen* rec = Record()) rec->cnob += it->value;
+    if (ActivityLongMen* rec = Record(); rec && !it->counted) rec->cnob += it->value;
     cacheItems.erase(it);
     return true;
 }
 
+void ActivityLongLinScrape::CountFlying() {
+    for (auto& item : cacheItems) {
+        if (item.counted) continue;
+        if (ActivityLongMen* rec = Record()) rec->cnob += item.value;
+        item.counted = true;
+    }
+}
+
 bool ActivityLongLinScrape::LandAll() {
     // The flights die with the scrape scene when the station closes early; the scales were earned.
-    bool any = !cacheItems.empty();
+    bool any = false;
     for (auto& item : cacheItems) {
-        if (ActivityLongMen* rec = Record()) rec->cnob += item.value;
+        if (ActivityLongMen* rec = Record(); rec && !item.counted) {
+            rec->cnob += item.value;
+            any = true;
+        }
         if (item.trans) {
             Tween::KillAll(item.trans.get());
             Destroy(item.trans.get());

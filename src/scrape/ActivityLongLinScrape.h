@@ -25,6 +25,7 @@ public:
     struct LinItem {
         Ref<Node> trans;
         int value = 0;
+        bool counted = false;  // already in the record (the fish was converted while it flew)
     };
 
     Ref<Label> tLonglin;
@@ -54,6 +55,9 @@ public:
     void Clear();
     void GetLin();
     void Close();
+    // Puts the worth of the scales still flying into the record now (they land all the same): the
+    // station calls it when it converts the fish, so the save it makes holds them.
+    void CountFlying();
 
     // A "+N" beside the counter that rises and goes.
     void ShowAdd(int value);
@@ -62,7 +66,7 @@ private:
     ActivityLongMen* Record();
     // Counts one flying scale that arrived; false when it was already counted.
     bool Land(Node* scale);
-    // Counts every scale still in flight; true when there were any.
+    // Counts every scale still in flight and ends the flights; true when any was not counted yet.
     bool LandAll();
 };
 

@@ -115,6 +115,9 @@ void FishTileItem::ApplyDamage(int damage) {
         Despawn();
         return;
     }
+    // At the full count (11/11 with tiles left over) the fish is done: telling the player to try again
+    // or to upgrade the knife would be wrong.
+    if (ScrapeHost* host = Host(); host && host->FullCount()) return;
     const char* key = Random::Range(0, 2) == 0 ? "doitagain" : "upgradescraper";
     if (scrapeItem) {
         scrapeItem->PlaySoundNeedUpgrade();

@@ -17,7 +17,6 @@ namespace tl {
 class FishItemUI;
 class ScrapeItem;
 class ScrapeWord;
-class Slider;
 class Label;
 class ScrollRect;
 class CanvasGroup;
@@ -41,7 +40,6 @@ public:
     float everyScaleValue = 0;
     int maxScaleCount = 0;
     bool actioned = false;
-    Ref<Slider> slider;
     Ref<FishItemUI> fishItem;
     Ref<Node> nextBtn;
     Ref<Label> textNameOld, textName, textScale, nextBtnText;
@@ -66,7 +64,6 @@ public:
     int tileCount = 0, scrapedCount = 0, brokenCount = 0;
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
     void Update() override;
     bool OnBack() override;
@@ -81,7 +78,7 @@ public:
     bool CheckActioned();
     void RefreshUI();
     void BrokenTip();
-    void OnSliderChange(float value);
+    void OnSliderChange(float value) override;
     void PlayClean();
     void RefreshDullMark();
     // The scraping area's press and release.
@@ -94,6 +91,9 @@ public:
     bool TileDurability(int& durability) const override;
     void TileBroken() override;
     void SetActioned() override { actioned = true; }
+    bool FullCount() const override {
+        return maxScaleCount > 0 && Rounded(currentScaleValue) >= maxScaleCount;
+    }
 
     // The counter's whole number: the float value rounded half to even.
     static int Rounded(double value);

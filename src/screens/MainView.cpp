@@ -299,10 +299,11 @@ bool MainView::Busy() const {
 void MainView::Update() {
     auto* button = action ? action->GetComponent<Button>() : nullptr;
     if (!button || !button->pressed() || actionIndex != Feed) {
+        // The release and its click come before this in the frame: a hold that fed is done with.
         heldFor_ = 0;
+        holdFed_ = 0;
         return;
     }
-    if (heldFor_ == 0) holdFed_ = 0;
     heldFor_ += Time::unscaledDeltaTime();
     auto* customers = CustomerManager::Instance.get();
     if (heldFor_ < kHoldFeedDelay || !customers || customers->isBusy || Busy()) return;
@@ -466,7 +467,7 @@ void MainView::ClickNextCustomer() {
     if (!customers) return;
     if (customers->isBusy) return customers->ShowBusyTip();
     customers->GetNextCustomer();
-    Tips::Show("更换顾客");
+    Tips::Show(LocalInit::Text("customerchanged"));
 }
 
 void MainView::ClickClearFish() {

@@ -1,6 +1,7 @@
 #include "screens/TouristView.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "core/GameStatus.h"
 #include "customers/CoinRewardView.h"
@@ -11,6 +12,9 @@
 #include "engine/core/Node.h"
 #include "engine/core/Registry.h"
 #include "engine/core/Time.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextMesh.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
@@ -54,9 +58,19 @@ constexpr float kLinePoll = 0.2f, kScrapePoll = 0.5f;
 constexpr float kDescGap = 40, kEdge = 24;
 // The dimmed frame leaves this much of the screen lit around the control.
 constexpr float kLitMargin = 14;
-// A low hint box stands this far above the bottom edge: over the scraping station's own tip, below the fish.
-constexpr float kLowDesc = 130;
+// A low hint box stands this far above the bottom edge, under the scraping station's own tip.
+constexpr float kLowDesc = 8;
+// A low box is wide and short: it sits under the station's own tip, over the fish list.
+constexpr glm::vec2 kLowBox{1100, 170};
+constexpr float kTapRoom = 72;  // the "Tap anywhere" strip and its gap, beside the hint box
 constexpr float kLowControl = 140;
+// What the hint box keeps clear of stays this far from it; a world label counts as this big around its
+// centre.
+constexpr float kClearGap = 16;
+constexpr glm::vec2 kLabelHalf{80, 34};
+// The hand's picture reaches this far below its fingertip (its pivot): a control lower than that is
+// pointed at from above, so the hand is not cut off by the screen's edge.
+constexpr float kHandReach = 0.92f;
 constexpr float kSwipe = 260;  // half the knife stroke the hand shows on the scraping step
 constexpr int kSwipeStep = 4;
 
@@ -107,6 +121,7 @@ void TouristView::Reflect(Reflector& r) {
     r("tapAnywhere", tapAnywhere);
     r("dim", dim);
     r("descLow", descLow);
+    r("keepClear", keepClear);
 }
 
 void TouristView::Awake() {
@@ -441,6 +456,70 @@ glm::vec2 TouristView::DescPlace(glm::vec4 target, glm::vec2 area, glm::vec2 box
     return {std::clamp(x, -hx, hx), std::clamp(y, -hy, hy)};
 }
 
+glm::vec2 TouristView::KeepClear(glm::vec2 at, glm::vec2 box, glm::vec2 area,
+                                 const std::vector<glm::vec4>& clear) {
+    auto overlaps = [&](glm::vec2 c) {
+        for (auto& k : clear)
+            if (c.x + box.x / 2 > k.x && c.x - box.x / 2 < k.x + k.z && c.y + box.y / 2 > k.y &&
+                c.y - box.y / 2 < k.y + k.w)
+                return true;
+        return false;
+    };
+    if (!overlaps(at)) return at;
+    float hx = std::max(0.f, area.x / 2 - kEdge - box.x / 2),
+          hy = std::max(0.f, area.y / 2 - kEdge - box.y / 2);
+    std::vector<glm::vec2> tries;
+    for (auto& k : clear) {
+        tries.push_back({k.x - kClearGap - box.x / 2, at.y});        // to the left of it
+        tries.push_back({k.x + k.z + kClearGap + box.x / 2, at.y});  // to the right of it
+        tries.push_back({at.x, k.y - kClearGap - box.y / 2});        // below it
+    }
+    // The nearest place that is free wins.
+    std::optional<glm::vec2> best;
+    for (auto c : tries) {
+        if (std::abs(c.x) > hx + 0.5f || std::abs(c.y) > hy + 0.5f || overlaps(c)) continue;
+        if (!best || glm::length(c - at) < glm::length(*best - at)) best = c;
+    }
+    return best.value_or(at);
+}
+
+std::vector<glm::vec4> TouristView::ClearRects(const RectTransform* space) const {
+    std::vector<glm::vec4> out;
+    Camera* cam = Camera::main();
+    for (auto& path : keepClear) {
+        Node* n = Node::FindInScenes(path);
+        if (!n || !n->activeInHierarchy()) continue;
+        glm::vec4 r;
+        if (auto* rt = n->GetComponent<RectTransform>()) {
+            if (RectIn(rt, space, r)) out.push_back(r);
+            continue;
+        }
+        // A world object: its sprites' bounds and its labels (about kLabelHalf around each) on screen.
+        if (!cam) continue;
+        bool any = false;
+        glm::vec2 lo(0), hi(0);
+        auto add = [&](glm::vec3 world, glm::vec2 half) {
+            glm::vec2 local;
+            if (!RectTransform::ScreenPointToLocalPointInRectangle(
+                    space, glm::vec2(cam->WorldToScreenPoint(world)), nullptr, local))
+                return;
+            lo = any ? glm::min(lo, local - half) : local - half;
+            hi = any ? glm::max(hi, local + half) : local + half;
+            any = true;
+        };
+        for (auto* sprite : n->GetComponentsInChildren<SpriteRenderer>(false)) {
+            glm::vec4 b;
+            if (!sprite->CullBounds(b)) continue;
+            add({b.x, b.y, 0}, glm::vec2(0));
+            add({b.z, b.w, 0}, glm::vec2(0));
+        }
+        for (auto* label : n->GetComponentsInChildren<TextMesh>(false))
+            add(label->node()->position(), kLabelHalf);
+        if (any) out.push_back({lo, hi - lo});
+    }
+    return out;
+}
+
 void TouristView::Animate(int index) {
     if (!handAnim) return;
     Node* n = handAnim->node();
@@ -455,7 +534,13 @@ void TouristView::Animate(int index) {
             .SetLoops(-1, LoopType::Restart)
             .SetUnscaled();
     } else {
-        tween::Scale(n, 0.85f, 0.45f).SetEase(Ease::InOutSine).SetLoops(-1, LoopType::Yoyo).SetUnscaled();
+        // A slow pulse: twenty steps a second are smooth enough, and the screen is not redrawn for
+        // frames in between.
+        tween::Scale(n, 0.85f, 0.45f)
+            .SetEase(Ease::InOutSine)
+            .SetLoops(-1, LoopType::Yoyo)
+            .SetUnscaled()
+            .SetStepRate(20);
     }
 }
 
@@ -482,11 +567,24 @@ bool TouristView::Layout() {
     // The hand's pivot is its fingertip: a little below the middle of a button, at the lower edge of a
     // low strip (a counter, a line of text) so the hand leaves what it shows readable.
     float drop = t.w < kLowControl ? t.w / 2 - 6 : std::min(t.w, 160.f) * 0.2f;
-    if (hand) hand->SetAnchoredPosition(centre - glm::vec2(0, drop));
+    if (hand) {
+        glm::vec2 tip = centre - glm::vec2(0, drop);
+        bool fromAbove = tip.y - hand->size().y * kHandReach < -area.y / 2;
+        if (fromAbove) tip = centre + glm::vec2(0, drop);
+        hand->SetAnchoredPosition(tip);
+        hand->node()->SetLocalEulerAngles({0, 0, fromAbove ? 180.f : 0.f});
+    }
     if (desc) {
         bool low = current_ < static_cast<int>(descLow.size()) && descLow[current_] != 0;
+        if (descSize_.x <= 0) descSize_ = desc->sizeDelta;
+        desc->SetSizeDelta(low ? glm::vec2(std::min(kLowBox.x, area.x - 2 * kEdge), kLowBox.y) : descSize_);
         glm::vec2 at =
             low ? glm::vec2(0, kLowDesc - area.y / 2 + desc->size().y / 2) : DescPlace(t, area, desc->size());
+        std::vector<glm::vec4> clear = ClearRects(space);
+        // "Tap anywhere" goes with the box, so it keeps clear of the same things.
+        glm::vec2 withTap = desc->size() + glm::vec2(0, anywhere ? kTapRoom : 0);
+        glm::vec2 shift(0, anywhere ? (low ? kTapRoom / 2 : -kTapRoom / 2) : 0);
+        at = KeepClear(at + shift, withTap, area, clear) - shift;
         Place(desc.get(), at, desc->size());
         // "Tap anywhere" sits just under the hint box, or over it when the box is low.
         if (Node* tap = steps[current_] ? steps[current_]->Find("Tap") : nullptr)

@@ -54,6 +54,9 @@ public:
     std::vector<std::string> targets, texts;
     std::vector<SpritePtr> pictures;
     std::vector<int> tapAnywhere, dim, descLow;
+    // Node paths of what the hint box never covers beside the control (the dock's "Feed" sign and
+    // the scraping station's own tip, when they show).
+    std::vector<std::string> keepClear;
 
     void Awake() override;
     void Start() override;
@@ -99,6 +102,10 @@ public:
     // centre) on an overlay of `area` (w, h): above a control in the lower half, below one in the upper
     // half, kept inside the overlay. Returns the box's centre.
     static glm::vec2 DescPlace(glm::vec4 target, glm::vec2 area, glm::vec2 box);
+    // The box centre `at` moved sideways (then, for a low box, down) until the box is off every rect of
+    // `clear`, as long as it stays inside the overlay; unchanged when no such place exists.
+    static glm::vec2 KeepClear(glm::vec2 at, glm::vec2 box, glm::vec2 area,
+                               const std::vector<glm::vec4>& clear);
 
 private:
     void HideSteps();
@@ -108,11 +115,14 @@ private:
     void Abandon(const char* why);
     Node* Target(int index) const;
     bool Layout();
+    // The rectangles of keepClear on show, in the overlay's space.
+    std::vector<glm::vec4> ClearRects(const RectTransform* space) const;
     void Animate(int index);
     Routine FirstCastWatcher();
     Routine SteeringWatcher();
     Routine ScrapingWatcher();
     int current_ = -1;
+    glm::vec2 descSize_{0};  // the hint box as laid out, for the steps that are not low
     bool paused_ = false;
     unsigned later_ = 0;  // a delayed step waits for this token; hiding the guide moves it on
 };

@@ -191,6 +191,23 @@ TEST(CloudHttpTest, SlowAndIdleClientsDoNotStopANormalRequestAndAreCutOff) {
     EXPECT_TRUE(normal.ClosedWithin(5000));
 }
 
+TEST(CloudHttpTest, AReaderSlowerThanTheIdleTimeGetsTheWholeAnswer) {
+    cloud::CloudServiceOptions o;
+    o.idleTimeoutMs = 300;
+    CloudServiceRunner runner("slow-reader", o);
+    // More than the kernel holds for a socket, so part of the answer waits in the service.
+    std::string record = "{\"x\":\"" + std::string(6 << 20, 'r') + "\"}";
+    int64_t t = WallNow();
+    ASSERT_EQ(runner.service->Handle("TCset", CloudServiceRunner::Signed("tidelorn+r", t, record)).ret,
+              CloudService::Ok);
+    RawConnection conn(runner.service->port());
+    ASSERT_TRUE(conn.Send(Post("TCget", CloudServiceRunner::Signed("tidelorn+r", t + 1, ""))));
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    auto answer = conn.Read(10000);
+    ASSERT_TRUE(answer) << "the answer was cut off";
+    EXPECT_EQ(CloudRecords::ReadRsp(answer->body)->msg, record);
+}
+
 TEST(CloudHttpTest, KeepAliveAnswersInOrderAndBadRequestsAreRefused) {
     CloudServiceRunner runner("keepalive");
     int port = runner.service->port();

@@ -10,6 +10,11 @@ foreach(name first_launch walk inventory area2 area_fallback first_cast)
   if(name MATCHES "^(walk|inventory)$")
     set(save -DSAVE=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/past_guide_game.json)
   endif()
+  # The first cast's catch depends on where the first sea's fish swim: it plays on the sea's pinned
+  # fish table (tests/fixtures/seas/0, docs/architecture.md "Seeded scripts").
+  if(name STREQUAL "first_cast")
+    list(APPEND save -DPIN_SEA=0)
+  endif()
   add_test(NAME play_${name}
     COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
       -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/play_${name}.txt -DWORK=${tl_play_dir}/${name} -DNAME=${name} ${save}

@@ -1,9 +1,12 @@
 # Play scripts of the feeding spot and the economy (tests/support/play_run.cmake runs them): a crafted
 # save with meat in the bag, fed by hand and restarted, fed by holding the button, and fed by advertisement
-# with instant ads; a help customer cleaned on the barnacle screen.
+# with instant ads; a help customer cleaned on the barnacle screen; Esc over a rewarded video opened from
+# the bait supply; the next-customer toast in English.
 set(tl_play_customers_dir ${CMAKE_CURRENT_BINARY_DIR}/play-runs)
 file(MAKE_DIRECTORY ${tl_play_customers_dir})
-foreach(entry "feed|feed|" "feed_hold|feed|" "feed_x3|feed|--ads;instant" "help|help|")
+# feed_unpaid: the bait clock saves while the reward shows; the restarted game offers the reward again.
+foreach(entry "feed|feed|" "feed_hold|feed|" "feed_x3|feed|--ads;instant" "help|help|"
+              "feed_unpaid|feed_unpaid|--now;2026-12-24T10:00:00" "ad_back|feed|" "next_customer|feed|--language;English")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 save)
@@ -35,6 +38,8 @@ file(WRITE ${tl_loop_x3_dir}/play_loop_x3.txt "${tl_loop_x3}")
 file(READ ${CMAKE_CURRENT_LIST_DIR}/play_loop_restart.txt tl_loop)
 string(REPLACE "money 10" "money 70" tl_loop_x3 "${tl_loop}")
 file(WRITE ${tl_loop_x3_dir}/play_loop_x3_restart.txt "${tl_loop_x3}")
+# Both play on the first sea's pinned fish table (tests/fixtures/seas/0, docs/architecture.md "Seeded
+# scripts"): their counts depend on where its fish swim.
 foreach(entry "loop|${CMAKE_CURRENT_LIST_DIR}|--seed;5" "loop_x3|${tl_loop_x3_dir}|--seed;5;--ads;complete")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
@@ -43,7 +48,7 @@ foreach(entry "loop|${CMAKE_CURRENT_LIST_DIR}|--seed;5" "loop_x3|${tl_loop_x3_di
   add_test(NAME play_${name}
     COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
       -DSCRIPT=${dir}/play_${name}.txt -DWORK=${tl_play_customers_dir}/${name} -DNAME=${name} "-DARGS=${args}"
-      -P ${CMAKE_CURRENT_SOURCE_DIR}/support/play_run.cmake
+      -DPIN_SEA=0 -P ${CMAKE_CURRENT_SOURCE_DIR}/support/play_run.cmake
     WORKING_DIRECTORY ${tl_play_customers_dir})
   set_tests_properties(play_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endforeach()

@@ -258,13 +258,10 @@ TEST_F(FishingLogicTest, ChestsCountTowardTheHookButNotAsKinds) {
     EXPECT_TRUE(run->captureFishNew.empty());
 }
 
-// A light shade from the surface to minLight, the dark from there to maxLight; never fully black and
-// without a step where the two meet.
-TEST_F(FishingLogicTest, DarknessGrowsWithDepthAndStopsShortOfBlack) {
+TEST_F(FishingLogicTest, DarknessGrowsFromMinLightAndStopsShortOfBlack) {
     struct Case {
         float depth, alpha;
-    } cases[] = {{0, 0},       {60, 0.15f},  {119.999f, 0.3f}, {120, 0.3f},
-                 {270, 0.61f}, {420, 0.92f}, {2000, 0.92f}};
+    } cases[] = {{0, 0}, {119, 0}, {120, 0}, {270, 0.5f}, {420, 0.92f}, {2000, 0.92f}};
     for (auto c : cases) EXPECT_NEAR(FishingLogic::Darkness(c.depth, 120, 420), c.alpha, 1e-5f) << c.depth;
 }
 

@@ -59,6 +59,7 @@ protected:
         entry->newTip = Node::Create("New", tmpl);
         entry->moneyLabel = Node::Create("Text", Node::Create("Price", tmpl))->AddComponent<Label>();
         entry->dScaleLabel = Node::Create("Text", Node::Create("Scales", tmpl))->AddComponent<Label>();
+        entry->meatLabel = Node::Create("Text", Node::Create("Meat", tmpl))->AddComponent<Label>();
         ok = Node::Create("OK", content);
         view = root->AddComponent<ResultView>();
         view->content = content;
@@ -69,6 +70,8 @@ protected:
         view->tMaxDepth = Node::Create("Depth", content)->AddComponent<Label>();
         view->totalObj = Node::Create("Total", content);
         view->tTotal = view->totalObj->AddComponent<Label>();
+        view->meatObj = Node::Create("MeatTotal", content);
+        view->tMeat = view->meatObj->AddComponent<Label>();
         Frames(1);
     }
     ResultItem* Entry(size_t i) const { return view->objs.at(i)->GetComponent<ResultItem>(); }
@@ -124,6 +127,11 @@ TEST_F(ResultViewTest, NewKindsFirstThenKnownAndSeaFoodPaysWithTheBonusAtClosing
     // The coins to come have counted up to what closing pays.
     EXPECT_TRUE(view->totalObj->activeSelf());
     EXPECT_EQ(Text(view->tTotal), "40");
+    // The clownfish shows the meat a clean scrape gives (its 11 scales); the shrimp none.
+    EXPECT_TRUE(Entry(0)->meatLabel->node()->parent()->activeSelf());
+    EXPECT_EQ(Text(Entry(0)->meatLabel), "11");
+    EXPECT_FALSE(Entry(1)->meatLabel->node()->parent()->activeSelf());
+    EXPECT_EQ(Text(view->tMeat), "11");
     int money = data.Money();
     view->ClickClose();
     view->ClickClose();

@@ -3,6 +3,10 @@
 set(tl_fishing_dir ${CMAKE_CURRENT_BINARY_DIR}/fishing-runs)
 file(MAKE_DIRECTORY ${tl_fishing_dir})
 set(tl_saves ${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves)
+# Counts that depend on where the first sea's fish swim: these runs play on its pinned fish table
+# (tests/fixtures/seas/0, docs/architecture.md "Seeded scripts"), so a kind added to the shipped table
+# leaves them alone.
+set(tl_pinned_fishing first_run)
 # first_run starts past the first-play guide, which would stop the cast at 10 m and 20 m of line.
 foreach(entry "first_run|11|0|past_guide_game.json||" "full_bag|3|0|fishing_full_bag.json||" "no_bait|3|0|fishing_no_bait.json||--now 2026-12-24T10:00:00"
               "sinker|3|0|fishing_sinker.json||" "sinker_off|3|0|fishing_sinker.json|fishing_sinker_off.json|"
@@ -18,6 +22,9 @@ foreach(entry "first_run|11|0|past_guide_game.json||" "full_bag|3|0|fishing_full
            -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/fishing_${name}.txt
            -DRESTART=${CMAKE_CURRENT_LIST_DIR}/fishing_${name}_restart.txt
            -DWORK=${tl_fishing_dir}/${name} -DNAME=fishing_${name} "-DARGS=${args}")
+  if(name IN_LIST tl_pinned_fishing)
+    list(APPEND defs -DPIN_SEA=0)
+  endif()
   if(game)
     list(APPEND defs -DGAME=${tl_saves}/${game})
   endif()

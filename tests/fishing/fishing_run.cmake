@@ -3,6 +3,10 @@
 # A script NAME_restart.txt beside it plays the next start on the same data folder.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
+if(DEFINED PIN_SEA)
+  include(${CMAKE_CURRENT_LIST_DIR}/../support/pin_sea.cmake)
+  tl_pin_sea(${ASSETS} ${PIN_SEA} ${WORK} ASSETS)
+endif()
 if(NOT AREA)
   set(AREA 0)
 endif()

@@ -57,6 +57,22 @@ protected:
         Frames(80);
         ASSERT_TRUE(station->nowFishObj);
     }
+    // Opens the station on these fish with the Dragon Gate scales shown, and places three scales worth 5
+    // each on the first fish's model; nullptr when the station has no Dragon Gate scales.
+    ActivityLongLinScrape* PlaceDragonScales(std::initializer_list<int> ids) {
+        auto* lin = station->activityLongLinScrape.get();
+        if (!lin) return nullptr;
+        lin->node()->SetActive(true);
+        Open(ids);
+        if (!station->nowFish) return nullptr;
+        auto row = std::make_shared<IFishConfig>(*station->nowFish->fishConfig);
+        row->linMin = row->linMax = 3;
+        row->linWorth = 5;
+        lin->fishConfig = row;
+        lin->scrapeItem = station->nowFishObj;
+        lin->Place();
+        return lin;
+    }
     std::vector<FishTileItem*> Tiles() {
         return station->nowFishObj->node()->GetComponentsInChildren<FishTileItem>(true);
     }
@@ -218,6 +234,28 @@ TEST_F(ScrapeTest, AKnifeContactWorksATileOnlyFromTheLeftMovingRight) {
     Pass(tiles[1], 100, 1, 2500);
     EXPECT_FALSE(tiles[1]->node()->activeSelf());
     EXPECT_EQ(station->scrapedCount, 1);
+}
+
+// "Your knife is too dull" showed while the counter already read 11/11.
+TEST_F(ScrapeTest, AFishAtItsFullCountGetsNoTryAgainOrUpgradeTip) {
+    Open({1001});  // durability 2
+    auto tiles = Tiles();
+    for (bool full : {true, false}) {
+        SCOPED_TRACE(full);
+        Frames(40);  // toasts are half a second apart
+        station->currentScaleValue = full ? station->maxScaleCount : 0;
+        station->nowFishObj->tipDelay = 0;
+        Tips::single->lastTip.clear();
+        auto* tile = tiles[full ? 1 : 0];
+        Pass(tile, 100, 1, 2500);
+        EXPECT_EQ(tile->Durability(), 1);
+        std::string tip = Tips::single->lastTip;
+        if (full)
+            EXPECT_EQ(tip, "");
+        else
+            EXPECT_TRUE(tip == LocalInit::Text("doitagain") || tip == LocalInit::Text("upgradescraper"))
+                << tip;
+    }
 }
 
 TEST_F(ScrapeTest, TooFastBreaksOnlyWhileDurabilityReachesTheDamage) {
@@ -458,16 +496,8 @@ TEST_F(ScrapeTest, ABrokenScaleSpoilsTheCardOnlyIfTheFishFallsShortOfItsCount) {
 }
 
 TEST_F(ScrapeTest, DragonScalesFlyToTheCounterInStepsAndGoWhenTheFishChanges) {
-    auto* lin = station->activityLongLinScrape.get();
+    auto* lin = PlaceDragonScales({1001});
     ASSERT_TRUE(lin);
-    lin->node()->SetActive(true);
-    Open({1001});
-    auto row = std::make_shared<IFishConfig>(*station->nowFish->fishConfig);
-    row->linMin = row->linMax = 3;
-    row->linWorth = 5;
-    lin->fishConfig = row;
-    lin->scrapeItem = station->nowFishObj;
-    lin->Place();
     ASSERT_EQ(lin->items.size(), 3u);
     int before = data().LongMen()->cnob;
     lin->GetLin();
@@ -507,15 +537,8 @@ TEST_F(ScrapeTest, DragonScalesFlyToTheCounterInStepsAndGoWhenTheFishChanges) {
 TEST_F(ScrapeTest, DragonScalesInFlightWhenTheStationClosesAreCountedAndSaved) {
     for (float closeAfter : {0.3f, 1.2f}) {
         SCOPED_TRACE(closeAfter);
-        auto* lin = station->activityLongLinScrape.get();
-        lin->node()->SetActive(true);
-        Open({1001});
-        auto row = std::make_shared<IFishConfig>(*station->nowFish->fishConfig);
-        row->linMin = row->linMax = 3;
-        row->linWorth = 5;
-        lin->fishConfig = row;
-        lin->scrapeItem = station->nowFishObj;
-        lin->Place();
+        auto* lin = PlaceDragonScales({1001});
+        ASSERT_TRUE(lin);
         int before = data().LongMen()->cnob;
         station->actioned = true;
         lin->GetLin();
@@ -532,6 +555,27 @@ TEST_F(ScrapeTest, DragonScalesInFlightWhenTheStationClosesAreCountedAndSaved) {
         EXPECT_EQ(data().LongMen()->cnob, held);
         EXPECT_EQ(data().FishCount(), 0);
     }
+}
+
+// The same when the next fish is chosen while the scales fly: the conversion's save holds them, and
+// their landing adds nothing more.
+TEST_F(ScrapeTest, DragonScalesInFlightWhenTheNextFishIsChosenAreSavedWithTheMeat) {
+    auto* lin = PlaceDragonScales({1001, 1002});
+    ASSERT_TRUE(lin);
+    int before = data().LongMen()->cnob;
+    station->actioned = true;
+    lin->GetLin();
+    Frames(18);
+    station->ClickNext();
+    GameData saved;
+    std::swap(saved, GameData::Single());
+    GameData::Single().LoadDataUnion("");
+    GameData::Single().LoadDataMap("");
+    EXPECT_EQ(data().LongMen()->cnob - before, 15);
+    EXPECT_EQ(data().FishMeatCount(), 1);
+    std::swap(saved, GameData::Single());
+    Frames(120);  // they land
+    EXPECT_EQ(data().LongMen()->cnob - before, 15);
 }
 
 }  // namespace

@@ -1,15 +1,24 @@
 # Runs one play script on a fresh data folder. SAVE (optional) is an area record in JSON packed into the
 # folder first as gamedata_local.dt; ARGS (optional, ;-separated) go on the command line; a script
 # play_NAME_restart.txt beside the script runs afterwards on the same folder, as a restarted game (with
-# RESTART_ARGS instead of ARGS when given, e.g. a later --now).
+# RESTART_ARGS instead of ARGS when given, e.g. a later --now). PIN_SEA=<area> plays on the pinned fish
+# table of that sea (support/pin_sea.cmake).
 # Some runs need a save or content of their own first:
 #   area2          the preferences hold "AreaIndex" 2;
-#   area_fallback  "AreaIndex" 3 and a copy of the content whose map table lacks row 3.
+#   area_fallback  "AreaIndex" 3 and a copy of the content whose map table lacks row 3;
+#   feed_unpaid    the bait clock of area 0 saved with 20 s to go, 10 s before the run's --now.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
 set(assets ${ASSETS})
+if(DEFINED PIN_SEA)
+  include(${CMAKE_CURRENT_LIST_DIR}/pin_sea.cmake)
+  tl_pin_sea(${ASSETS} ${PIN_SEA} ${WORK} assets)
+endif()
 if(NAME STREQUAL "area2")
   file(WRITE ${WORK}/data/prefs.json "{\"int\": {\"AreaIndex\": 2}, \"float\": {}, \"string\": {}}")
+elseif(NAME STREQUAL "feed_unpaid")
+  file(WRITE ${WORK}/data/prefs.json "{\"int\": {\"baitNowCountKey_0\": 20}, \"float\": {},
+    \"string\": {\"baitRecoverTime_0\": \"2026-12-24T09:59:50\"}}")
 elseif(NAME STREQUAL "area_fallback")
   file(WRITE ${WORK}/data/prefs.json "{\"int\": {\"AreaIndex\": 3}, \"float\": {}, \"string\": {}}")
   file(COPY ${ASSETS}/ DESTINATION ${WORK}/assets)

@@ -6,6 +6,10 @@
 # (default 7) seeds both runs.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/data)
+if(DEFINED PIN_SEA)
+  include(${CMAKE_CURRENT_LIST_DIR}/pin_sea.cmake)
+  tl_pin_sea(${ASSETS} ${PIN_SEA} ${WORK} ASSETS)
+endif()
 foreach(pair "GAME|gamedata_local.dt" "UNION|uniondata_local.dt" "GAME1|gamedata_local_1.dt")
   string(REPLACE "|" ";" parts ${pair})
   list(GET parts 0 var)

@@ -14,15 +14,25 @@ set(TL_WEB_NATIVE_ONLY_DIRS cloud)
 # Single cases (gtest patterns):
 #  - flock on the data folder: emscripten's flock always succeeds; in the page a second tab is
 #    told apart through the browser instead.
-#  - a message sent from another thread: the web build has no threads.
-#  - a sound that does not decode: under node SDL has no audio device (its dummy device needs a
-#    thread), and without a device clips are not decoded; the page has one and decodes them.
-#  - saves and WeChat's decryption checked against the openssl command's own output: no programs
-#    to run.
+#  - a message sent from another thread, and pictures decoded ahead on worker threads: the web build
+#    has no threads (there a picture decodes when it is asked for).
+#  - a sound that does not decode, and sounds decoded ahead into an opened device: under node SDL has
+#    no audio device (its dummy device needs a thread), and without a device clips are not decoded;
+#    the page has one and decodes them.
+#  - "tidelorn assets pack" run as a program (as a publisher runs it), and saves and WeChat's
+#    decryption checked against the openssl command's own output: no programs to run.
+#  - a full disk made with a file size limit (setrlimit): the web runtime has no limits to set.
 set(TL_WEB_NATIVE_ONLY_CASES
   IoTest.TheDataFolderLockShutsOutOtherHolders
   PlatformBridgeTest.MessagesFromAnotherThreadRunOnTheMainThread
   WXBizDataCryptTest.TheRightKeyOpensOpensslOutputWithChineseText
   WXBizDataCryptTest.EveryFailureLogsThenRaisesTheSameError
   StorageTest.SavesInteroperateWithStandardTools
-  AudioTest.ClipsLoadWithTheirLengthAndMissingOnesAreNull)
+  AudioTest.ClipsLoadWithTheirLengthAndMissingOnesAreNull
+  AudioTest.PreloadedSoundsLoadAsTheyWouldAndOpenTheDeviceOnce
+  PictureLoadTest.PicturesDecodedAheadAreTheOnesLoadWouldDecode
+  AssetsPackCommand.*
+  SaveAlertTest.AFailedSaveAsksOnceWithTheReasonAndARetryUntilASaveSucceeds)
+# The native suites' own settings that these cases read (the program's path); unused in the web build.
+set(TL_WEB_NATIVE_ONLY_DEFINES
+  "test_hotfix:TL_PROGRAM=\"tidelorn\"")

@@ -6,15 +6,7 @@ find_program(TL_NODE node REQUIRED)
 set(tl_node_env "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;TL_ASSETS=${PROJECT_SOURCE_DIR}/assets;NODE_PATH=/usr/share/nodejs")
 string(JOIN ":" tl_web_filter ${TL_WEB_NATIVE_ONLY_CASES})
 
-file(GLOB_RECURSE test_cpps RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-set(test_dirs "")
-foreach(f ${test_cpps})
-  get_filename_component(d ${f} DIRECTORY)
-  if(d AND NOT d MATCHES "^(support|fixtures|scripts|fuzz|web)" AND NOT d IN_LIST TL_WEB_NATIVE_ONLY_DIRS)
-    list(APPEND test_dirs ${d})
-  endif()
-endforeach()
-list(REMOVE_DUPLICATES test_dirs)
+tl_test_dirs(test_dirs "^(support|fixtures|scripts|fuzz|web)" ${TL_WEB_NATIVE_ONLY_DIRS})
 foreach(d ${test_dirs})
   string(REPLACE "/" "_" n ${d})
   file(GLOB srcs RELATIVE ${CMAKE_CURRENT_SOURCE_DIR} CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${d}/*.cpp)
@@ -23,18 +15,11 @@ foreach(d ${test_dirs})
     continue()
   endif()
   list(TRANSFORM srcs PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
-  add_executable(test_${n} ${srcs} ${CMAKE_CURRENT_SOURCE_DIR}/support/TestMain.cpp)
-  if(d MATCHES "^engine/")
-    tl_link_modules(test_${n} WHOLE ${TL_ENGINE_MODULES})
-  else()
-    tl_link_all(test_${n})
-  endif()
-  target_include_directories(test_${n} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_link_libraries(test_${n} PRIVATE GTest::gtest GTest::gmock)
+  tl_test_program(test_${n} ${d} ${srcs})
   set_target_properties(test_${n} PROPERTIES SUFFIX ".js")
   # -O1 at the link: binaryen's full optimisation of twenty test programs would cost minutes for nothing.
-  target_link_options(test_${n} PRIVATE -O1 -sENVIRONMENT=node -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
-    -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/node-library.json
+  target_link_options(test_${n} PRIVATE -O1 -sENVIRONMENT=node -sFETCH=1 -sNODERAWFS=1 -sALLOW_MEMORY_GROWTH=1
+    -sEXIT_RUNTIME=1 -sSTACK_OVERFLOW_CHECK=1 "-sEXPORTED_FUNCTIONS=['_main','_malloc','_free']" -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_CURRENT_SOURCE_DIR}/web/node-library.json
     --pre-js ${CMAKE_CURRENT_SOURCE_DIR}/web/node-env.js)
   set_target_properties(test_${n} PROPERTIES LINK_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/web/node-env.js)
   # node 20 reads emscripten's wasm URL as a fetch; the flag keeps it on the file system.
@@ -42,6 +27,13 @@ foreach(d ${test_dirs})
     COMMAND ${TL_NODE} --no-experimental-fetch $<TARGET_FILE:test_${n}> --gtest_filter=-${tl_web_filter}
       --gtest_brief=1)
   set_tests_properties(web_${n} PROPERTIES ENVIRONMENT "${tl_node_env}")
+endforeach()
+
+foreach(entry ${TL_WEB_NATIVE_ONLY_DEFINES})
+  string(REGEX MATCH "^([^:]+):(.*)$" _ "${entry}")
+  if(TARGET ${CMAKE_MATCH_1})
+    target_compile_definitions(${CMAKE_MATCH_1} PRIVATE "${CMAKE_MATCH_2}")
+  endif()
 endforeach()
 
 # The browser suite: the page in headless chromium, a local tidelorn-cloud, the whole loop by script.

@@ -51,7 +51,7 @@ test('the page reaches the dock, and a tap on the cast button starts a run', asy
 
 test('the whole loop plays by script, and a reload keeps the coins', async () => {
   const data = 'loop';
-  let g = await openGame(browser, server, { script: 'tests/customers/play_loop.txt', data, 'debug-ui': '1' });
+  let g = await openGame(browser, server, { script: 'tests/customers/play_loop.txt', data, seed: '5', 'debug-ui': '1' });
   try {
     const end = await g.waitLine(/^script (passed|failed)/, 240000);
     assert.match(end, /^script passed/, g.tail());
@@ -59,7 +59,7 @@ test('the whole loop plays by script, and a reload keeps the coins', async () =>
     await g.close();
   }
   // A new page on the same data folder: the restarted game checks coins, knife, bait and customer.
-  g = await openGame(browser, server, { script: 'tests/customers/play_loop_restart.txt', data, 'debug-ui': '1' });
+  g = await openGame(browser, server, { script: 'tests/customers/play_loop_restart.txt', data, seed: '5', 'debug-ui': '1' });
   try {
     const end = await g.waitLine(/^script (passed|failed)/, 120000);
     assert.match(end, /^script passed/, g.tail());
@@ -129,10 +129,16 @@ test('the cloud save: the page gets a player\'s progress from a local tidelorn-c
   fs.writeFileSync(path.join(dir, 'config', 'tidelorn', 'settings.json'), JSON.stringify(settings));
   execFileSync(gameBin, ['save', 'pack', path.join(testsDir, 'fixtures', 'saves', 'rich_game.json'),
     path.join(dir, 'first', `gamedata_${player}.dt`)]);
-  execFileSync(gameBin, ['--headless', '--seed', '7', '--data-dir', path.join(dir, 'first'),
-    '--script', path.join(testsDir, 'cloud', 'cloud_first_machine.txt')],
-  { env: { ...process.env, XDG_CONFIG_HOME: path.join(dir, 'config'), SDL_VIDEODRIVER: 'dummy',
-    SDL_AUDIODRIVER: 'dummy' }, stdio: 'ignore' });
+  try {
+    execFileSync(gameBin, ['--headless', '--seed', '7', '--data-dir', path.join(dir, 'first'),
+      '--script', path.join(testsDir, 'cloud', 'cloud_first_machine.txt')],
+    { env: { ...process.env, XDG_CONFIG_HOME: path.join(dir, 'config'), SDL_VIDEODRIVER: 'dummy',
+      SDL_AUDIODRIVER: 'dummy' }, stdio: ['ignore', 'pipe', 'pipe'], encoding: 'utf8' });
+  } catch (e) {
+    assert.fail(`the desktop run failed: ${(e.stderr || '').split('\n').slice(-10).join('\n')}`);
+  }
+  // The service's lines arrive once the event loop runs again (execFileSync held it).
+  for (let i = 0; i < 100 && !/TCset ret 0/.test(cloudErr); i++) await new Promise((r) => setTimeout(r, 50));
   assert.match(cloudErr, /TCset ret 0/, 'the desktop run uploaded');
   // The page, with an empty data folder in IndexedDB, gets it back over fetch.
   server.settings = JSON.stringify(settings);

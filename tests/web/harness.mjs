@@ -102,9 +102,9 @@ export async function openGame(browser, server, query = {}, viewport = { width: 
       const seen = lines.find((l) => re.test(l));
       if (seen) return Promise.resolve(seen);
       return new Promise((resolve, reject) => {
-        const w = { re, resolve };
+        const w = { re, resolve: (t) => { clearTimeout(timer); resolve(t); } };
         waiters.push(w);
-        setTimeout(() => {
+        const timer = setTimeout(() => {
           const i = waiters.indexOf(w);
           if (i >= 0) {
             waiters.splice(i, 1);

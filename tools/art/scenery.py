@@ -39,10 +39,12 @@ def spot_marker(kind):
                ellipse(100, 30, 60, 14, "none", "#FFFFFF", 3, ' stroke-opacity="0.8"'))
 
 
-def sea(area):
+def sea(area, light_at=0.25):
+    """The water from the surface down; `light_at` is where the dark of the light table starts, as a
+    fraction of the picture's height: the water darkens steadily down to it, so every metre reads."""
     s = AREA_COLORS[area]["sea"]
     g = gid("sea")
-    d = lin(g, s[0], s[2], 0, 0, 0, 1, stops=[(0, s[0]), (0.25, s[1]), (1, s[2])])
+    d = lin(g, s[0], s[2], 0, 0, 0, 1, stops=[(0, s[0]), (round(light_at, 3), s[1]), (1, s[2])])
     return doc(64, 1024, rect(0, 0, 64, 1024, 0, f"url(#{g})", None), defs=d)
 
 

@@ -230,13 +230,13 @@ std::string JsonProblem(const std::string& file, const std::string& text) {
 }
 
 // Every picture and sound file decodes, a picture within the size a player's device is asked to hold,
-// and every prefab and scene file parses. Each is named by its file, so a broken one in an update is
-// told apart from the prefabs it breaks.
+// and every prefab, scene and picture sidecar parses. Each is named by its file, so a broken one in an update
+// is told apart from the prefabs it breaks.
 void CheckFiles(std::vector<std::string>& problems) {
     for (const auto& file : AssetStore::ListFiles("")) {
         auto dot = file.rfind('.');
         std::string ext = dot == std::string::npos ? "" : file.substr(dot);
-        if (ext == ".json") {
+        if (ext == ".json" || ext == ".meta") {  // prefabs, scenes and pictures' sidecars
             if (auto text = AssetStore::ReadName(file); text)
                 if (auto p = JsonProblem(file, *text); !p.empty()) problems.push_back(p);
             continue;

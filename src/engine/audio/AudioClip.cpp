@@ -22,13 +22,6 @@ const bool kLoader = [] {
     return true;
 }();
 
-// Ogg (a page header) or MP3 (an ID3 tag or a frame sync): the formats the mixer decodes besides WAV.
-bool CompressedSound(const std::vector<unsigned char>& b) {
-    if (b.size() >= 4 && b[0] == 'O' && b[1] == 'g' && b[2] == 'g' && b[3] == 'S') return true;
-    if (b.size() >= 3 && b[0] == 'I' && b[1] == 'D' && b[2] == '3') return true;
-    return b.size() >= 2 && b[0] == 0xFF && (b[1] & 0xE0) == 0xE0;
-}
-
 }  // namespace
 
 AudioClip::~AudioClip() {
@@ -38,36 +31,11 @@ AudioClip::~AudioClip() {
 std::shared_ptr<AudioClip> AudioClip::FromBytes(const std::vector<unsigned char>& bytes, std::string name) {
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
-    if (Audio::EnsureOpen()) {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        // Closed here: SDL_mixer leaves the stream open when it does not recognise the data.
-        clip->chunk_ = rw ? Mix_LoadWAV_RW(rw, 0) : nullptr;
-        if (rw) SDL_RWclose(rw);
-        if (!clip->chunk_) {
-            LogWarning("sound does not decode: " + clip->name + " (" + Mix_GetError() + ")");
-            return nullptr;
-        }
-        int freq = 0, channels = 0;
-        Uint16 fmt = 0;
-        Mix_QuerySpec(&freq, &fmt, &channels);
-        int bytesPerFrame = (SDL_AUDIO_BITSIZE(fmt) / 8) * channels;
-        if (freq > 0 && bytesPerFrame > 0) clip->length_ = float(clip->chunk_->alen) / bytesPerFrame / freq;
-    } else {
-        // No device: a WAV still tells its length, so timing logic matches a real run.
-        SDL_AudioSpec wav;
-        Uint8* buf = nullptr;
-        Uint32 len = 0;
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
-        if (rw && SDL_LoadWAV_RW(rw, 1, &wav, &buf, &len)) {
-            int bpf = (SDL_AUDIO_BITSIZE(wav.format) / 8) * wav.channels;
-            if (wav.freq > 0 && bpf > 0) clip->length_ = float(len) / bpf / wav.freq;
-            SDL_FreeWAV(buf);
-        } else if (!CompressedSound(bytes)) {
-            // Without the mixer only a WAV can be read through; anything else must at least look like
-            // Ogg or MP3, or a silent check would pass what a player's device cannot play.
-            LogWarning("sound does not decode: " + clip->name + " (" + SDL_GetError() + ")");
-            return nullptr;
-        }
+    Audio::EnsureOpen();
+    std::string error;
+    if (!Audio::Decode(bytes, clip->chunk_, clip->length_, error)) {
+        LogWarning("sound does not decode: " + clip->name + " (" + error + ")");
+        return nullptr;
     }
     return clip;
 }
@@ -78,12 +46,22 @@ std::shared_ptr<AudioClip> AudioClip::Load(std::string_view path) {
         if (auto c = it->second.lock(); c && c->alive()) return c;
     auto slash = key.find_last_of('/');
     std::shared_ptr<AudioClip> clip;
-    AssetStore::LoadResolved(path, {".ogg", ".wav", ".mp3"},
-                             [&](const std::string&, const std::string& bytes, bool, std::string*) {
-                                 clip = FromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()),
-                                                  slash == std::string::npos ? key : key.substr(slash + 1));
-                                 return clip != nullptr;
-                             });
+    Mix_Chunk* chunk = nullptr;
+    float seconds = 0;
+    if (Audio::TakePreloaded(key, chunk, seconds)) {
+        clip = std::make_shared<AudioClip>();
+        clip->name = slash == std::string::npos ? key : key.substr(slash + 1);
+        clip->chunk_ = chunk;
+        clip->length_ = seconds;
+    } else {
+        AssetStore::LoadResolved(path, {".ogg", ".wav", ".mp3"},
+                                 [&](const std::string&, const std::string& bytes, bool, std::string*) {
+                                     clip =
+                                         FromBytes(std::vector<unsigned char>(bytes.begin(), bytes.end()),
+                                                   slash == std::string::npos ? key : key.substr(slash + 1));
+                                     return clip != nullptr;
+                                 });
+    }
     if (!clip) return nullptr;
     clip->path = key;
     Cache()[key] = clip;

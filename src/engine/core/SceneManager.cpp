@@ -180,6 +180,8 @@ void SceneManager::DontDestroyOnLoad(Node* node) {
     PersistentRoot()->children_.push_back(std::move(owned));
 }
 
+bool SceneManager::loadPending() { return St().asyncOp || St().pending; }
+
 void SceneManager::ApplyPendingLoad() {
     auto& s = St();
     if (s.asyncOp && Time::frameCount() > s.asyncFrame) {

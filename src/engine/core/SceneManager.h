@@ -49,6 +49,8 @@ public:
     static std::shared_ptr<SceneLoadOperation> LoadSceneAsync(const std::string& name);
     // Loads the scene now (outside a frame: start-up, tests, tools).
     static bool LoadSceneNow(const std::string& name);
+    // A load asked for (LoadScene, LoadSceneAsync) that the next frame carries out.
+    static bool loadPending();
 
     // Moves a top-level node into the persistent set; children are moved with their top-level node.
     static void DontDestroyOnLoad(Node* node);

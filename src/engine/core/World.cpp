@@ -203,6 +203,12 @@ void World::FlushDestroys() {
     CompactActive();
 }
 
+bool World::StartsPending() {
+    for (const auto& r : St().startQueue)
+        if (Component* c = r.get(); c && !c->started_ && c->isActiveAndEnabled()) return true;
+    return false;
+}
+
 void World::Step(float dt) {
     auto& s = St();
     s.inFrame = true;

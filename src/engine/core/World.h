@@ -39,6 +39,8 @@ public:
 
     static size_t ActiveComponentCount();
     static bool InFrame();
+    // Components enabled and not yet started: their Start is due in the next frame.
+    static bool StartsPending();
 
     // Lifecycle plumbing used by Node and Component.
     static void Enable(Component* c);

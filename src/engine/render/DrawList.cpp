@@ -153,12 +153,17 @@ void DrawList::QuadPiece(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint
     idx_.resize(ib + 6);
     SDL_Vertex* v = verts_.data() + vb;
     for (int i = 0; i < 4; ++i) v[i] = SDL_Vertex{p[i], c, uv[i]};
+    bool axisAligned = AxisAligned(p);
+    bool turned = axisAligned && Turned(p, uv);
+    // The software renderer copies such a quad as a rectangle of whole pixels, rounding each quad on its
+    // own: two pieces meeting at a fractional edge (the nine of a sliced picture) left a 1-pixel seam
+    // between them. Snapped to the pixel grid here, pieces that share an edge share its pixel too.
+    if (software_ && axisAligned && !turned)
+        for (int i = 0; i < 4; ++i) v[i].position = {std::round(p[i].x), std::round(p[i].y)};
     // SDL's software renderer copies an axis-aligned quad as a rectangle (with flips taken from the uv)
     // when its two triangles share the diagonal from the top-left to the bottom-right corner; any other
     // split goes through the far slower triangle filler. A quarter-turned picture cannot be a flipped
     // copy, so such a quad keeps the other diagonal and stays two triangles.
-    bool axisAligned = AxisAligned(p);
-    bool turned = axisAligned && Turned(p, uv);
     // Corners 0 and 2 lie top-left and bottom-right (either way round) when they differ in x and y alike.
     bool mainDiagonal02 = (p[2].x - p[0].x) * (p[2].y - p[0].y) > 0;
     static constexpr int k02[6] = {0, 1, 2, 0, 2, 3}, k13[6] = {1, 2, 3, 1, 3, 0};
@@ -281,22 +286,62 @@ uint64_t DrawList::Hash(uint64_t salt) const {
     return h.h;
 }
 
-bool DrawList::End(uint64_t salt, bool force) {
+bool DrawList::Compare(uint64_t salt, bool force, bool& whole) {
     Flush();
     recording_ = false;
-    uint64_t hash = Hash(salt);
-    bool draw = force || hash != lastHash_;
-    if (draw) {
-        size_t hidden = HiddenBefore();
-        bool onScreen = true;
-        for (size_t i = 0; i < commands_.size(); ++i) {
-            const Command& c = commands_[i];
-            if (c.kind == Kind::Target) onScreen = c.texture == nullptr;
-            bool paints = c.kind == Kind::Geometry || c.kind == Kind::Fill;
-            if (i < hidden && onScreen && paints) continue;
-            Run(c);
+    planned_ = true;
+    planHash_ = Hash(salt);
+    planChanged_ = force || planHash_ != lastHash_;
+    planWhole_ = true;
+    whole = true;
+    if (!planChanged_) return false;
+    planHidden_ = HiddenBefore();
+    piecesOk_ = false;
+    if (!partial_) return true;
+    SDL_Renderer* r = Graphics::renderer();
+    if (!r || SDL_GetRendererOutputSize(r, &targetW_, &targetH_) != 0) return true;
+    piecesOk_ = CollectPieces(planHidden_, pieces_);
+    if (piecesOk_ && !force && lastValid_ && salt == lastSalt_ &&
+        Diff(lastPieces_, pieces_, targetW_, targetH_))
+        planWhole_ = false;
+    whole = planWhole_;
+    return true;
+}
+
+bool DrawList::End(uint64_t salt, bool force) {
+    if (!planned_) {
+        bool whole;
+        Compare(salt, force, whole);
+    }
+    planned_ = false;
+    if (planChanged_) {
+        if (planWhole_) {
+            damage_.clear();
+            damagedPixels_ = 0;
+            if (SDL_Renderer* r = Graphics::renderer()) {
+                int w = 0, h = 0;
+                if (SDL_GetRendererOutputSize(r, &w, &h) == 0) damagedPixels_ = uint64_t(w) * uint64_t(h);
+            }
+            bool onScreen = true;
+            for (size_t i = 0; i < commands_.size(); ++i) {
+                const Command& c = commands_[i];
+                if (c.kind == Kind::Target) onScreen = c.texture == nullptr;
+                bool paints = c.kind == Kind::Geometry || c.kind == Kind::Fill;
+                if (i < planHidden_ && onScreen && paints) continue;
+                Run(c);
+            }
+        } else {
+            damagedPixels_ = 0;
+            for (const SDL_Rect& d : damage_) {
+                RunClipped(planHidden_, d);
+                damagedPixels_ += uint64_t(d.w) * uint64_t(d.h);
+            }
+            if (SDL_Renderer* r = Graphics::renderer()) SDL_RenderSetClipRect(r, nullptr);
         }
-        lastHash_ = hash;
+        lastHash_ = planHash_;
+        lastSalt_ = salt;
+        lastPieces_.swap(pieces_);
+        lastValid_ = partial_ && piecesOk_;
     }
     verts_.clear();
     idx_.clear();
@@ -304,7 +349,187 @@ bool DrawList::End(uint64_t salt, bool force) {
     texture_ = nullptr;
     batchIndex_ = 0;
     DestroyRetired();
-    return draw;
+    return planChanged_;
+}
+
+namespace {
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+uint64_t Area(const SDL_Rect& r) { return uint64_t(std::max(0, r.w)) * uint64_t(std::max(0, r.h)); }
+
+}  // namespace
+
+bool DrawList::CollectPieces(size_t from, std::vector<Piece>& out) {
+    out.clear();
+    const SDL_Rect screen{0, 0, targetW_, targetH_};
+    SDL_Rect clip = screen;
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        Command& c = commands_[i];
+        switch (c.kind) {
+            case Kind::Target:
+                // What a render target receives shows wherever it is drawn: not comparable by place.
+                return false;
+            case Kind::Clip:
+                if (!SDL_IntersectRect(&c.rect, &screen, &clip)) clip = SDL_Rect{0, 0, 0, 0};
+                break;
+            case Kind::NoClip:
+                clip = screen;
+                break;
+            case Kind::Fill: {
+                SDL_Rect box;
+                if (i < from || !SDL_IntersectRect(&c.rect, &clip, &box)) break;
+                Hasher h;
+                h.Word(uint32_t(c.kind));
+                h.Bytes(&box, sizeof box);
+                h.Bytes(&c.color, sizeof c.color);
+                out.push_back({h.h, box});
+                break;
+            }
+            case Kind::Geometry: {
+                c.box = SDL_Rect{0, 0, 0, 0};
+                if (i < from || clip.w <= 0 || clip.h <= 0) break;
+                uint64_t serial = 0;
+                if (c.texture) {
+                    auto it = serials_.find(c.texture);
+                    serial = it != serials_.end() ? it->second : reinterpret_cast<uintptr_t>(c.texture);
+                }
+                float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
+                for (int k = c.firstIndex; k + 2 < c.firstIndex + c.indexCount; k += 3) {
+                    Hasher h;
+                    h.Wide(serial);
+                    h.Bytes(&clip, sizeof clip);
+                    float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+                    for (int j = 0; j < 3; ++j) {
+                        const SDL_Vertex& v = verts_[size_t(idx_[size_t(k + j)])];
+                        h.Bytes(&v, sizeof v);
+                        x0 = std::min(x0, v.position.x), x1 = std::max(x1, v.position.x);
+                        y0 = std::min(y0, v.position.y), y1 = std::max(y1, v.position.y);
+                    }
+                    bx0 = std::min(bx0, x0), by0 = std::min(by0, y0);
+                    bx1 = std::max(bx1, x1), by1 = std::max(by1, y1);
+                    // A pixel or two beyond the corners for the filtering and rounding at the edges.
+                    x0 = std::clamp(std::floor(x0) - 2, -1.f, float(targetW_) + 1);
+                    y0 = std::clamp(std::floor(y0) - 2, -1.f, float(targetH_) + 1);
+                    x1 = std::clamp(std::ceil(x1) + 2, -1.f, float(targetW_) + 1);
+                    y1 = std::clamp(std::ceil(y1) + 2, -1.f, float(targetH_) + 1);
+                    SDL_Rect tri{int(x0), int(y0), int(x1 - x0), int(y1 - y0)}, box;
+                    if (SDL_IntersectRect(&tri, &clip, &box)) out.push_back({h.h, box});
+                }
+                if (bx0 <= bx1) {
+                    int x0 = int(std::clamp(std::floor(bx0) - 2, -1.f, float(targetW_) + 1));
+                    int y0 = int(std::clamp(std::floor(by0) - 2, -1.f, float(targetH_) + 1));
+                    int x1 = int(std::clamp(std::ceil(bx1) + 2, -1.f, float(targetW_) + 1));
+                    int y1 = int(std::clamp(std::ceil(by1) + 2, -1.f, float(targetH_) + 1));
+                    c.box = SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+                }
+                break;
+            }
+        }
+    }
+    return true;
+}
+
+bool DrawList::Diff(const std::vector<Piece>& last, const std::vector<Piece>& now, int w, int h) {
+    damage_.clear();
+    sorted_.resize(last.size());
+    for (size_t i = 0; i < last.size(); ++i) sorted_[i] = {last[i].key, uint32_t(i)};
+    std::sort(sorted_.begin(), sorted_.end());
+    cursor_.assign(sorted_.size(), 0);
+    used_.assign(last.size(), 0);
+    // The pieces kept undamaged must keep their order: a piece met after one that came later in the
+    // last frame is damaged (where it lies, both are repainted in the new order).
+    int64_t latest = -1;
+    for (const Piece& p : now) {
+        auto it = std::lower_bound(sorted_.begin(), sorted_.end(), std::make_pair(p.key, uint32_t(0)));
+        int64_t match = -1;
+        if (it != sorted_.end() && it->first == p.key) {
+            size_t run = size_t(it - sorted_.begin()), k = run + cursor_[run];
+            if (k < sorted_.size() && sorted_[k].first == p.key) {
+                match = sorted_[k].second;
+                ++cursor_[run];
+                used_[size_t(match)] = 1;
+            }
+        }
+        if (match < 0 || match < latest)
+            AddDamage(p.box);
+        else
+            latest = match;
+    }
+    for (size_t i = 0; i < last.size(); ++i)
+        if (!used_[i]) AddDamage(last[i].box);
+    uint64_t area = 0;
+    for (const SDL_Rect& d : damage_) area += Area(d);
+    // Repainting apart pays for itself while most of the picture stays (a window copies its canvas to
+    // the screen besides, and what is repainted is painted in layers).
+    return area * 2 <= uint64_t(w) * uint64_t(h);
+}
+
+void DrawList::AddDamage(SDL_Rect r) {
+    const SDL_Rect screen{0, 0, targetW_, targetH_};
+    if (!SDL_IntersectRect(&r, &screen, &r)) return;
+    // Rectangles that touch become one; past kMaxDamage the two whose union wastes least are joined.
+    for (;;) {
+        bool merged = false;
+        for (size_t i = 0; i < damage_.size(); ++i) {
+            SDL_Rect grown{damage_[i].x - 4, damage_[i].y - 4, damage_[i].w + 8, damage_[i].h + 8};
+            if (SDL_HasIntersection(&grown, &r)) {
+                r = Union(r, damage_[i]);
+                damage_.erase(damage_.begin() + long(i));
+                merged = true;
+                break;
+            }
+        }
+        if (!merged) break;
+    }
+    damage_.push_back(r);
+    while (damage_.size() > kMaxDamage) {
+        size_t bi = 0, bj = 1;
+        uint64_t best = UINT64_MAX;
+        for (size_t i = 0; i < damage_.size(); ++i)
+            for (size_t j = i + 1; j < damage_.size(); ++j) {
+                uint64_t waste = Area(Union(damage_[i], damage_[j])) - Area(damage_[i]) - Area(damage_[j]);
+                if (waste < best) best = waste, bi = i, bj = j;
+            }
+        SDL_Rect u = Union(damage_[bi], damage_[bj]);
+        damage_.erase(damage_.begin() + long(bj));
+        damage_.erase(damage_.begin() + long(bi));
+        AddDamage(u);
+    }
+}
+
+void DrawList::RunClipped(size_t from, const SDL_Rect& area) {
+    SDL_Renderer* r = Graphics::renderer();
+    if (!r) return;
+    SDL_Rect clip = area;
+    bool open = true;
+    SDL_RenderSetClipRect(r, &clip);
+    for (size_t i = 0; i < commands_.size(); ++i) {
+        const Command& c = commands_[i];
+        switch (c.kind) {
+            case Kind::Clip:
+                open = SDL_IntersectRect(&c.rect, &area, &clip);
+                if (open) SDL_RenderSetClipRect(r, &clip);
+                break;
+            case Kind::NoClip:
+                clip = area;
+                open = true;
+                SDL_RenderSetClipRect(r, &clip);
+                break;
+            case Kind::Fill:
+                if (i >= from && open && SDL_HasIntersection(&c.rect, &clip)) Run(c);
+                break;
+            case Kind::Geometry:
+                if (i >= from && open && SDL_HasIntersection(&c.box, &clip))
+                    DrawBatch(c.texture, 0, c.firstIndex, c.indexCount);
+                break;
+            case Kind::Target:
+                break;  // never planned in part
+        }
+    }
 }
 
 size_t DrawList::HiddenBefore() const {
@@ -374,7 +599,10 @@ void DrawList::Forget() {
     texture_ = nullptr;
     batchIndex_ = 0;
     recording_ = false;
+    planned_ = false;
     lastHash_ = 0;
+    lastValid_ = false;
+    lastPieces_.clear();
 }
 
 }  // namespace tl

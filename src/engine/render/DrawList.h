@@ -35,6 +35,24 @@ public:
     bool End(uint64_t salt, bool force);
     bool recording() const { return recording_; }
 
+    // Partial drawing. With it on, End compares the frame piece by piece (each triangle and fill with its
+    // texture, clip and vertices) with the last frame it drew and repaints only the rectangles where
+    // pieces appeared, went or changed their order; the target must still hold that last frame. It
+    // repaints everything when the frames cannot be compared (the first, forced, another salt, a frame
+    // drawing into a render target) or the damage covers most of the target.
+    void SetPartial(bool on) { partial_ = on; }
+    // Lets the next End repaint the whole target (what it holds is not the last frame).
+    void Invalidate() { lastValid_ = false; }
+    // What the last drawing End repainted: the damaged rectangles, or none when it was the whole target.
+    const std::vector<SDL_Rect>& damage() const { return damage_; }
+    // Output pixels the last drawing End repainted.
+    uint64_t damagedPixels() const { return damagedPixels_; }
+    // Ends the recording and plans its drawing, which End then carries out: false when the picture is
+    // unchanged, else `whole` tells whether it is to be painted whole (else in the damaged rectangles).
+    bool Compare(uint64_t salt, bool force, bool& whole);
+    // After Compare: paint the whole target after all (it does not hold the last frame).
+    void PaintWhole() { planWhole_ = true; }
+
     // Texture bookkeeping, called by Texture: a new native texture gets a serial so that a later texture
     // at a reused address never hashes the same; a retired one is destroyed once nothing recorded uses it.
     void NoteTexture(SDL_Texture* texture);
@@ -70,11 +88,25 @@ private:
         int firstIndex = 0, indexCount = 0;
         SDL_Rect rect{};
         SDL_Color color{};
+        SDL_Rect box{};  // geometry: the pixels its triangles reach (found while comparing frames)
     };
     void Push(const Command& c);
     void Run(const Command& c);
     void DrawBatch(SDL_Texture* texture, int firstVertex, int firstIndex, int indexCount);
     uint64_t Hash(uint64_t salt) const;
+    // One triangle or fill that paints the screen, for the comparison of two frames.
+    struct Piece {
+        uint64_t key;
+        SDL_Rect box;
+    };
+    // The frame's pieces from command `from` on; false when it cannot be compared piece by piece.
+    bool CollectPieces(size_t from, std::vector<Piece>& out);
+    // The rectangles where `now` differs from `last` (merged, at most kMaxDamage); false when they
+    // cover too much of the target to be worth drawing apart.
+    bool Diff(const std::vector<Piece>& last, const std::vector<Piece>& now, int w, int h);
+    void AddDamage(SDL_Rect r);
+    void RunClipped(size_t from, const SDL_Rect& area);
+    static constexpr size_t kMaxDamage = 8;
     // Commands before this index that paint the screen are covered by a later whole-screen fill.
     size_t HiddenBefore() const;
     void DestroyRetired();
@@ -94,6 +126,18 @@ private:
     uint64_t drawnRenderers_ = 0, culledRenderers_ = 0;
     bool recording_ = false;
     bool software_ = false;
+    bool partial_ = false;
+    // The plan Compare made for the recorded frame.
+    bool planned_ = false, planChanged_ = false, planWhole_ = true, piecesOk_ = false, lastValid_ = false;
+    int targetW_ = 0, targetH_ = 0;
+    uint64_t planHash_ = 0, lastSalt_ = 0;
+    size_t planHidden_ = 0;
+    std::vector<Piece> pieces_, lastPieces_;
+    std::vector<std::pair<uint64_t, uint32_t>> sorted_;
+    std::vector<uint32_t> cursor_;
+    std::vector<uint8_t> used_;
+    std::vector<SDL_Rect> damage_;
+    uint64_t damagedPixels_ = 0;
 };
 
 }  // namespace tl

@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Painter.h"
+#include "engine/render/PicturePreload.h"
 #include "engine/render/Texture.h"
 
 namespace tl {
@@ -28,6 +29,13 @@ struct State {
     bool unpresented = false;
     bool vsync = false;
     bool fullscreen = false;
+    // Partial drawing (DrawList::SetPartial): a window draws into `canvas`, which keeps the last frame
+    // (a window's back buffer does not), and copies it to the screen; headless draws into its surface.
+    bool partial = false;
+    SDL_Texture* canvas = nullptr;
+    int canvasW = 0, canvasH = 0;
+    bool canvasValid = false;
+    int partFrames = 0;  // frames in a row that changed in part only
     uint64_t generation = 0;
     uint64_t frames = 0;
     uint64_t presented = 0;
@@ -123,6 +131,57 @@ glm::vec2 ToLogical(int x, int y) {
     return {x * k, Graphics::kLogicalHeight - y * k};
 }
 
+void DropCanvas() {
+    auto& s = St();
+    if (s.canvas && s.renderer) SDL_DestroyTexture(s.canvas);
+    s.canvas = nullptr;
+    s.canvasW = s.canvasH = 0;
+    s.canvasValid = false;
+}
+
+// The canvas of the window's output size; nullptr when the renderer cannot draw into a texture.
+SDL_Texture* Canvas() {
+    auto& s = St();
+    if (s.canvas && s.canvasW == s.outW && s.canvasH == s.outH) return s.canvas;
+    DropCanvas();
+    if (!SDL_RenderTargetSupported(s.renderer)) return nullptr;
+    s.canvas =
+        SDL_CreateTexture(s.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, s.outW, s.outH);
+    if (!s.canvas) return nullptr;
+    SDL_SetTextureBlendMode(s.canvas, SDL_BLENDMODE_NONE);
+    s.canvasW = s.outW;
+    s.canvasH = s.outH;
+    return s.canvas;
+}
+
+// Carries out the draw list's plan for a changed frame of a window. A frame that changed only in part is
+// repainted there on the canvas, which is then copied to the screen; one that changed mostly is drawn
+// straight to the screen (the canvas would only add a copy) and leaves the canvas behind. The canvas
+// comes back in use only after several frames in a row changed in part: while the camera moves in
+// most frames (a fishing run) each return would cost a whole frame and a copy. False when the caller
+// is to draw the frame as planned, to the current target.
+bool DrawPlanned(uint64_t salt, bool whole) {
+    constexpr int kSettle = 8;
+    auto& s = St();
+    auto& dl = DrawList::Single();
+    if (s.headless || !s.partial) return false;
+    s.partFrames = whole ? 0 : s.partFrames + 1;
+    SDL_Texture* canvas = !whole && (s.canvasValid || s.partFrames >= kSettle) ? Canvas() : nullptr;
+    if (!canvas) {
+        s.canvasValid = false;
+        dl.PaintWhole();
+        return false;
+    }
+    if (!s.canvasValid) dl.PaintWhole();
+    SDL_SetRenderTarget(s.renderer, canvas);
+    dl.End(salt, false);
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_RenderCopy(s.renderer, canvas, nullptr, nullptr);
+    s.canvasValid = true;
+    return true;
+}
+
 }  // namespace
 
 bool Graphics::OpenWindow(const WindowOptions& o) {
@@ -154,6 +213,7 @@ bool Graphics::OpenWindow(const WindowOptions& o) {
     s.vsync = SDL_GetRendererInfo(s.renderer, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) &&
               std::string(info.name) != "software";
     DrawList::Single().SetSoftware(std::string(info.name) == "software");
+    SetPartialRedraw(true);
     LogInfo(std::string("window: renderer ") + info.name + (s.vsync ? " with vsync" : ""));
     if (!o.iconPath.empty())
         if (auto icon = Texture::Load(o.iconPath); icon && icon->surface())
@@ -180,6 +240,7 @@ bool Graphics::OpenHeadless(int logicalWidth) {
     ++s.generation;
     s.headless = true;
     DrawList::Single().SetSoftware(true);
+    SetPartialRedraw(false);
     s.vsync = false;
     RefreshSize();
     return true;
@@ -187,7 +248,9 @@ bool Graphics::OpenHeadless(int logicalWidth) {
 
 void Graphics::Close() {
     auto& s = St();
+    PicturePreload::Drop();
     DrawList::Single().Flush();
+    DropCanvas();
     if (s.renderer) SDL_DestroyRenderer(s.renderer);
     DrawList::Single().Forget();
     s.redraw = true;
@@ -325,7 +388,9 @@ void Graphics::RenderFrame() {
     Painter::RunPasses();
     dl.SetClip(nullptr);
     uint64_t salt = (uint64_t(uint32_t(s.outW)) << 32) ^ uint32_t(s.outH) ^ (s.generation << 48);
-    s.drawn = dl.End(salt, s.redraw);
+    bool whole = true;
+    s.drawn = dl.Compare(salt, s.redraw, whole);
+    if (!s.drawn || !DrawPlanned(salt, whole)) dl.End(salt, s.redraw);
     s.calls = dl.calls();
     s.rectQuads = dl.rectQuads();
     s.renderersDrawn = dl.drawnRenderers();
@@ -340,6 +405,12 @@ void Graphics::RenderFrame() {
 }
 
 void Graphics::RequestRedraw() { St().redraw = true; }
+void Graphics::SetPartialRedraw(bool on) {
+    St().partial = on;
+    DrawList::Single().SetPartial(on);
+    DrawList::Single().Invalidate();
+}
+bool Graphics::partialRedraw() { return St().partial; }
 bool Graphics::lastFrameDrawn() { return St().drawn; }
 
 void Graphics::SetDrawOnDemand(bool on) { St().onDemand = on; }

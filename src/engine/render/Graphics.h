@@ -52,6 +52,11 @@ public:
     static void RenderFrame();
     static void RequestRedraw();
     static bool lastFrameDrawn();
+    // Repaint only where a frame differs from the last one drawn (DrawList::SetPartial); on in a window,
+    // which then draws into a texture kept between frames and copies it to the screen. Headless draws
+    // whole frames unless this is set.
+    static void SetPartialRedraw(bool on);
+    static bool partialRedraw();
     // The frame's drawing (a Render system): RenderFrame, or only marking the picture stale when
     // drawing on demand.
     static void RenderStep();

@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/PicturePreload.h"
 #include "engine/render/PictureSize.h"
 
 namespace tl {
@@ -20,15 +21,6 @@ uint64_t gUploads = 0;
 std::unordered_map<std::string, std::weak_ptr<Texture>>& Cache() {
     static std::unordered_map<std::string, std::weak_ptr<Texture>> c;
     return c;
-}
-
-// The SVG raster scale for pictures decoded now: the window's pixels per logical pixel, never above 1
-// (a picture is drawn at most at its own size on the 1080-pixel logical screen).
-float SvgScaleNow() { return std::clamp(Graphics::pixelScale(), 0.25f, 1.f); }
-
-bool IsSvg(const void* data, size_t size) {
-    std::string_view head(static_cast<const char*>(data), std::min<size_t>(size, 512));
-    return head.find("<svg") != std::string_view::npos;
 }
 
 // SVG bytes rasterised to `w` x `h` pixels; nullptr when they do not decode.
@@ -110,29 +102,24 @@ std::shared_ptr<Texture> Texture::FromImageBytes(const void* data, size_t size, 
         LogError("picture is cut off: " + name);
         return nullptr;
     }
-    float scale = SvgScaleNow();
-    bool svg = IsSvg(data, size);
-    SDL_Surface* s = nullptr;
-    if (svg && scale < 1 && dims->width > 0 && dims->height > 0) {
-        s = DecodeSvg(data, size, std::max(1, int(std::ceil(dims->width * scale))),
-                      std::max(1, int(std::ceil(dims->height * scale))));
-    } else {
-        SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
-        s = rw ? IMG_Load_RW(rw, 1) : nullptr;
-    }
-    if (!s) {
+    DecodedPicture d = DecodePicture(data, size, SvgScaleNow());
+    if (!d.surface) {
         LogWarning("picture does not decode: " + name + " (" + IMG_GetError() + ")");
         return nullptr;
     }
-    int held = s->w;
-    auto t = FromSurface(s, std::move(name));
+    return FromDecoded(d, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::FromDecoded(const DecodedPicture& d, std::string name) {
+    int held = d.surface->w;
+    auto t = FromSurface(d.surface, std::move(name));
     if (!t) return nullptr;
-    t->svg_ = svg;
-    if (svg && dims->width > 0 && dims->height > 0 && held != dims->width) {
+    t->svg_ = d.svg;
+    if (d.svg && d.width > 0 && d.height > 0 && held != d.width) {
         // Sized as it would be at full size, so sprite rectangles and borders keep their numbers.
-        t->width_ = int(dims->width);
-        t->height_ = int(dims->height);
-        t->rasterScale_ = float(held) / float(dims->width);
+        t->width_ = int(d.width);
+        t->height_ = int(d.height);
+        t->rasterScale_ = float(held) / float(d.width);
     }
     return t;
 }
@@ -190,6 +177,15 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     if (auto it = Cache().find(key); it != Cache().end())
         if (auto t = it->second.lock(); t && t->alive()) return t;
     std::shared_ptr<Texture> t;
+    if (DecodedPicture d = PicturePreload::Take(key, SvgScaleNow()); d.surface) {
+        if ((t = FromDecoded(d, key))) {
+            t->file_ = d.file;
+            t->shipped_ = d.shipped;
+            t->path = key;
+            Cache()[key] = t;
+            return t;
+        }
+    }
     AssetStore::LoadResolved(
         path, {".png", ".svg", ".jpg"},
         [&](const std::string& file, const std::string& bytes, bool shipped, std::string*) {
@@ -251,5 +247,7 @@ SDL_Texture* Texture::Native(SDL_Renderer* r, uint64_t gen, bool grey) {
 }
 
 uint64_t Texture::UploadCount() { return gUploads; }
+
+float Texture::SvgScaleNow() { return std::clamp(Graphics::pixelScale(), 0.25f, 1.f); }
 
 }  // namespace tl

@@ -17,6 +17,8 @@ struct SDL_Renderer;
 
 namespace tl {
 
+struct DecodedPicture;
+
 class Texture : public Asset {
 public:
     ~Texture() override;
@@ -60,8 +62,12 @@ public:
     // The renderer's texture, created on first use; grey: a cached grey-scale copy.
     SDL_Texture* Native(SDL_Renderer* renderer, uint64_t rendererGeneration, bool grey = false);
     static uint64_t UploadCount();
+    // The raster scale an SVG picture decoded now gets: the window's pixels per logical pixel, within
+    // 0.25 and 1 (a picture is drawn at most at its own size on the 1080-pixel logical screen).
+    static float SvgScaleNow();
 
 private:
+    static std::shared_ptr<Texture> FromDecoded(const DecodedPicture& picture, std::string name);
     void Release();
     // Reads a file picture's pixels again (at the current raster scale); false when it cannot.
     bool Redecode() const;

@@ -23,6 +23,7 @@ struct TweenState {
     int loops = 1;
     LoopType loopType = LoopType::Restart;
     bool unscaled = false;
+    float stepRate = 0;
     std::function<void()> begin, onStart, onUpdate, onComplete;
     std::function<void(float)> apply;
 
@@ -181,6 +182,7 @@ void Step(TweenState& s, double dt) {
     s.elapsed += dt;
     double total = s.Total();
     double p = std::min(s.elapsed, total);
+    if (s.stepRate > 0 && p < total) p = std::floor(p * s.stepRate) / s.stepRate;
     Goto(s, p);
     if (s.onUpdate) s.onUpdate();
     if (p >= total && !s.Dead()) Finish(s);
@@ -229,6 +231,11 @@ Tween& Tween::SetLoops(int loops, LoopType type) {
 
 Tween& Tween::SetUnscaled(bool unscaled) {
     if (s_) s_->unscaled = unscaled;
+    return *this;
+}
+
+Tween& Tween::SetStepRate(float stepsPerSecond) {
+    if (s_) s_->stepRate = std::max(0.f, stepsPerSecond);
     return *this;
 }
 
@@ -349,9 +356,15 @@ double Tween::SecondsToNextChange() {
     for (auto* list : {&m.active, &m.pending})
         for (auto& s : *list) {
             if (s->inSequence || s->Dead() || s->paused) continue;
-            // Waiting out its delay it changes nothing; once started it changes every frame.
-            if (s->started || s->delayLeft <= 0) return 0;
+            // Waiting out its delay it changes nothing; once started it changes every frame, or at its
+            // next step.
             float scale = s->unscaled ? 1.f : Time::timeScale();
+            if (s->started && s->stepRate > 0) {
+                double next = (std::floor(s->elapsed * s->stepRate) + 1) / s->stepRate - s->elapsed;
+                if (scale > 0) best = std::min(best, next / scale);
+                continue;
+            }
+            if (s->started || s->delayLeft <= 0) return 0;
             if (scale > 0) best = std::min(best, s->delayLeft / scale);
         }
     return best;

@@ -37,6 +37,9 @@ public:
     Tween& SetLoops(int loops, LoopType type = LoopType::Restart);
     // Real time instead of game time: keeps going while the time scale is 0 (pause screens).
     Tween& SetUnscaled(bool unscaled = true);
+    // Shows the animation in steps, this many a second, instead of every frame: slow decorative motion
+    // (a pulsing hint) then costs a redraw per step. The end is still reached exactly. 0: every frame.
+    Tween& SetStepRate(float stepsPerSecond);
     // The object KillAll/IsTweening find the tween by, and whose death kills it quietly.
     Tween& SetTarget(const Object* target);
     Tween& OnStart(std::function<void()> fn);

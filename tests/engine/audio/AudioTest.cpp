@@ -1,8 +1,10 @@
 #include <cstring>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
 #include "engine/core/Node.h"
 #include "support/EngineFixture.h"
 
@@ -124,6 +126,28 @@ TEST_F(AudioTest, LinearRollOffByDistanceToTheListener) {
     src->spatialBlend = 0;
     AudioListener::SetVolume(0.5f);
     EXPECT_NEAR(src->EffectiveVolume(), 0.4f, 1e-4);
+}
+
+// The start-up opens the device and decodes its sounds on a worker thread: the clips come out as a load
+// on the spot makes them, the device is opened once, and a sound that does not decode still fails.
+TEST_F(AudioTest, PreloadedSoundsLoadAsTheyWouldAndOpenTheDeviceOnce) {
+    WriteAsset("Sound/ahead.wav", Wav(0.25f));
+    WriteAsset("Sound/bad.wav", "not a sound");
+    Audio::Close();
+    LogCapture logs;
+    Audio::Preload({"Sound/ahead", "Sound/bad", "Sound/none"});
+    auto ahead = AudioClip::Load("Sound/ahead");
+    ASSERT_TRUE(ahead);
+    EXPECT_NEAR(ahead->length(), 0.25f, 0.02f);
+    EXPECT_EQ(ahead->name, "ahead");
+    EXPECT_TRUE(Audio::isOpen());
+    EXPECT_EQ(AudioClip::Load("Sound/bad"), nullptr);
+    EXPECT_TRUE(logs.Contains("sound does not decode: bad", LogLevel::Warning));
+    EXPECT_EQ(logs.Count(LogLevel::Info), 1u);  // the one line of the device opening
+    Mix_Chunk* chunk = nullptr;
+    float seconds = 0;
+    EXPECT_FALSE(Audio::TakePreloaded("Sound/ahead", chunk, seconds));  // handed over once
+    Audio::Close();
 }
 
 }  // namespace

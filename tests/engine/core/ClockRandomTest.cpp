@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <vector>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Random.h"
@@ -53,6 +54,19 @@ TEST(RandomTest, IntegersAreHalfOpenRealsAreClosedAndSeedsRepeat) {
     int a = Random::Range(0, 1000000);
     Random::Seed(42);
     EXPECT_EQ(Random::Range(0, 1000000), a);
+}
+
+// A seeded run draws the same numbers in the desktop program and in the web page (another standard
+// library): the seeded play scripts, such as the whole loop, pass in both.
+TEST(RandomTest, ASeedDrawsTheSameIntegersOnEveryBuild) {
+    Random::Seed(5);
+    std::vector<int> small;
+    for (int i = 0; i < 8; ++i) small.push_back(Random::Range(0, 100));
+    EXPECT_EQ(small, (std::vector<int>{67, 3, 22, 67, 9, 9, 12, 68}));
+    Random::Seed(5);
+    std::vector<int> wide;
+    for (int i = 0; i < 4; ++i) wide.push_back(Random::Range(-1000000, 2000000000));
+    EXPECT_EQ(wide, (std::vector<int>{1345802872, 76027716, 449802402, 1351540303}));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/PicturePreload.h"
 #include "engine/render/PictureSize.h"
 #include "engine/render/Texture.h"
 #include "support/EngineFixture.h"
@@ -129,6 +130,45 @@ TEST_F(PictureLoadTest, ACutOffPngIsRefusedWithAnErrorBeforeDecoding) {
     ASSERT_NE(whole, nullptr);
     EXPECT_EQ(whole->width(), 4);
     EXPECT_EQ(whole->GetPixel(1, 1).R8(), 255);
+}
+
+// Pictures decoded ahead on worker threads come out as Texture::Load would decode them; what is not
+// queued, or does not decode there, loads (or fails, with its error) the usual way.
+TEST_F(PictureLoadTest, PicturesDecodedAheadAreTheOnesLoadWouldDecode) {
+    const std::string picture =
+        "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "width=\"40\" height=\"20\"><rect width=\"20\" height=\"20\" "
+        "fill=\"#0f0\"/><circle cx=\"30\" cy=\"10\" r=\"8\" fill=\"#00f\"/></svg>";
+    WriteAsset("Image/ahead.svg", picture);
+    WriteAsset("Image/broken.png", "not a picture");
+    WriteAsset("Image/later.svg", Svg("width=\"16\" height=\"16\""));
+    auto direct = Texture::FromImageBytes(picture.data(), picture.size(), "direct");
+    ASSERT_NE(direct, nullptr);
+
+    PicturePreload::Start({"Image/ahead", "Image/broken", "Image/none"});
+    EXPECT_EQ(PicturePreload::waiting(), 2u);
+    auto ahead = Texture::Load("Image/ahead");
+    ASSERT_NE(ahead, nullptr);
+    EXPECT_EQ(PicturePreload::waiting(), 1u);
+    EXPECT_EQ(ahead->width(), direct->width());
+    EXPECT_EQ(ahead->height(), direct->height());
+    EXPECT_EQ(ahead->rasterScale(), direct->rasterScale());
+    for (int y = 0; y < 20; y += 3)
+        for (int x = 0; x < 40; x += 3)
+            EXPECT_EQ(ahead->GetPixel(x, y).ToHex(), direct->GetPixel(x, y).ToHex()) << x << "," << y;
+    EXPECT_EQ(Texture::Load("Image/ahead"), ahead);
+    {
+        LogCapture logs;
+        EXPECT_EQ(Texture::Load("Image/broken"), nullptr);
+        EXPECT_TRUE(logs.Contains("picture is not PNG, JPEG or SVG: Image/broken", LogLevel::Error));
+    }
+    // What nobody took is let go; the picture still loads when asked for.
+    PicturePreload::Start({"Image/later"});
+    PicturePreload::Drop();
+    EXPECT_EQ(PicturePreload::waiting(), 0u);
+    auto later = Texture::Load("Image/later");
+    ASSERT_NE(later, nullptr);
+    EXPECT_EQ(later->width(), 16);
 }
 
 }  // namespace

@@ -474,5 +474,32 @@ TEST_F(RenderTest, PrefabFieldsNameSpritesAndMaterialsAndReportMissingOnes) {
     EXPECT_NE(errors[0].find("Image/nothing"), std::string::npos);
 }
 
+// A sliced picture is drawn as nine pieces; at fractional places and sizes (a card scaling in, a card
+// of a grid laid out off the pixel grid) neighbouring pieces left 1-pixel seams of the background.
+TEST_F(RenderTest, ASlicedPictureHasNoSeamsAtFractionalPlacesAndSizes) {
+    MakeCamera({0, 0, 0, 1});
+    auto sprite =
+        Sprite::Create(Texture::Solid(40, 40, Color{1, 1, 1, 1}), {}, {0.5f, 0.5f}, 100, {12, 12, 12, 12});
+    auto* r = MakeSprite("Card", sprite, {0, 0, 0});
+    r->drawMode = SpriteDrawMode::Sliced;
+    int seams = 0, cases = 0;
+    for (float scale : {0.37f, 0.5f, 0.613f, 0.77f, 0.9f, 1.f})
+        for (float dx : {0.f, 0.0031f, 0.0047f, 0.0073f}) {
+            r->size = {2.033f, 1.417f};
+            r->node()->SetLocalScale(glm::vec3(scale));
+            r->node()->SetPosition({dx, -dx, 0});
+            Render();
+            ++cases;
+            // The card's inside, two pixels in from its edges.
+            float hw = r->size.x * scale * 50 - 2, hh = r->size.y * scale * 50 - 2;
+            int black = 0;
+            for (int y = static_cast<int>(540 - hh); y <= static_cast<int>(540 + hh); ++y)
+                for (int x = static_cast<int>(960 - hw); x <= static_cast<int>(960 + hw); ++x)
+                    black += Near(Pixel(x, y), {0, 0, 0, 1}, 0.5f);
+            seams += black > 0;
+        }
+    EXPECT_EQ(seams, 0) << "of " << cases;
+}
+
 }  // namespace
 }  // namespace tl::test

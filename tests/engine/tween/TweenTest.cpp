@@ -83,6 +83,25 @@ TEST_F(TweenTest, MoveFollowsTheDefaultOutQuadAndCompletesOnce) {
     EXPECT_FALSE(Tween::IsTweening(n));
 }
 
+// A stepped tween shows whole steps only, says when its next one is due (the window sleeps until then)
+// and still ends exactly.
+TEST_F(TweenTest, SteppedTweenShowsWholeStepsAndTellsWhenTheNextIsDue) {
+    Node* n = Node::Create("n");
+    int completed = 0;
+    tween::LocalMoveX(n, 10, 1).SetEase(Ease::Linear).SetStepRate(4).OnComplete([&] { ++completed; });
+    Seconds(0.3f);
+    EXPECT_NEAR(n->localPosition().x, 2.5f, 1e-4);
+    EXPECT_NEAR(Tween::SecondsToNextChange(), 0.2, 1e-4);
+    Seconds(0.2f);
+    EXPECT_NEAR(n->localPosition().x, 5, 1e-4);
+    Seconds(0.4f);
+    EXPECT_NEAR(n->localPosition().x, 7.5f, 1e-4);
+    EXPECT_EQ(completed, 0);
+    Seconds(0.1f);
+    EXPECT_NEAR(n->localPosition().x, 10, 1e-4);
+    EXPECT_EQ(completed, 1);
+}
+
 TEST_F(TweenTest, StartValueIsTakenAfterTheDelay) {
     Node* n = Node::Create("n");
     auto t = tween::LocalMoveX(n, 10, 1).SetDelay(0.5f).SetEase(Ease::Linear);

@@ -1,0 +1,226 @@
+#include "engine/render/PicturePreload.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <string_view>
+#include <thread>
+#include <unordered_map>
+
+#include "engine/core/AssetStore.h"
+#include "engine/render/PictureSize.h"
+#include "engine/render/Texture.h"
+
+namespace tl {
+
+DecodedPicture DecodePicture(const void* data, size_t size, float scale) {
+    DecodedPicture out;
+    auto dims = PictureSize::Read(data, size);
+    if (!dims || dims->TooLarge() || !dims->complete) return out;
+    std::string_view head(static_cast<const char*>(data), std::min<size_t>(size, 512));
+    out.svg = head.find("<svg") != std::string_view::npos;
+    out.width = dims->width;
+    out.height = dims->height;
+    SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
+    if (!rw) return out;
+    SDL_Surface* s = nullptr;
+    if (out.svg && scale < 1 && dims->width > 0 && dims->height > 0) {
+        s = IMG_LoadSizedSVG_RW(rw, std::max(1, int(std::ceil(dims->width * scale))),
+                                std::max(1, int(std::ceil(dims->height * scale))));
+        SDL_RWclose(rw);
+    } else {
+        s = IMG_Load_RW(rw, 1);
+    }
+    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(s);
+        s = conv;
+    }
+    out.surface = s;
+    return out;
+}
+
+namespace {
+
+constexpr size_t kAhead = 8u << 20;
+
+struct Job {
+    std::string bytes, file;
+    bool shipped = true;
+    float scale = 1;
+    enum State { Queued, Decoding, Done } state = Queued;
+    bool ahead = false;  // decoded by a worker, counted in Pool::held
+    DecodedPicture result;
+};
+
+struct Pool {
+    std::mutex m;
+    std::condition_variable done;
+    std::unordered_map<std::string, Job> jobs;
+    std::deque<std::string> queue;  // in the order they were asked for: the order they are used in
+    size_t held = 0;                // bytes of decoded pictures nobody took yet
+    std::condition_variable room;
+    std::vector<std::thread> workers;
+    int active = 0;  // workers still taking jobs
+    ~Pool() {
+        {
+            std::lock_guard lock(m);
+            queue.clear();
+        }
+        room.notify_all();
+        for (auto& w : workers)
+            if (w.joinable()) w.join();
+        for (auto& [path, job] : jobs)
+            if (job.result.surface) SDL_FreeSurface(job.result.surface);
+    }
+};
+
+Pool& P() {
+    static Pool p;
+    return p;
+}
+
+void Work() {
+    auto& p = P();
+    std::unique_lock lock(p.m);
+    for (;;) {
+        // Decoding runs only so far ahead of the takers: pictures held for later cost memory, at the
+        // start-up's peak.
+        p.room.wait(lock, [&] { return p.queue.empty() || p.held < kAhead; });
+        if (p.queue.empty()) break;
+        std::string path = std::move(p.queue.front());
+        p.queue.pop_front();
+        auto it = p.jobs.find(path);
+        if (it == p.jobs.end() || it->second.state != Job::Queued) continue;
+        Job& job = it->second;  // stays put: the map only loses entries under the lock, never this one
+        job.state = Job::Decoding;
+        lock.unlock();
+        DecodedPicture d = DecodePicture(job.bytes.data(), job.bytes.size(), job.scale);
+        lock.lock();
+        job.result = d;
+        job.bytes = {};
+        job.state = Job::Done;
+        if (d.surface) {
+            p.held += size_t(d.surface->pitch) * size_t(d.surface->h);
+            job.ahead = true;
+        }
+        p.done.notify_all();
+    }
+    --p.active;  // under the lock, with the queue seen empty: a later Start starts new workers
+}
+
+void JoinWorkers() {
+    auto& p = P();
+    for (auto& w : p.workers)
+        if (w.joinable()) w.join();
+    p.workers.clear();
+}
+
+}  // namespace
+
+void PicturePreload::Start(const std::vector<std::string>& paths) {
+#ifdef __EMSCRIPTEN__
+    // No threads in the page: pictures decode when they are asked for.
+    (void)paths;
+    return;
+#endif
+    auto& p = P();
+    float scale = Texture::SvgScaleNow();
+    // The decoders load their format libraries on first use: do that here, not in two threads at once.
+    static const bool inited = [] {
+        IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
+        return true;
+    }();
+    (void)inited;
+    bool start = false;
+    {
+        std::lock_guard lock(p.m);
+        for (auto it = paths.begin(); it != paths.end(); ++it) {
+            if (p.jobs.count(*it)) continue;
+            Job job;
+            // Bytes a package holds are taken as they are: when they do not decode, Texture::Load
+            // reads the picture again and falls back to the shipped one.
+            bool found = AssetStore::LoadResolved(
+                *it, {".png", ".svg", ".jpg"},
+                [&](const std::string& file, const std::string& bytes, bool shipped, std::string*) {
+                    job.bytes = bytes;
+                    job.file = file;
+                    job.shipped = shipped;
+                    return true;
+                });
+            if (!found) continue;
+            job.scale = scale;
+            p.jobs[*it] = std::move(job);
+            p.queue.push_back(*it);
+        }
+        start = !p.queue.empty() && p.active == 0;
+    }
+    if (!start) return;
+    JoinWorkers();
+    // A few: the window's renderer has its own threads.
+    int n = int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 3u));
+    {
+        std::lock_guard lock(p.m);
+        p.active = n;
+    }
+    for (int i = 0; i < n; ++i) p.workers.emplace_back(Work);
+}
+
+DecodedPicture PicturePreload::Take(const std::string& path, float scale) {
+    auto& p = P();
+    std::unique_lock lock(p.m);
+    auto it = p.jobs.find(path);
+    if (it == p.jobs.end()) return {};
+    Job& job = it->second;
+    if (job.state == Job::Queued) {
+        // Asked for before a worker got to it: decode it here rather than wait behind the others.
+        job.state = Job::Decoding;
+        lock.unlock();
+        DecodedPicture d = DecodePicture(job.bytes.data(), job.bytes.size(), job.scale);
+        lock.lock();
+        job.result = d;
+        job.state = Job::Done;
+    }
+    p.done.wait(lock, [&] { return job.state == Job::Done; });
+    DecodedPicture d = job.result;
+    if (job.ahead) {
+        p.held -= std::min(p.held, size_t(d.surface->pitch) * size_t(d.surface->h));
+        p.room.notify_all();
+    }
+    d.file = job.file;
+    d.shipped = job.shipped;
+    bool sameScale = job.scale == scale || !d.svg;
+    p.jobs.erase(it);
+    if (!sameScale && d.surface) {
+        SDL_FreeSurface(d.surface);
+        return {};
+    }
+    return d;
+}
+
+void PicturePreload::Drop() {
+    auto& p = P();
+    {
+        std::lock_guard lock(p.m);
+        p.queue.clear();
+    }
+    p.room.notify_all();
+    JoinWorkers();
+    std::lock_guard lock(p.m);
+    for (auto& [path, job] : p.jobs)
+        if (job.result.surface) SDL_FreeSurface(job.result.surface);
+    p.jobs.clear();
+    p.held = 0;
+}
+
+size_t PicturePreload::waiting() {
+    std::lock_guard lock(P().m);
+    return P().jobs.size();
+}
+
+}  // namespace tl

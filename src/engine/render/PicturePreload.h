@@ -1,0 +1,45 @@
+#pragma once
+// PicturePreload: pictures decoded on worker threads before they are first asked for, so that a wait
+// the player sits through anyway (the start-up's table frames) pays for the decoding. Texture::Load takes
+// a picture decoded here instead of decoding it itself; the renderer's copy is still made on the main
+// thread, when the picture is first drawn. Every call is for the main thread.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+struct SDL_Surface;
+
+namespace tl {
+
+// A picture decoded from its bytes: ARGB8888 pixels (SVG rasterised at a scale) and the size it has at
+// full scale.
+struct DecodedPicture {
+    SDL_Surface* surface = nullptr;
+    bool svg = false;
+    long long width = 0, height = 0;
+    // Where the bytes came from (AssetStore's resolved name, and whether the game shipped it), when
+    // PicturePreload read them.
+    std::string file;
+    bool shipped = true;
+};
+
+// Decodes picture bytes as Texture does (no logging, no renderer: safe on any thread). Nothing when the
+// bytes are not a picture Texture would accept or do not decode.
+DecodedPicture DecodePicture(const void* data, size_t size, float svgScale);
+
+class PicturePreload {
+public:
+    // Reads the pictures' bytes now and decodes them on worker threads, SVGs at the raster scale Texture
+    // would use now. Paths already queued or naming no picture are skipped.
+    static void Start(const std::vector<std::string>& paths);
+    // The decoded picture of `path` (the caller owns the surface), waiting while a worker decodes it and
+    // decoding it here when none has begun; nothing when it was not queued or was decoded at another
+    // scale (then the caller decodes it itself).
+    static DecodedPicture Take(const std::string& path, float svgScale);
+    // Frees what nobody took and lets the workers go (they finish the picture in hand first).
+    static void Drop();
+    // Pictures queued and not taken.
+    static size_t waiting();
+};
+
+}  // namespace tl
