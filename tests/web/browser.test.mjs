@@ -119,6 +119,18 @@ test('bad input is reported on the console', async () => {
     server.settings = null;
     await g.close();
   }
+  // The save service unreachable (nothing listens on the port): said on the console as natively,
+  // and the page does not break.
+  server.settings = JSON.stringify({ channel: 'StartWechat', cfgUrls: ['http://127.0.0.1:9/config'],
+    signingText: 'web-sign-5', playerId: 'web-player-5' });
+  g = await openGame(browser, server, { data: 'netdown' });
+  try {
+    await g.waitLine(/获取服务器配置失败：.*127\.0\.0\.1:9\/config/, 60000);
+    assert.deepEqual(g.errors, [], 'no page errors');
+  } finally {
+    server.settings = null;
+    await g.close();
+  }
 });
 
 test('the cloud save: the page gets a player\'s progress from a local tidelorn-cloud', async (t) => {
