@@ -111,15 +111,7 @@ def help_view(h):
     node, R, img, lab, btn, STRETCH = h["node"], h["R"], h["img"], h["lab"], h["btn"], h["STRETCH"]
     HV = "@HelpView:HelpView."
     P = "@HelpView/Content/"
-    slider = node("Zoom", R("right", (-50, 0), (70, 400), (1, 0.5)), [
-        {"type": "Slider", "direction": "BottomToTop", "minValue": 0.6, "maxValue": 1.4, "value": 1,
-         "fillRect": P + "Zoom/Track/Fill:RectTransform", "handleRect": P + "Zoom/Handle:RectTransform"}], [
-        node("Track", R("stretch", (0, 0), (-40, 0)), [img("Image/ui/bar_bg", sliced=True)], [
-            node("Fill", R("stretch", (0, 0), (-8, -8)), [img("Image/ui/bar_fill", sliced=True, ray=False)])]),
-        node("Handle", R("bottom", (0, 0), (70, 70)), [img("Image/ui/pip_on", ray=False, preserveAspect=True)]),
-        node("Plus", R("top", (0, 50), (70, 50), (0.5, 0)), [lab("+", 44, "#FFFFFF", bold=True)]),
-        node("Minus", R("bottom", (0, -50), (70, 50), (0.5, 1)), [lab("-", 44, "#FFFFFF", bold=True)]),
-    ])
+    slider = h["zoom_slider"](P, 0)
     content = node("Content", STRETCH, None, [
         node("Area", STRETCH, [img(color="#00000001"), {"type": "HoldControl", "onPress": HV + "PressArea"}]),
         node("Top", R("top", (0, -20), (760, 150), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [

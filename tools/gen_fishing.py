@@ -147,14 +147,17 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
         node("No", R("stretch", (0, -20), (-80, -320)), None, [
             node("Text", STRETCH, [lab("Nothing on the hook this time", 44, "#5A3A1A", bold=True),
                                    {"type": "LocalTxt", "key": "nothingcaught"}])], active=False),
-        # The coins the sea food brings, counted up as their entries appear.
-        node("Total", R("bottom", (-190, 166), (340, 70), (0.5, 0)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
-            node("Coin", R("left", (20, 0), (56, 56), (0, 0.5)), [img("Image/prop/money", ray=False, preserveAspect=True)]),
-            node("Text", R("stretch", (36, 0), (-110, 0)), [lab("0", 44, "#FFE08A", bold=True)])], active=False),
-        # The meat the fish give at the scraping station, counted the same way.
-        node("MeatTotal", R("bottom", (190, 166), (340, 70), (0.5, 0)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
-            node("Icon", R("left", (20, 0), (56, 56), (0, 0.5)), [img("Image/prop/meat", ray=False, preserveAspect=True)]),
-            node("Text", R("stretch", (36, 0), (-110, 0)), [lab("0", 44, "#FFD9D0", bold=True)])], active=False),
+        # The coins the sea food brings and the meat the fish give, counted up as their entries appear;
+        # the row centres whichever of the two shows.
+        node("Totals", R("bottom", (0, 166), (720, 70), (0.5, 0)),
+             [{"type": "HorizontalLayoutGroup", "spacing": 40, "childAlignment": 4}], [
+            node("Total", R("left", (0, 0), (340, 70), (0, 0.5)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                node("Coin", R("left", (20, 0), (56, 56), (0, 0.5)), [img("Image/prop/money", ray=False, preserveAspect=True)]),
+                node("Text", R("stretch", (36, 0), (-110, 0)), [lab("0", 44, "#FFE08A", bold=True)])], active=False),
+            node("MeatTotal", R("left", (0, 0), (340, 70), (0, 0.5)), [img("Image/ui/panel_dark", sliced=True, ray=False)], [
+                node("Icon", R("left", (20, 0), (56, 56), (0, 0.5)), [img("Image/prop/meat", ray=False, preserveAspect=True)]),
+                node("Text", R("stretch", (36, 0), (-110, 0)), [lab("0", 44, "#FFD9D0", bold=True)])], active=False),
+        ]),
         node("OK", R("bottom", (0, 40), (300, 110), (0.5, 0)), [img("Image/ui/btn_green", sliced=True), btn(RV + "ClickClose")], [
             node("Text", STRETCH, [lab("OK", 44, "#FFFFFF", bold=True), {"type": "LocalTxt", "key": "sure"}])], active=False),
     ])
@@ -162,8 +165,8 @@ def result_view(node, R, img, lab, btn, STRETCH, caption_key):
         {"type": "Canvas", "sortingOrder": 30},
         {"type": "ResultView", "content": "@ResultView/Content", "anim": "@ResultView/Content/Panel",
          "panelGet": P + "Get", "panelNo": P + "No", "item": P + ITEM + ":ResultItem", "btnOK": P + "OK",
-         "tMaxDepth": P + "Depth/Text:Label", "totalObj": P + "Total", "tTotal": P + "Total/Text:Label",
-         "meatObj": P + "MeatTotal", "tMeat": P + "MeatTotal/Text:Label"}],
+         "tMaxDepth": P + "Depth/Text:Label", "totalObj": P + "Totals/Total", "tTotal": P + "Totals/Total/Text:Label",
+         "meatObj": P + "Totals/MeatTotal", "tMeat": P + "Totals/MeatTotal/Text:Label"}],
         [node("Content", STRETCH, [img(color="#000000AA")], [panel], active=False)])
 
 

@@ -256,15 +256,7 @@ def station(g):
         node("Select", R("stretch", (0, 0), (12, 12)), [img("Image/ui/panel", sliced=True, ray=False, color="#FFD54A")]),
         node("Icon", g.pad(14), [img(ray=False, preserveAspect=True)]),
     ], active=False)
-    slider = node("Zoom", R("right", (-50, 60), (70, 400), (1, 0.5)), [
-        {"type": "Slider", "direction": "BottomToTop", "minValue": 0.6, "maxValue": 1.4, "value": 1,
-         "fillRect": P + "Zoom/Track/Fill:RectTransform", "handleRect": P + "Zoom/Handle:RectTransform"}], [
-        node("Track", R("stretch", (0, 0), (-40, 0)), [img("Image/ui/bar_bg", sliced=True)], [
-            node("Fill", R("stretch", (0, 0), (-8, -8)), [img("Image/ui/bar_fill", sliced=True, ray=False)])]),
-        node("Handle", R("bottom", (0, 0), (70, 70)), [img("Image/ui/pip_on", ray=False, preserveAspect=True)]),
-        node("Plus", R("top", (0, 50), (70, 50), (0.5, 0)), [lab("+", 44, "#FFFFFF", bold=True)]),
-        node("Minus", R("bottom", (0, -50), (70, 50), (0.5, 1)), [lab("-", 44, "#FFFFFF", bold=True)]),
-    ])
+    slider = g.zoom_slider(P, 60)
     dragon = node("DragonScales", R("top-left", (28, -28), (260, 96), (0, 1)), [
         img("Image/ui/panel_dark", sliced=True, ray=False),
         {"type": "ActivityLongLinScrape", "tLonglin": P + "DragonScales/Count:Label", "tAdd": P + "DragonScales/Add:Label",
@@ -290,7 +282,8 @@ def station(g):
                       {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}], [item])])]),
         node("Next", R("bottom-right", (-40, 244), (300, 110), (1, 0)), [img("Image/ui/btn_green", sliced=True), press(btn(SV + "ClickNext"))], [
             node("Text", STRETCH, [lab("Next", 42, "#FFFFFF", bold=True, bestFit=True, minSize=20)])], active=False),
-        node("Tip", R("bottom", (0, 250), (900, 90), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
+        # Narrow enough to leave the Next button beside it at 4:3.
+        node("Tip", R("bottom", (0, 250), (760, 90), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
             node("Hand", R("left", (10, 0), (80, 80), (0, 0.5)), [img("Image/ui/hand", ray=False, preserveAspect=True)]),
             node("Text", R("stretch", (40, 0), (-120, 0)), [lab("Swipe left to right to scrape.", 34, "#FFFFFF", bestFit=True, minSize=18),
                                                            {"type": "LocalTxt", "key": "scrapetip"}])], active=False),

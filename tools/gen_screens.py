@@ -90,12 +90,25 @@ def caption(text, y=6, size=26):
     return node("Caption", R("bottom", (0, y), (150, 38), (0.5, 1)), [img("Image/ui/panel_dark", sliced=True, ray=False)],
                 [node("Text", pad(10, 0), comps)])
 
+# The zoom slider of the scraping screens, on the right edge `y` above the middle: "+" on top, "-" below.
+# P is the screen's content path ("@ScrapeView/Content/"), which the slider's own paths start from.
+def zoom_slider(P, y):
+    return node("Zoom", R("right", (-50, y), (70, 400), (1, 0.5)), [
+        {"type": "Slider", "direction": "BottomToTop", "minValue": 0.6, "maxValue": 1.4, "value": 1,
+         "fillRect": P + "Zoom/Track/Fill:RectTransform", "handleRect": P + "Zoom/Handle:RectTransform"}], [
+        node("Track", R("stretch", (0, 0), (-40, 0)), [img("Image/ui/bar_bg", sliced=True)], [
+            node("Fill", R("stretch", (0, 0), (-8, -8)), [img("Image/ui/bar_fill", sliced=True, ray=False)])]),
+        node("Handle", R("bottom", (0, 0), (70, 70)), [img("Image/ui/pip_on", ray=False, preserveAspect=True)]),
+        node("Plus", R("top", (0, 50), (70, 50), (0.5, 0)), [lab("+", 44, "#FFFFFF", bold=True)]),
+        node("Minus", R("bottom", (0, -50), (70, 50), (0.5, 1)), [lab("-", 44, "#FFFFFF", bold=True)]),
+    ])
+
 MV = "@MainView:MainView."   # calls into the main screen from inside its prefab
 
 # Every button that plays an advertisement wears the video badge and "Watch", on the advertisement blue.
 def watch_face(size=30):
     return [node("Badge", R("left", (6, 0), (52, 52), (0, 0.5)), [img("Image/ui/badge_ad", ray=False)]),
-            node("Text", R("stretch", (26, 0), (-64, 0)), [lab("Watch", size, "#FFFFFF", bold=True, bestFit=True, minSize=14),
+            node("Text", R("stretch", (22, 0), (-72, 0)), [lab("Watch", size, "#FFFFFF", bold=True, bestFit=True, minSize=14),
                                                           {"type": "LocalTxt", "key": "watch"}])]
 
 def watch_strip(rect):

@@ -32,4 +32,21 @@ void UITweenBase::PingPangStep(float dt) {
         pingpangDirection = 1;
 }
 
+void UITweenBase::StepRun(TweenType mode, float dt) {
+    switch (mode) {
+        case TweenType::once:
+            StepOnce(dt);
+            break;
+        case TweenType::loop:
+            Step(dt);
+            if (AtEnd()) RestartLoop();
+            break;
+        case TweenType::pingPang:
+            PingPangStep(dt);
+            break;
+        default:
+            break;
+    }
+}
+
 }  // namespace tl

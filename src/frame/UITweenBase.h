@@ -5,6 +5,7 @@
 // curve is clamped, so it lands on them exactly).
 #include "engine/core/Component.h"
 #include "engine/tween/AnimationCurve.h"
+#include "frame/TweenType.h"
 
 namespace tl {
 
@@ -27,9 +28,14 @@ public:
     bool AtStart() const { return curveSpeed == curve.startValue(); }
     // pingPang: step by direction and turn round at either end.
     void PingPangStep(float dt);
+    // One frame of a run played as `mode`: a once run goes to StepOnce; a loop steps and, at its end,
+    // starts again through RestartLoop; a pingPang run turns round at either end; other modes do nothing.
+    void StepRun(TweenType mode, float dt);
 
 protected:
     virtual void Apply() = 0;
+    virtual void StepOnce(float dt) = 0;
+    virtual void RestartLoop() = 0;
 };
 
 }  // namespace tl

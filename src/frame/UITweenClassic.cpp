@@ -18,27 +18,16 @@ void UITweenClassic::ResetToStart() {
 }
 
 void UITweenClassic::Update() {
-    if (!isbegin) return;
-    float dt = FrameTime();
-    switch (playType) {
-        case TweenType::once:
-            // The end is seen on the frame after it is reached.
-            if (AtEnd()) {
-                isbegin = false;
-                if (finishDestroy) Destroy(node());
-            } else {
-                Step(dt);
-            }
-            break;
-        case TweenType::loop:
-            Step(dt);
-            if (AtEnd()) ResetToStart();
-            break;
-        case TweenType::pingPang:
-            PingPangStep(dt);
-            break;
-        default:
-            break;
+    if (isbegin) StepRun(playType, FrameTime());
+}
+
+void UITweenClassic::StepOnce(float dt) {
+    // The end is seen on the frame after it is reached.
+    if (AtEnd()) {
+        isbegin = false;
+        if (finishDestroy) Destroy(node());
+    } else {
+        Step(dt);
     }
 }
 

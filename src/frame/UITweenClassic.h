@@ -22,6 +22,8 @@ protected:
     virtual void SetToStart() = 0;
     // Runs when a run starts, before the value is put at its start.
     virtual void BeforePlay() {}
+    void StepOnce(float dt) override;
+    void RestartLoop() override { ResetToStart(); }
 };
 
 }  // namespace tl

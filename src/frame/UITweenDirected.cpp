@@ -36,24 +36,13 @@ void UITweenDirected::ResetStart() {
 }
 
 void UITweenDirected::Update() {
-    if (!isplay) return;
-    float dt = FrameTime();
-    switch (Mode()) {
-        case TweenType::once:
-            Step(onceDirection * dt);
-            if (onceDirection >= 0 ? curveSpeed >= curve.endValue() : curveSpeed <= curve.startValue())
-                isplay = false;
-            break;
-        case TweenType::loop:
-            Step(dt);
-            if (AtEnd()) ResetStart();
-            break;
-        case TweenType::pingPang:
-            PingPangStep(dt);
-            break;
-        default:
-            break;
-    }
+    if (isplay) StepRun(Mode(), FrameTime());
+}
+
+void UITweenDirected::StepOnce(float dt) {
+    Step(onceDirection * dt);
+    if (onceDirection >= 0 ? curveSpeed >= curve.endValue() : curveSpeed <= curve.startValue())
+        isplay = false;
 }
 
 }  // namespace tl

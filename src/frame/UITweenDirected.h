@@ -21,6 +21,8 @@ public:
 
 protected:
     virtual TweenType Mode() const = 0;
+    void StepOnce(float dt) override;
+    void RestartLoop() override { ResetStart(); }
 
 private:
     Routine DelayedStart();

@@ -41,7 +41,6 @@ Ref<HelpView> HelpView::Instance;
 
 void HelpView::Reflect(Reflector& r) {
     ScrapeHost::Reflect(r);
-    r("slider", slider);
     r("textName", textName);
     r("textBarnacle", textBarnacle);
     r("TipObj", TipObj);
@@ -53,17 +52,8 @@ void HelpView::Awake() {
     Register(Kind::Barnacle, this);
 }
 
-void HelpView::Start() {
-    if (!slider) return;
-    Ref<HelpView> self(this);
-    slider->onValueChanged.AddListener([self](float v) {
-        if (self) self->OnSliderChange(v);
-    });
-}
-
 void HelpView::OnDestroy() {
     if (Instance == this) Instance.Reset();
-    Unregister(this);
     ScrapeHost::OnDestroy();
 }
 

@@ -11,7 +11,6 @@
 namespace tl {
 
 class Label;
-class Slider;
 class CanvasGroup;
 class ScrapeItem;
 class ScrapeWord;
@@ -29,7 +28,6 @@ public:
 
     float currentBarnacleValue = 0;
     float everyBarnacleValue = 0;
-    Ref<Slider> slider;
     Ref<Label> textName, textBarnacle;
     Ref<Node> TipObj;
     Ref<ScrapeItem> nowCustomerObj;
@@ -40,7 +38,6 @@ public:
     int tileCount = 0, cleanedCount = 0;
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
     void Update() override;
     bool OnBack() override;
@@ -51,7 +48,7 @@ public:
     void Init();
     void RefreshUI();
     void ClickClose();
-    void OnSliderChange(float value);
+    void OnSliderChange(float value) override;
     void PressArea(bool down) { down ? PointDown() : PointUp(); }
 
     // ScrapeHost

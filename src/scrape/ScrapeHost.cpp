@@ -8,6 +8,7 @@
 #include "engine/tween/RenderTweens.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UITweens.h"
 #include "frame/ResourceManager.h"
 #include "frame/SoundManager.h"
@@ -32,6 +33,20 @@ void ScrapeHost::Reflect(Reflector& r) {
     ViewBase::Reflect(r);
     r("scrapeWordPrefab", scrapeWordPrefab);
     r("perfect", perfect);
+    r("slider", slider);
+}
+
+void ScrapeHost::Start() {
+    if (!slider) return;
+    Ref<ScrapeHost> self(this);
+    slider->onValueChanged.AddListener([self](float v) {
+        if (self) self->OnSliderChange(v);
+    });
+}
+
+void ScrapeHost::OnDestroy() {
+    Unregister(this);
+    ViewBase::OnDestroy();
 }
 
 float ScrapeHost::ScreenFactor(int width, int height) {

@@ -1,7 +1,8 @@
 #pragma once
 // ScrapeHost: a screen on which the knife works a scrape model (the scraping station for scales and
 // urchin spines, the barnacle cleaning screen for barnacles). The grid and its tiles report to the host
-// of their kind; a host registers itself for its kind when it is created.
+// of their kind; a host registers itself for its kind when it is created and is unregistered when it
+// is destroyed.
 #include <string>
 
 #include "frame/ViewBase.h"
@@ -11,6 +12,7 @@ namespace tl {
 class CanvasGroup;
 class KnifeMove;
 class ScrapeWord;
+class Slider;
 
 class ScrapeHost : public ViewBase {
 public:
@@ -29,8 +31,14 @@ public:
     bool showKnife = false;
     // Times the perfect banner played for the model on show.
     int perfectCount = 0;
+    // The zoom slider (optional): moving it calls OnSliderChange.
+    Ref<Slider> slider;
 
     void Reflect(Reflector& r) override;
+    void Start() override;
+    void OnDestroy() override;
+    // The zoom slider moved to `value`.
+    virtual void OnSliderChange(float value) = 0;
     bool ShowKnife() const { return showKnife; }
     // Camera size factor of the screen shape, (height / width) × 16/9 and at least 1: taller than 16:9
     // widens the view to keep the model's width; wider screens keep the 16:9 height, or a tall model

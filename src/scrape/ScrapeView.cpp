@@ -58,7 +58,6 @@ bool LongLinActive() {
 
 void ScrapeView::Reflect(Reflector& r) {
     ScrapeHost::Reflect(r);
-    r("slider", slider);
     r("fishItem", fishItem);
     r("nextBtn", nextBtn);
     r("textNameOld", textNameOld);
@@ -85,18 +84,8 @@ void ScrapeView::Awake() {
     if (fishItem) fishItem->node()->SetActive(false);
 }
 
-void ScrapeView::Start() {
-    if (slider) {
-        Ref<ScrapeView> self(this);
-        slider->onValueChanged.AddListener([self](float v) {
-            if (self) self->OnSliderChange(v);
-        });
-    }
-}
-
 void ScrapeView::OnDestroy() {
     if (Instance == this) Instance.Reset();
-    Unregister(this);
     ScrapeHost::OnDestroy();
 }
 

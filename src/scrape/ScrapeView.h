@@ -17,7 +17,6 @@ namespace tl {
 class FishItemUI;
 class ScrapeItem;
 class ScrapeWord;
-class Slider;
 class Label;
 class ScrollRect;
 class CanvasGroup;
@@ -41,7 +40,6 @@ public:
     float everyScaleValue = 0;
     int maxScaleCount = 0;
     bool actioned = false;
-    Ref<Slider> slider;
     Ref<FishItemUI> fishItem;
     Ref<Node> nextBtn;
     Ref<Label> textNameOld, textName, textScale, nextBtnText;
@@ -66,7 +64,6 @@ public:
     int tileCount = 0, scrapedCount = 0, brokenCount = 0;
 
     void Awake() override;
-    void Start() override;
     void OnDestroy() override;
     void Update() override;
     bool OnBack() override;
@@ -81,7 +78,7 @@ public:
     bool CheckActioned();
     void RefreshUI();
     void BrokenTip();
-    void OnSliderChange(float value);
+    void OnSliderChange(float value) override;
     void PlayClean();
     void RefreshDullMark();
     // The scraping area's press and release.

@@ -156,6 +156,17 @@ struct Writers {
         for (auto& t : threads) t.join();
     }
     static std::string Id(int i) { return "tidelorn+writer" + std::to_string(i); }
+    int64_t Total() const {
+        int64_t total = 0;
+        for (auto& a : acked) total += a;
+        return total;
+    }
+    // Until `count` writes were acknowledged in all (at most 20 s).
+    void WaitForAcks(int64_t count) const {
+        auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (Total() < count && std::chrono::steady_clock::now() < until)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     // Every writer's record in the database holds at least what it was last told was stored.
     void ExpectKept(const std::string& db) {
         auto store = cloud::CloudStore::Open(db, nullptr);
@@ -201,7 +212,9 @@ TEST(CloudKillTest, KillingAnInstanceDuringWritesLosesNoAcknowledgedWrite) {
         }
         Writers writers;
         writers.Start(pa);
-        std::this_thread::sleep_for(std::chrono::milliseconds(800));
+        // Killed in the middle of the writes, once they run (a loaded machine starts slowly).
+        writers.WaitForAcks(100);
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
         a->Kill(SIGKILL);
         // What A acknowledged is all there, before anything else writes.
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -212,7 +225,7 @@ TEST(CloudKillTest, KillingAnInstanceDuringWritesLosesNoAcknowledgedWrite) {
             ASSERT_GT(pb, 0) << b->Err();
         }
         for (auto& p : writers.port) p = pb;
-        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        writers.WaitForAcks(writers.Total() + 100);
         writers.Stop();
         b->Kill(SIGKILL);
         writers.ExpectKept(db);

@@ -57,6 +57,22 @@ protected:
         Frames(80);
         ASSERT_TRUE(station->nowFishObj);
     }
+    // Opens the station on these fish with the Dragon Gate scales shown, and places three scales worth 5
+    // each on the first fish's model; nullptr when the station has no Dragon Gate scales.
+    ActivityLongLinScrape* PlaceDragonScales(std::initializer_list<int> ids) {
+        auto* lin = station->activityLongLinScrape.get();
+        if (!lin) return nullptr;
+        lin->node()->SetActive(true);
+        Open(ids);
+        if (!station->nowFish) return nullptr;
+        auto row = std::make_shared<IFishConfig>(*station->nowFish->fishConfig);
+        row->linMin = row->linMax = 3;
+        row->linWorth = 5;
+        lin->fishConfig = row;
+        lin->scrapeItem = station->nowFishObj;
+        lin->Place();
+        return lin;
+    }
     std::vector<FishTileItem*> Tiles() {
         return station->nowFishObj->node()->GetComponentsInChildren<FishTileItem>(true);
     }
@@ -480,16 +496,8 @@ TEST_F(ScrapeTest, ABrokenScaleSpoilsTheCardOnlyIfTheFishFallsShortOfItsCount) {
 }
 
 TEST_F(ScrapeTest, DragonScalesFlyToTheCounterInStepsAndGoWhenTheFishChanges) {
-    auto* lin = station->activityLongLinScrape.get();
+    auto* lin = PlaceDragonScales({1001});
     ASSERT_TRUE(lin);
-    lin->node()->SetActive(true);
-    Open({1001});
-    auto row = std::make_shared<IFishConfig>(*station->nowFish->fishConfig);
-    row->linMin = row->linMax = 3;
-    row->linWorth = 5;
-    lin->fishConfig = row;
-    lin->scrapeItem = station->nowFishObj;
-    lin->Place();
     ASSERT_EQ(lin->items.size(), 3u);
     int before = data().LongMen()->cnob;
     lin->GetLin();
@@ -529,15 +537,8 @@ TEST_F(ScrapeTest, DragonScalesFlyToTheCounterInStepsAndGoWhenTheFishChanges) {
 TEST_F(ScrapeTest, DragonScalesInFlightWhenTheStationClosesAreCountedAndSaved) {
     for (float closeAfter : {0.3f, 1.2f}) {
         SCOPED_TRACE(closeAfter);
-        auto* lin = station->activityLongLinScrape.get();
-        lin->node()->SetActive(true);
-        Open({1001});
-        auto row = std::make_shared<IFishConfig>(*station->nowFish->fishConfig);
-        row->linMin = row->linMax = 3;
-        row->linWorth = 5;
-        lin->fishConfig = row;
-        lin->scrapeItem = station->nowFishObj;
-        lin->Place();
+        auto* lin = PlaceDragonScales({1001});
+        ASSERT_TRUE(lin);
         int before = data().LongMen()->cnob;
         station->actioned = true;
         lin->GetLin();
@@ -559,15 +560,8 @@ TEST_F(ScrapeTest, DragonScalesInFlightWhenTheStationClosesAreCountedAndSaved) {
 // The same when the next fish is chosen while the scales fly: the conversion's save holds them, and
 // their landing adds nothing more.
 TEST_F(ScrapeTest, DragonScalesInFlightWhenTheNextFishIsChosenAreSavedWithTheMeat) {
-    auto* lin = station->activityLongLinScrape.get();
-    lin->node()->SetActive(true);
-    Open({1001, 1002});
-    auto row = std::make_shared<IFishConfig>(*station->nowFish->fishConfig);
-    row->linMin = row->linMax = 3;
-    row->linWorth = 5;
-    lin->fishConfig = row;
-    lin->scrapeItem = station->nowFishObj;
-    lin->Place();
+    auto* lin = PlaceDragonScales({1001, 1002});
+    ASSERT_TRUE(lin);
     int before = data().LongMen()->cnob;
     station->actioned = true;
     lin->GetLin();

@@ -12,6 +12,7 @@
 #include "scrape/ScrapeWord.h"
 #include "screens/MainView.h"
 #include "support/GameFixture.h"
+#include "support/LayoutChecks.h"
 
 namespace tl {
 namespace {
@@ -36,12 +37,6 @@ protected:
         Graphics::SetDrawOnDemand(false);
         Graphics::Close();
     }
-    glm::vec4 Rect(const std::string& path) {
-        Node* n = Node::FindInScenes(path);
-        EXPECT_NE(n, nullptr) << path;
-        auto* rt = n ? n->GetComponent<RectTransform>() : nullptr;
-        return rt ? rt->ScreenRect() : glm::vec4(0);
-    }
 };
 
 TEST_P(StationLayoutTest, ControlsAndTheFishStayOnScreenAndApart) {
@@ -61,21 +56,7 @@ TEST_P(StationLayoutTest, ControlsAndTheFishStayOnScreenAndApart) {
     station.nextBtn->SetActive(true);  // shown once the fish is worked
     const std::string p = "ScrapeView/Content/";
     std::vector<std::string> controls = {"Top", "Close", "Zoom", "List", "Next"};
-    std::vector<glm::vec4> rects;
-    for (auto& c : controls) {
-        glm::vec4 r = Rect(p + c);
-        EXPECT_GE(r.x, 0) << c << " at width " << width;
-        EXPECT_GE(r.y, 0) << c;
-        EXPECT_LE(r.x + r.z, width + 0.5f) << c << " at width " << width;
-        EXPECT_LE(r.y + r.w, 1080.5f) << c;
-        rects.push_back(r);
-    }
-    for (size_t i = 0; i < rects.size(); ++i)
-        for (size_t j = i + 1; j < rects.size(); ++j) {
-            const auto &a = rects[i], &b = rects[j];
-            bool apart = a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y;
-            EXPECT_TRUE(apart) << controls[i] << " overlaps " << controls[j] << " at width " << width;
-        }
+    std::vector<glm::vec4> rects = test::ExpectOnScreenAndApart(controls, width, p);
     const glm::vec4 top = rects[0], list = rects[3];
     for (int fish : {1004, 1010}) {
         if (fish == 1010) {

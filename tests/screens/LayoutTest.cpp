@@ -12,6 +12,7 @@
 #include "frame/ViewBase.h"
 #include "screens/MainView.h"
 #include "support/GameFixture.h"
+#include "support/LayoutChecks.h"
 
 namespace tl {
 namespace {
@@ -37,12 +38,6 @@ protected:
         MainView::debugUi = savedDebugUi;
     }
     bool savedDebugUi = false;
-    glm::vec4 Rect(const std::string& path) {
-        Node* n = Node::FindInScenes(path);
-        EXPECT_NE(n, nullptr) << path;
-        auto* rt = n ? n->GetComponent<RectTransform>() : nullptr;
-        return rt ? rt->ScreenRect() : glm::vec4(0);
-    }
 };
 
 TEST_P(LayoutTest, MainScreenControlsStayOnScreenAndApart) {
@@ -74,21 +69,7 @@ TEST_P(LayoutTest, MainScreenControlsStayOnScreenAndApart) {
     for (auto& c : controls) c = p + c;
     // The festival entry of the first area's panel (shown while the festival runs) joins them.
     controls.push_back("Scene_0/AreaPanel/DuanWu");
-    std::vector<glm::vec4> rects;
-    for (auto& c : controls) {
-        glm::vec4 r = Rect(c);
-        EXPECT_GE(r.x, 0) << c << " at width " << width;
-        EXPECT_GE(r.y, 0) << c;
-        EXPECT_LE(r.x + r.z, width + 0.5f) << c << " at width " << width;
-        EXPECT_LE(r.y + r.w, 1080.5f) << c;
-        rects.push_back(r);
-    }
-    for (size_t i = 0; i < rects.size(); ++i)
-        for (size_t j = i + 1; j < rects.size(); ++j) {
-            const auto &a = rects[i], &b = rects[j];
-            bool apart = a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y;
-            EXPECT_TRUE(apart) << controls[i] << " overlaps " << controls[j] << " at width " << width;
-        }
+    std::vector<glm::vec4> rects = test::ExpectOnScreenAndApart(controls, width);
     // The boat the hook drops from stays clear of the left menu.
     float menuRight = 0;
     for (size_t i = 0; i < controls.size(); ++i)
@@ -140,6 +121,30 @@ TEST_P(LayoutTest, PopupsFitTheScreen) {
             Graphics::SaveScreenshot("layout_" + std::string(name) + "_" + std::to_string(width) + ".png"));
         view->HideWithoutAnim();
     }
+}
+
+// The scraping station's Next button (shown once a scale is off) and the swipe hint beside it stay apart
+// at every width: at 4:3 the hint once ran under the button.
+TEST_P(LayoutTest, ScrapeNextButtonClearsTheSwipeHint) {
+    const int width = GetParam();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Start"));
+    ASSERT_TRUE(FramesUntil([] { return SceneManager::ActiveScene().name == "VavivudAzori"; }));
+    Frames(60);
+    ViewBase* view = ViewBase::Find("ScrapeView");
+    ASSERT_NE(view, nullptr);
+    view->ViewBase::ShowWithoutAnim();
+    Node* next = view->content->Find("Next");
+    Node* tip = view->content->Find("Tip");
+    ASSERT_TRUE(next && tip);
+    next->SetActive(true);
+    tip->SetActive(true);
+    Frames(2);
+    glm::vec4 a = next->GetComponent<RectTransform>()->ScreenRect();
+    glm::vec4 b = tip->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y)
+        << "the Next button overlaps the swipe hint at width " << width;
+    EXPECT_LE(a.x + a.z, width + 0.5f);
+    view->HideWithoutAnim();
 }
 
 INSTANTIATE_TEST_SUITE_P(Widths, LayoutTest, ::testing::Values(1440, 1920, 2520));

@@ -14,6 +14,7 @@
 #include "screens/ShopView.h"
 #include "screens/TouristView.h"
 #include "support/GameFixture.h"
+#include "support/LayoutChecks.h"
 
 namespace tl {
 namespace {
@@ -50,9 +51,6 @@ protected:
         return p.x >= r.x - slack && p.x <= r.x + r.z + slack && p.y >= r.y - slack &&
                p.y <= r.y + r.w + slack;
     }
-    static bool Apart(glm::vec4 a, glm::vec4 b) {
-        return a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y;
-    }
 
     void Check(TouristView* guide, int step) {
         const int width = std::get<0>(GetParam());
@@ -72,12 +70,12 @@ protected:
         EXPECT_TRUE(Inside({d.x, d.y}, screen, 0.5f) && Inside({d.x + d.z, d.y + d.w}, screen, 0.5f))
             << "the hint box leaves the screen, " << where;
         if (!wholeScreen) {
-            EXPECT_TRUE(Apart(d, t)) << "the hint box covers the control, " << where;
+            EXPECT_TRUE(test::Apart(d, t)) << "the hint box covers the control, " << where;
         }
         // It covered the scraping station's own tip and the dock's "Feed" sign; the hand was cut off
         // by the bottom edge over the steering arrow.
         if (Node* tip = Node::FindInScenes("ScrapeView/Content/Tip")) {
-            EXPECT_TRUE(Apart(d, Screen(tip))) << "the hint box covers the scraping tip, " << where;
+            EXPECT_TRUE(test::Apart(d, Screen(tip))) << "the hint box covers the scraping tip, " << where;
         }
         if (Node* feed = Node::FindInScenes("Dock/colliderFeed/Sign/FeedLabel"); feed && Camera::main()) {
             EXPECT_FALSE(Inside(glm::vec2(Camera::main()->WorldToScreenPoint(feed->position())), d))

@@ -21,38 +21,18 @@ foreach(entry "settings|rich_game.json||||" "longmen|longmen_game.json||||"
   list(GET parts 3 args)
   list(GET parts 4 restart_args)
   list(GET parts 5 seed)
-  set(defs -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
-           -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/guide_${name}.txt -DWORK=${tl_guide_dir}/${name}
-           -DNAME=guide_${name} "-DARGS=${args}")
-  if(seed)
-    list(APPEND defs -DSEED=${seed})
-  endif()
+  set(more "")
   if(name IN_LIST tl_pinned_guide)
-    list(APPEND defs -DPIN_SEA=0)
-  endif()
-  if(restart_args)
-    list(APPEND defs "-DRESTART_ARGS=${restart_args}")
-  endif()
-  if(game)
-    list(APPEND defs -DGAME=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/${game})
-  endif()
-  if(union)
-    list(APPEND defs -DUNION=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/${union})
+    list(APPEND more PIN_SEA 0)
   endif()
   # Deleting all saves must reach an area other than the one played too.
   if(name STREQUAL "delete")
-    list(APPEND defs -DGAME1=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/past_guide_game.json)
+    list(APPEND more GAME1 past_guide_game.json)
   endif()
-  add_test(NAME guide_${name} COMMAND ${CMAKE_COMMAND} ${defs} -P ${CMAKE_CURRENT_SOURCE_DIR}/support/progress_run.cmake
-           WORKING_DIRECTORY ${tl_guide_dir})
-  set_tests_properties(guide_${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+  tl_progress_test(guide_${name} WORK ${tl_guide_dir}/${name} SCRIPT ${CMAKE_CURRENT_LIST_DIR}/guide_${name}.txt
+                   ARGS "${args}" RESTART_ARGS "${restart_args}" SEED "${seed}" GAME "${game}" UNION "${union}" ${more})
 endforeach()
 # The second sea area's panel opens the Dragon Gate (a saved "AreaIndex" of 1, a player past the guide).
-add_test(NAME guide_longmen_area1
-  COMMAND ${CMAKE_COMMAND} -DTIDELORN=$<TARGET_FILE:tidelorn> -DASSETS=${PROJECT_SOURCE_DIR}/assets
-    -DSCRIPT=${CMAKE_CURRENT_LIST_DIR}/guide_longmen_area1.txt -DWORK=${tl_guide_dir}/longmen_area1
-    -DNAME=guide_longmen_area1 -DPREFS=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/area1_prefs.json
-    -DGAME1=${CMAKE_CURRENT_SOURCE_DIR}/fixtures/saves/past_guide_game.json
-    -P ${CMAKE_CURRENT_SOURCE_DIR}/support/progress_run.cmake
-  WORKING_DIRECTORY ${tl_guide_dir})
-set_tests_properties(guide_longmen_area1 PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+tl_progress_test(guide_longmen_area1 WORK ${tl_guide_dir}/longmen_area1
+                 SCRIPT ${CMAKE_CURRENT_LIST_DIR}/guide_longmen_area1.txt PREFS area1_prefs.json
+                 GAME1 past_guide_game.json)
