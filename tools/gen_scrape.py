@@ -282,7 +282,8 @@ def station(g):
                       {"type": "ContentSizeFitter", "horizontalFit": "PreferredSize"}], [item])])]),
         node("Next", R("bottom-right", (-40, 244), (300, 110), (1, 0)), [img("Image/ui/btn_green", sliced=True), press(btn(SV + "ClickNext"))], [
             node("Text", STRETCH, [lab("Next", 42, "#FFFFFF", bold=True, bestFit=True, minSize=20)])], active=False),
-        node("Tip", R("bottom", (0, 250), (900, 90), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
+        # Narrow enough to leave the Next button beside it at 4:3.
+        node("Tip", R("bottom", (0, 250), (760, 90), (0.5, 0)), [img("Image/ui/toast", sliced=True, ray=False)], [
             node("Hand", R("left", (10, 0), (80, 80), (0, 0.5)), [img("Image/ui/hand", ray=False, preserveAspect=True)]),
             node("Text", R("stretch", (40, 0), (-120, 0)), [lab("Swipe left to right to scrape.", 34, "#FFFFFF", bestFit=True, minSize=18),
                                                            {"type": "LocalTxt", "key": "scrapetip"}])], active=False),

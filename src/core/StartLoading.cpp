@@ -43,7 +43,15 @@ void CollectAssets(const nlohmann::json& j, std::vector<std::string>& templates,
             }
         }
     } else if (j.is_array()) {
-        for (auto& v : j) CollectAssets(v, templates, pictures, sounds, seen);
+        // A list of pictures holds alternatives (one loading picture of several, a stage per level):
+        // the first stands for them, the others are decoded if and when they are shown.
+        bool picture = false;
+        for (auto& v : j) {
+            if (picture && v.is_string()) continue;
+            size_t before = pictures.size();
+            CollectAssets(v, templates, pictures, sounds, seen);
+            picture = picture || pictures.size() > before;
+        }
     } else if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
         // Resource paths only: a folder and a name, no spaces (texts and references are neither).

@@ -1,5 +1,8 @@
 #include "frame/KeyCapture.h"
 
+#include <utility>
+#include <vector>
+
 #include "engine/core/Node.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -24,11 +27,32 @@ bool KeyCapture::WaitShowing() {
     return Tips::single && Tips::single->waitObj && Tips::single->waitObj->activeInHierarchy();
 }
 
-bool KeyCapture::Taken() { return DialogOpen() || WaitShowing() || TopScreen(); }
-
 namespace {
 unsigned long long backTakenFrame = ~0ull;
+
+struct Cover {
+    const void* owner;
+    std::function<void()> onBack;
+};
+std::vector<Cover>& Covers() {
+    static std::vector<Cover> covers;
+    return covers;
 }
+}  // namespace
+
+bool KeyCapture::CoverShowing() { return !Covers().empty(); }
+
+void KeyCapture::PushCover(const void* owner, std::function<void()> onBack) {
+    PopCover(owner);
+    Covers().push_back({owner, std::move(onBack)});
+}
+
+void KeyCapture::PopCover(const void* owner) {
+    auto& covers = Covers();
+    for (auto it = covers.begin(); it != covers.end();) it = it->owner == owner ? covers.erase(it) : it + 1;
+}
+
+bool KeyCapture::Taken() { return CoverShowing() || DialogOpen() || WaitShowing() || TopScreen(); }
 
 bool KeyCapture::TakeBack() {
     if (!Input::GetKeyDown(KeyCode::Escape) || backTakenFrame == Time::frameCount()) return false;
@@ -38,6 +62,13 @@ bool KeyCapture::TakeBack() {
 
 void KeyCapture::HandleBack() {
     if (!Input::GetKeyDown(KeyCode::Escape) || backTakenFrame == Time::frameCount()) return;
+    if (CoverShowing()) {
+        TakeBack();
+        // Copied: the answer may take the cover down.
+        std::function<void()> onBack = Covers().back().onBack;
+        if (onBack) onBack();
+        return;
+    }
     if (WaitShowing()) {
         TakeBack();
         return;

@@ -5,8 +5,12 @@
 //     (ViewBase::TakesKeys; the main screen's HUD does);
 //   - the dialog of Tips holds them while it is open, above every screen, and so does its blocking
 //     waiting cover (nothing closes that one by key: it goes when the work it waits for ends).
+//   - a cover above every screen and dialog that is neither of them (the stand-in advertisement's
+//     video) holds them while it is up, and the back key is its alone.
 // The screen shown last is the top one. Game controls ask Taken(). The back key (Esc; Android's back
-// arrives as Esc) closes one pop-up a press: the dialog first, then TopScreen().
+// arrives as Esc) closes one pop-up a press: the cover first, then the dialog, then TopScreen().
+#include <functional>
+
 namespace tl {
 
 class ViewBase;
@@ -16,6 +20,11 @@ public:
     static bool Taken();
     static bool DialogOpen();
     static bool WaitShowing();
+    static bool CoverShowing();
+    // A cover comes up with what the back key does to it and goes with its owner (the last one up
+    // answers first).
+    static void PushCover(const void* owner, std::function<void()> onBack);
+    static void PopCover(const void* owner);
     // The key-taking screen shown last of those still showing, or nullptr.
     static ViewBase* TopScreen();
 

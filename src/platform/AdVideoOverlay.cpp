@@ -11,6 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "frame/KeyCapture.h"
 #include "localization/ScreenText.h"
 
 namespace tl {
@@ -63,6 +64,7 @@ void AdVideoOverlay::Close() {
     if (state_ == State::Playing)
         LogInfo("AdActivity stand-in: rewarded video closed early; no reward is sent");
     state_ = State::Closed;
+    KeyCapture::PopCover(this);
     Destroy(node());
 }
 
@@ -75,7 +77,17 @@ void AdVideoOverlay::Awake() {
     }
 }
 
-void AdVideoOverlay::Start() { Refresh(); }
+void AdVideoOverlay::Start() {
+    // The video covers the game: the walker and the pop-ups behind it get no keys, and Esc closes the
+    // video as its close button does.
+    Ref<AdVideoOverlay> self(this);
+    KeyCapture::PushCover(this, [self] {
+        if (self) self->Close();
+    });
+    Refresh();
+}
+
+void AdVideoOverlay::OnDestroy() { KeyCapture::PopCover(this); }
 
 std::string AdVideoOverlay::PlayingText() const { return ScreenText("adplaying", playingText.c_str()); }
 

@@ -41,6 +41,7 @@ public:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     // The close button: before the end, the video is abandoned and nothing is sent.
     void Close();

@@ -467,7 +467,7 @@ void MainView::ClickNextCustomer() {
     if (!customers) return;
     if (customers->isBusy) return customers->ShowBusyTip();
     customers->GetNextCustomer();
-    Tips::Show("更换顾客");
+    Tips::Show(LocalInit::Text("customerchanged"));
 }
 
 void MainView::ClickClearFish() {

@@ -1,11 +1,12 @@
 # Play scripts of the feeding spot and the economy (tests/support/play_run.cmake runs them): a crafted
 # save with meat in the bag, fed by hand and restarted, fed by holding the button, and fed by advertisement
-# with instant ads; a help customer cleaned on the barnacle screen.
+# with instant ads; a help customer cleaned on the barnacle screen; Esc over a rewarded video opened from
+# the bait supply; the next-customer toast in English.
 set(tl_play_customers_dir ${CMAKE_CURRENT_BINARY_DIR}/play-runs)
 file(MAKE_DIRECTORY ${tl_play_customers_dir})
 # feed_unpaid: the bait clock saves while the reward shows; the restarted game offers the reward again.
 foreach(entry "feed|feed|" "feed_hold|feed|" "feed_x3|feed|--ads;instant" "help|help|"
-              "feed_unpaid|feed_unpaid|--now;2026-12-24T10:00:00")
+              "feed_unpaid|feed_unpaid|--now;2026-12-24T10:00:00" "ad_back|feed|" "next_customer|feed|--language;English")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 save)

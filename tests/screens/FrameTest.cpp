@@ -27,6 +27,15 @@ class TestView : public ViewBase {
 class OtherView : public ViewBase {
     TL_COMPONENT_TYPE(OtherView)
 };
+class BackCountView : public ViewBase {
+    TL_COMPONENT_TYPE(BackCountView)
+public:
+    int backs = 0;
+    bool OnBack() override {
+        ++backs;
+        return true;
+    }
+};
 
 // A screen node with a content child and, optionally, the pop-up node and a fade group.
 class ViewBaseTest : public test::EngineTest {
@@ -63,6 +72,37 @@ TEST_F(ViewBaseTest, TheScreenShownLastHoldsTheKeys) {
     EXPECT_EQ(KeyCapture::TopScreen(), b);
     b->HideWithoutAnim();
     EXPECT_FALSE(KeyCapture::Taken());
+}
+
+// A cover over the screens (an advertisement's video) holds the keys, and Esc answers it alone: the
+// screen it was opened from stays until the next press.
+TEST_F(ViewBaseTest, ACoverTakesTheBackKeyBeforeTheScreenBelow) {
+    Node* root = Node::Create("Screen");
+    auto* view = root->AddComponent<BackCountView>();
+    view->content = Node::Create("Content", root);
+    view->ShowWithoutAnim();
+    int coverBacks = 0;
+    KeyCapture::PushCover(&coverBacks, [&] {
+        ++coverBacks;
+        KeyCapture::PopCover(&coverBacks);
+    });
+    EXPECT_TRUE(KeyCapture::CoverShowing());
+    auto pressBack = [] {
+        Input::QueueKey(KeyCode::Escape, true);
+        World::Step(1.f / 60);
+        KeyCapture::HandleBack();
+        Input::QueueKey(KeyCode::Escape, false);
+        World::Step(1.f / 60);
+    };
+    pressBack();
+    EXPECT_EQ(coverBacks, 1);
+    EXPECT_EQ(view->backs, 0);
+    EXPECT_FALSE(KeyCapture::CoverShowing());
+    EXPECT_EQ(KeyCapture::TopScreen(), view);
+    pressBack();
+    EXPECT_EQ(coverBacks, 1);
+    EXPECT_EQ(view->backs, 1);
+    view->HideWithoutAnim();
 }
 
 TEST_F(ViewBaseTest, PopupRunsOnRealTimeAndLandsAtFullScale) {

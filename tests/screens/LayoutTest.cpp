@@ -123,6 +123,30 @@ TEST_P(LayoutTest, PopupsFitTheScreen) {
     }
 }
 
+// The scraping station's Next button (shown once a scale is off) and the swipe hint beside it stay apart
+// at every width: at 4:3 the hint once ran under the button.
+TEST_P(LayoutTest, ScrapeNextButtonClearsTheSwipeHint) {
+    const int width = GetParam();
+    ASSERT_TRUE(SceneManager::LoadSceneNow("Start"));
+    ASSERT_TRUE(FramesUntil([] { return SceneManager::ActiveScene().name == "VavivudAzori"; }));
+    Frames(60);
+    ViewBase* view = ViewBase::Find("ScrapeView");
+    ASSERT_NE(view, nullptr);
+    view->ViewBase::ShowWithoutAnim();
+    Node* next = view->content->Find("Next");
+    Node* tip = view->content->Find("Tip");
+    ASSERT_TRUE(next && tip);
+    next->SetActive(true);
+    tip->SetActive(true);
+    Frames(2);
+    glm::vec4 a = next->GetComponent<RectTransform>()->ScreenRect();
+    glm::vec4 b = tip->GetComponent<RectTransform>()->ScreenRect();
+    EXPECT_TRUE(a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y)
+        << "the Next button overlaps the swipe hint at width " << width;
+    EXPECT_LE(a.x + a.z, width + 0.5f);
+    view->HideWithoutAnim();
+}
+
 INSTANTIATE_TEST_SUITE_P(Widths, LayoutTest, ::testing::Values(1440, 1920, 2520));
 
 }  // namespace
