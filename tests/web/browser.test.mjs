@@ -1,6 +1,6 @@
 // The browser suite: the web page (build/web) in Debian's headless chromium, served from 127.0.0.1.
 // A first dock frame and a real tap, the whole loop by play script with a reload that keeps the coins,
-// bad input the page must report, and the save service (a local tidelorn-cloud) over fetch.
+// bad input the page must report, a full storage, and the save service (a local tidelorn-cloud) over fetch.
 //   TL_WEB_OUT=build/web TL_TESTS=tests TL_NATIVE_BUILD=build/debug node --test tests/web/browser.test.mjs
 import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
@@ -129,6 +129,23 @@ test('bad input is reported on the console', async () => {
     assert.deepEqual(g.errors, [], 'no page errors');
   } finally {
     server.settings = null;
+    await g.close();
+  }
+});
+
+test('a full storage is a console line and the failed-save dialog', async () => {
+  // IndexedDB refuses every write in this tab, as a full quota does.
+  const page = await browser.newPage();
+  await page.evaluateOnNewDocument(() => {
+    IDBObjectStore.prototype.put = function () {
+      throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+    };
+  });
+  const g = await openGame(browser, server, { script: 'tests/web/scripts/storage_full.txt', data: 'full' }, undefined, page);
+  try {
+    assert.match(await g.waitLine(/^script (passed|failed)/, 60000), /^script passed/, g.tail());
+    assert.ok(g.lines.some((l) => /浏览器存储空间已满.*QuotaExceededError/.test(l)), g.tail());
+  } finally {
     await g.close();
   }
 });

@@ -74,8 +74,9 @@ export function launchBrowser(profileDir) {
 }
 
 // Opens the page with the given query options and collects its console lines.
-export async function openGame(browser, server, query = {}, viewport = { width: 1280, height: 720 }) {
-  const page = await browser.newPage();
+// PAGE: a page to use (one prepared with evaluateOnNewDocument), else a new one.
+export async function openGame(browser, server, query = {}, viewport = { width: 1280, height: 720 }, page = null) {
+  page = page || await browser.newPage();
   await page.setViewport(viewport);
   const lines = [];
   const errors = [];
