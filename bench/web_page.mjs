@@ -9,7 +9,7 @@
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
-import { execFileSync } from 'node:child_process';
+import { execFileSync, spawnSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { startServer, launchBrowser, openGame } from '../tests/web/harness.mjs';
 
@@ -75,14 +75,11 @@ function native() {
   const res = {};
   const game = path.join(nativeDir, 'tidelorn');
   if (!fs.existsSync(game)) return res;
-  try {
-    const text = execFileSync('python3', [path.join(root, 'bench/window_run.py'), 'startup', '--runs', String(runs)],
-      { encoding: 'utf8', env: { ...process.env, TIDELORN: game }, stdio: ['ignore', 'pipe', 'pipe'] });
-    const m = /median[^0-9]*([0-9.]+)\s*ms/i.exec(text);
-    res.startup = m ? Number(m[1]) : text.trim().split('\n').pop();
-  } catch (e) {
-    res.startup = 'n/a (' + String(e.message).split('\n')[0] + ')';
-  }
+  // window_run.py exits 1 when its own goal is missed: the figure is wanted all the same.
+  const run = spawnSync('python3', [path.join(root, 'bench/window_run.py'), 'startup', '--runs', String(runs)],
+    { encoding: 'utf8', stdio: ['ignore', 'pipe', 'pipe'] });
+  const m = /launch -> first dock frame: median ([0-9.]+) ms/.exec(run.stdout || '');
+  res.startup = m ? `${m[1]} ms` : 'n/a (' + String(run.stderr || run.error || '').split('\n')[0] + ')';
   for (const [key, name] of [['dock', 'bench_dock_frame'], ['run', 'bench_fishing_run']]) {
     const bin = path.join(nativeDir, 'bench', name);
     if (!fs.existsSync(bin)) continue;

@@ -108,7 +108,7 @@ MV = "@MainView:MainView."   # calls into the main screen from inside its prefab
 # Every button that plays an advertisement wears the video badge and "Watch", on the advertisement blue.
 def watch_face(size=30):
     return [node("Badge", R("left", (6, 0), (52, 52), (0, 0.5)), [img("Image/ui/badge_ad", ray=False)]),
-            node("Text", R("stretch", (26, 0), (-64, 0)), [lab("Watch", size, "#FFFFFF", bold=True, bestFit=True, minSize=14),
+            node("Text", R("stretch", (22, 0), (-72, 0)), [lab("Watch", size, "#FFFFFF", bold=True, bestFit=True, minSize=14),
                                                           {"type": "LocalTxt", "key": "watch"}])]
 
 def watch_strip(rect):

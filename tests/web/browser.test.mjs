@@ -69,6 +69,30 @@ test('the whole loop plays by script, and a reload keeps the coins', async () =>
   }
 });
 
+test('a second tab on the same data folder says so, and a tab on another folder plays', async () => {
+  const first = await openGame(browser, server, { data: 'tabs' });
+  try {
+    await first.waitLine(/主界面首帧已显示/, 60000);
+    const second = await openGame(browser, server, { data: 'tabs' });
+    try {
+      await second.waitLine(/already running with the data folder \/data\/tabs/, 30000);
+      assert.ok(!second.lines.some((l) => /主界面首帧已显示/.test(l)), 'the second tab does not play');
+      const shown = await second.page.$eval('#notice', (n) => getComputedStyle(n).display !== 'none' && n.textContent);
+      assert.match(shown || '', /already open in another tab/, 'the player is told, not only the console');
+    } finally {
+      await second.close();
+    }
+    const other = await openGame(browser, server, { data: 'tabs-other' });
+    try {
+      await other.waitLine(/主界面首帧已显示/, 60000);
+    } finally {
+      await other.close();
+    }
+  } finally {
+    await first.close();
+  }
+});
+
 test('bad input is reported on the console', async () => {
   // A script that does not load: the page says so and the game does not start on it.
   let g = await openGame(browser, server, { script: 'tests/customers/no_such_script.txt', data: 'bad' });
@@ -91,6 +115,18 @@ test('bad input is reported on the console', async () => {
   try {
     await g.waitLine(/settings\.json is not JSON/, 30000);
     await g.waitLine(/主界面首帧已显示/, 60000);
+  } finally {
+    server.settings = null;
+    await g.close();
+  }
+  // The save service unreachable (nothing listens on the port): said on the console as natively,
+  // and the page does not break.
+  server.settings = JSON.stringify({ channel: 'StartWechat', cfgUrls: ['http://127.0.0.1:9/config'],
+    signingText: 'web-sign-5', playerId: 'web-player-5' });
+  g = await openGame(browser, server, { data: 'netdown' });
+  try {
+    await g.waitLine(/获取服务器配置失败：.*127\.0\.0\.1:9\/config/, 60000);
+    assert.deepEqual(g.errors, [], 'no page errors');
   } finally {
     server.settings = null;
     await g.close();

@@ -115,7 +115,8 @@ export async function openGame(browser, server, query = {}, viewport = { width: 
     },
     tail(n = 25) { return lines.slice(-n).join('\n'); },
     shot() { return page.screenshot({ type: 'png', encoding: 'base64' }); },
-    // A tap at a point of the game's 1920 x 1080 picture, through the letterbox as the game fits it.
+    // A tap at a point of the game's 1920 x 1080 picture. Exact in a 16:9 page (the suite's 1280 x 720);
+    // at other shapes the game lays its screens out anew and the point moves with them.
     async tapDesign(x, y) {
       const r = await page.evaluate(() => {
         const c = document.getElementById('canvas').getBoundingClientRect();
