@@ -124,19 +124,7 @@ void HelpView::Init() {
     if (nowCustomerObj) {
         nowCustomerObj->MoveIn();
         cameraSize = nowCustomerObj->cameraSize * screenBv;
-        if (slider) slider->interactable = false;
-        Ref<HelpView> self(this);
-        auto zoomed = [self] {
-            if (!self || !self->slider) return;
-            self->slider->SetValue(1);
-            self->slider->interactable = true;
-        };
-        if (scrapeWord->scrapeCamera)
-            tween::OrthoSize(scrapeWord->scrapeCamera.get(), cameraSize, kZoomTime)
-                .SetUnscaled()
-                .OnComplete(zoomed);
-        else
-            zoomed();
+        ZoomIn(kZoomTime);
     }
     auto* config = ConfigInit::Instance.get();
     if (!knifeMove && config && scrapeWord->knifeParent) {

@@ -32,8 +32,6 @@ public:
     Ref<Node> TipObj;
     Ref<ScrapeItem> nowCustomerObj;
     std::shared_ptr<const ICustomerConfig> customer;
-    float cameraSize = 5;
-    float screenBv = 1;
     // Barnacle tiles of the model on show and how many came off.
     int tileCount = 0, cleanedCount = 0;
 

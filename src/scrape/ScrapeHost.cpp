@@ -80,6 +80,25 @@ void ScrapeHost::MoveKnife() {
     knifeMove->SetCutting(showKnife);
 }
 
+void ScrapeHost::ZoomIn(float seconds, std::function<void()> then) {
+    if (slider) slider->interactable = false;
+    Ref<ScrapeHost> self(this);
+    auto zoomed = [self, then = std::move(then)] {
+        if (!self) return;
+        if (self->slider) {
+            self->slider->SetValue(1);
+            self->slider->interactable = true;
+        }
+        if (then) then();
+    };
+    if (scrapeWord && scrapeWord->scrapeCamera)
+        tween::OrthoSize(scrapeWord->scrapeCamera.get(), cameraSize, seconds)
+            .SetUnscaled()
+            .OnComplete(zoomed);
+    else
+        zoomed();
+}
+
 void ScrapeHost::PlayPerfect() {
     ++perfectCount;
     if (!perfect) return;

@@ -3,6 +3,7 @@
 // urchin spines, the barnacle cleaning screen for barnacles). The grid and its tiles report to the host
 // of their kind; a host registers itself for its kind when it is created and is unregistered when it
 // is destroyed.
+#include <functional>
 #include <string>
 
 #include "frame/ViewBase.h"
@@ -33,6 +34,10 @@ public:
     int perfectCount = 0;
     // The zoom slider (optional): moving it calls OnSliderChange.
     Ref<Slider> slider;
+    // The scrape camera's size for the model on show (the slider scales it), and the screen shape's
+    // factor on it (ScreenFactor, taken when the screen opens).
+    float cameraSize = 5;
+    float screenBv = 1;
 
     void Reflect(Reflector& r) override;
     void Start() override;
@@ -78,6 +83,9 @@ protected:
     void MoveKnife();
     // The perfect banner pops in, settles, rises and fades out (counted even without a banner).
     void PlayPerfect();
+    // The scrape camera zooms to cameraSize over `seconds` with the slider locked; then the slider is
+    // back at 1 and free, and `then` runs (at once without a camera; never once the host is gone).
+    void ZoomIn(float seconds, std::function<void()> then = nullptr);
 };
 
 }  // namespace tl

@@ -266,22 +266,8 @@ void ScrapeView::CreateFish() {
     nowFishObj->MoveIn();
     RefreshDullMark();
     cameraSize = nowFishObj->cameraSize * screenBv;
-    if (slider) slider->interactable = false;
-    Ref<ScrapeView> self(this);
-    auto zoomed = [self] {
-        if (!self) return;
-        if (self->slider) {
-            self->slider->SetValue(1);
-            self->slider->interactable = true;
-        }
-        self->waiting = false;
-    };
-    if (scrapeWord->scrapeCamera)
-        tween::OrthoSize(scrapeWord->scrapeCamera.get(), cameraSize, kZoomTime)
-            .SetUnscaled()
-            .OnComplete(zoomed);
-    else
-        zoomed();
+    // The station takes strokes again once the camera has reached the new model.
+    ZoomIn(kZoomTime, [this] { waiting = false; });
     if (LongLinActive() && activityLongLinScrape)
         activityLongLinScrape->Init(nowFishObj.get(), nowFish->fishConfig);
 }

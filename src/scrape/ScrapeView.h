@@ -56,8 +56,6 @@ public:
     Ref<ActivityLongLinScrape> activityLongLinScrape;
     Ref<ScrapeItem> nowFishObj;
     std::vector<Ref<FishItemUI>> fishItems;
-    float cameraSize = 5;
-    float screenBv = 1;
     float deltaTime = 0;
     Tween delayedCall;
     // What happened to the model on show: tiles it counted, tiles off, tiles broken.
