@@ -174,9 +174,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void tl_data_persisted(int code, const char* tex
     } else {
         tl::LogError(std::string(r.full ? "浏览器存储空间已满" : "浏览器拒绝存储") + "，存档未能写入（" +
                      r.error + "），之前写入的存档保留");
-        p.again = false;  // the retry comes from the player (the save dialog)
     }
     if (p.listener) p.listener(r);
+    // Writes made during the copy go in one more, failed or not: the last word on the folder must be
+    // about its latest state (a failure shown, then hidden by a later write whose copy never ran,
+    // would tell the player a save is kept that is not).
     if (p.again) {
         p.again = false;
         DataFolder::Persist();
