@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/io/DataFolder.h"
 #include "engine/io/Files.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/NodeQuery.h"
@@ -192,6 +193,20 @@ const ScriptCommand kLog("log", "log \"text\"", CmdLog);
 const ScriptCommand kAllowError("allow error", "allow error \"part of an error line the script expects\"",
                                 CmdAllowError);
 const ScriptCommand kExpect("expect", "expect NODEPATH active|inactive|text \"...\"", CmdExpect);
+
+// wait saved [SECONDS]: runs frames until what was saved is durable, at most SECONDS of wall time
+// (default 10). Natively a save is durable once written; in a web page once the copy to the
+// browser's storage has ended, which takes real time while the script's clock does not wait.
+std::string CmdWaitSaved(const std::vector<std::string>& a) {
+    double limit = 10;
+    if (a.size() > 1 || (a.size() == 1 && !script::Seconds(a[0], limit)))
+        return "usage: wait saved [SECONDS]" + script::kSecondsRange;
+    if (!DataFolder::Persisting()) return "";
+    script::WaitWallTime([] { return !DataFolder::Persisting(); }, limit,
+                         [] { return std::string("the saves were still being copied after the limit"); });
+    return "";
+}
+const ScriptCommand kWaitSaved("wait saved", "wait saved [SECONDS]", CmdWaitSaved);
 
 const ScriptCommand* Lookup(const std::vector<std::string>& w, size_t& used) {
     if (w.size() >= 2)

@@ -2,7 +2,7 @@
 // Commands of the headless script driver (tidelorn --headless --script FILE), one per line:
 //   wait SECONDS | frames N | tap NODEPATH | tapat X Y | down X Y | up X Y | move X Y
 //   drag X1 Y1 X2 Y2 SECONDS | key down|up CODE | screenshot PATH.png | log "text"
-//   expect NODEPATH active|inactive|text "..." | # comment
+//   expect NODEPATH active|inactive|text "..." | wait saved [SECONDS] | # comment
 // Other code adds commands with a static ScriptCommand; a two-word name ("expect scene") is matched
 // before the one-word one:
 //     static tl::app::ScriptCommand dumpData("dump gamedata", "dump gamedata", &DumpGameData);
