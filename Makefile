@@ -55,8 +55,9 @@ web-run: web
 	@echo "serving build/web at http://127.0.0.1:$(PORT)/"
 	@cd build/web && python3 -m http.server $(PORT) --bind 127.0.0.1
 
-# The unit suites under node and the browser suite in headless chromium (tests/web).
-test-web: deps
+# The unit suites under node and the browser suite in headless chromium (tests/web); the browser's
+# cloud test runs the native tidelorn and tidelorn-cloud beside the page, hence the native build.
+test-web: build
 	@$(WEB_ENV) && cmake --preset web -DTL_WERROR=OFF -DTL_WEB_DEPS="$$TL_WEB_DEPS" >/dev/null && \
 	  cmake --build build/wasm -j $(JOBS) && ctest --preset web -j $(JOBS)
 

@@ -28,6 +28,8 @@ public:
     bool OnBack() override;
     void Reflect(Reflector& r) override;
 
+    // The screen's own Show() stays reachable beside the reward's.
+    using ViewBase::Show;
     void Show(int coinNum, int linNum, std::function<void()> call);
     void GetRewardClick();
     void GetRewardX3Click();

@@ -119,7 +119,7 @@ Routine ResultView::Fill() {
     if (meatObj) meatObj->SetActive(false);
     auto* logic = FishingLogic::Instance.get();
     int depth = logic ? static_cast<int>(logic->maxDepth) : 0;
-    if (tMaxDepth) tMaxDepth->SetText(DepthText(LocalInit::Text("maxdepth"), depth));
+    if (tMaxDepth) tMaxDepth->SetText(DepthText(LocalInit::Text("castdepth"), depth));
     bool empty =
         !logic || (logic->captureFishNew.empty() && logic->captureFish.empty() && logic->otherItems.empty());
     if (empty) {

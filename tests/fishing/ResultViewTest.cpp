@@ -89,7 +89,7 @@ TEST_F(ResultViewTest, EmptyRunShowsTheNothingPanelAndOKASecondLater) {
     EXPECT_TRUE(no->activeInHierarchy());
     EXPECT_FALSE(get->activeSelf());
     EXPECT_FALSE(ok->activeSelf());
-    EXPECT_EQ(view->tMaxDepth->text, LocalInit::Text("maxdepth") + ": <color=#F5D62E>34</color> m");
+    EXPECT_EQ(view->tMaxDepth->text, LocalInit::Text("castdepth") + ": <color=#F5D62E>34</color> m");
     Frames(55);
     EXPECT_FALSE(ok->activeSelf());
     Frames(10);

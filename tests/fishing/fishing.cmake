@@ -10,7 +10,8 @@ set(tl_pinned_fishing first_run)
 # first_run starts past the first-play guide, which would stop the cast at 10 m and 20 m of line.
 foreach(entry "first_run|11|0|past_guide_game.json||" "full_bag|3|0|fishing_full_bag.json||" "no_bait|3|0|fishing_no_bait.json||--now 2026-12-24T10:00:00"
               "sinker|3|0|fishing_sinker.json||" "sinker_off|3|0|fishing_sinker.json|fishing_sinker_off.json|"
-              "edge|3|0|fishing_edge.json||" "festival|3|0||||" "festival_over|3|0|||--now 2027-07-01T10:00:00")
+              "edge|3|0|fishing_edge.json||" "festival|3|0||||" "festival_over|3|0|||--now 2027-07-01T10:00:00"
+              "result_english|3|0|past_guide_game.json||--language English")
   string(REPLACE "|" ";" parts "${entry}")
   list(GET parts 0 name)
   list(GET parts 1 seed)

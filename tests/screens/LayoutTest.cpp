@@ -141,8 +141,7 @@ TEST_P(LayoutTest, ScrapeNextButtonClearsTheSwipeHint) {
     Frames(2);
     glm::vec4 a = next->GetComponent<RectTransform>()->ScreenRect();
     glm::vec4 b = tip->GetComponent<RectTransform>()->ScreenRect();
-    EXPECT_TRUE(a.x + a.z <= b.x || b.x + b.z <= a.x || a.y + a.w <= b.y || b.y + b.w <= a.y)
-        << "the Next button overlaps the swipe hint at width " << width;
+    EXPECT_TRUE(test::Apart(a, b)) << "the Next button overlaps the swipe hint at width " << width;
     EXPECT_LE(a.x + a.z, width + 0.5f);
     view->HideWithoutAnim();
 }

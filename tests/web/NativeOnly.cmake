@@ -21,7 +21,8 @@ set(TL_WEB_NATIVE_ONLY_DIRS cloud)
 #    the page has one and decodes them.
 #  - "tidelorn assets pack" run as a program (as a publisher runs it), and saves and WeChat's
 #    decryption checked against the openssl command's own output: no programs to run.
-#  - a full disk made with a file size limit (setrlimit): the web runtime has no limits to set.
+#  - a full disk made with a file size limit (setrlimit): the web runtime has no limits to set; the
+#    browser suite fills the page's storage instead ("a full browser storage asks the player...").
 set(TL_WEB_NATIVE_ONLY_CASES
   IoTest.TheDataFolderLockShutsOutOtherHolders
   PlatformBridgeTest.MessagesFromAnotherThreadRunOnTheMainThread

@@ -93,6 +93,40 @@ test('a second tab on the same data folder says so, and a tab on another folder 
   }
 });
 
+test('a full browser storage asks the player to retry, and the retry saves', async () => {
+  const g = await openGame(browser, server, { data: 'full', 'log-level': 'debug' });
+  try {
+    await g.waitLine(/主界面首帧已显示/, 60000);
+    // IndexedDB refuses every write from now on, as a full storage does.
+    await g.page.evaluate(() => {
+      window.tlPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function () {
+        throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+      };
+    });
+    await g.tapDesign(1589, 890);  // a cast spends bait, and the game saves
+    await g.waitLine(/浏览器存储空间已满，存档未能写入.*之前写入的存档保留/, 20000);
+    const failedAt = g.lines.length;
+    await new Promise((r) => setTimeout(r, 500));
+    // Space again; the dialog's Retry (centre of its button) writes the save.
+    await g.page.evaluate(() => { IDBObjectStore.prototype.put = window.tlPut; });
+    await g.tapDesign(960, 708);
+    const saved = await new Promise((resolve, reject) => {
+      const until = Date.now() + 20000;
+      const look = () => {
+        if (g.lines.slice(failedAt).some((l) => /存档已写入浏览器存储/.test(l))) resolve(true);
+        else if (Date.now() > until) reject(new Error('no save after the retry\n' + g.tail()));
+        else setTimeout(look, 100);
+      };
+      look();
+    });
+    assert.ok(saved);
+    assert.deepEqual(g.errors, [], 'no page errors');
+  } finally {
+    await g.close();
+  }
+});
+
 test('bad input is reported on the console', async () => {
   // A script that does not load: the page says so and the game does not start on it.
   let g = await openGame(browser, server, { script: 'tests/customers/no_such_script.txt', data: 'bad' });

@@ -30,6 +30,8 @@ EM_JS(void, tl_data_persist, (), {
         _tl_data_persisted(code, p);
         _free(p);
     };
+    // Without IndexedDB in the build (the unit suites under node) there is nothing to copy to.
+    if (typeof IDBFS == "undefined") return report(null);
     try {
         FS.syncfs(false, report);
     } catch (e) {
