@@ -135,8 +135,10 @@ void WaitForNextFrame(Uint64 start, double freq) {
     // A scene load asked for, and the Start of what was just made, run in the next frame (the start-up's
     // entry into the game scene).
     if (SceneManager::loadPending() || World::StartsPending()) until = 0;
+    // Whole milliseconds, rounded up: woken a fraction early, the frame would find the step not yet due,
+    // draw nothing and then wait out a whole frame's pacing, showing the step a frame late.
     double rest = until - spent();
-    if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(rest * 1000));
+    if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(rest * 1000)));
 }
 
 bool OpenGameWindow() {

@@ -14,23 +14,28 @@ TL_REGISTER_COMPONENT(WaveAnim);
 
 void WaveAnim::Update() {
     if (speed == 0 || AmbientMotion::holdStill) return;
-    _speed -= Time::deltaTime();
-    if (_speed > 0) {
+    double step = std::abs(speed);
+    // The first step comes at once; the later ones fall on the game clock's multiples of a step, so
+    // they come in the same frame as the ambient motion's steps (an idle window redraws once for both)
+    // and a late frame does not shift the ones after it.
+    double now = Time::time();
+    if (nextStep_ > 0 && now < nextStep_) {
         // The next step is a change of the picture: an idle window wakes for it.
-        if (Time::timeScale() > 0) Time::WakeIn(_speed / Time::timeScale());
+        if (Time::timeScale() > 0) Time::WakeIn((nextStep_ - now) / Time::timeScale());
         return;
     }
     len = static_cast<int>(node()->childCount());
     _speed = speed;
-    float step = speed;
-    travelled_ += step;
+    nextStep_ = (std::floor(now / step + 1e-6) + 1) * step;
+    float move = speed;
+    travelled_ += move;
     if (wrapWidth > 0 && std::abs(travelled_) >= wrapWidth) {
-        step -= std::copysign(wrapWidth, travelled_);
+        move -= std::copysign(wrapWidth, travelled_);
         travelled_ -= std::copysign(wrapWidth, travelled_);
     }
     for (auto& item : items)
-        if (item) item->Translate({step, 0, 0});
-    if (Time::timeScale() > 0) Time::WakeIn(_speed / Time::timeScale());
+        if (item) item->Translate({move, 0, 0});
+    if (Time::timeScale() > 0) Time::WakeIn((nextStep_ - now) / Time::timeScale());
 }
 
 }  // namespace tl

@@ -1,6 +1,7 @@
 #pragma once
 // WaveAnim: surface waves that step by `speed` units along x every `speed` seconds, and wrap back by
-// `wrapWidth` once they have stepped that far (0: no wrap).
+// `wrapWidth` once they have stepped that far (0: no wrap). After the first step, which comes at once,
+// the steps fall on the game clock's multiples of `speed` seconds.
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -25,6 +26,7 @@ public:
 
 private:
     float travelled_ = 0;
+    double nextStep_ = 0;  // game time of the next step
 };
 
 }  // namespace tl

@@ -112,9 +112,18 @@ TEST_F(CloudServiceTest, ServesOverHttpWithABodyLimitAndAConfigurationForEveryPl
 
     std::string huge =
         CloudServiceRunner::Signed("tidelorn+p", t + 2, "{\"x\":\"" + std::string(2 << 20, 'x') + "\"}");
+    // The service answers 413 at the headers and closes after a bounded drain, so a client still
+    // writing the rest may see the connection cut instead of the answer (the 413 itself is checked
+    // byte by byte in CloudHttpTest); either way the record stays as it was.
     auto refused = client.Post("/api?cmd=TCset", huge, "application/json");
-    ASSERT_TRUE(refused);
-    EXPECT_EQ(refused->status, 413);
+    if (refused) {
+        EXPECT_EQ(refused->status, 413);
+    }
+    httplib::Client again("127.0.0.1", runner->service->port());
+    auto after =
+        again.Post("/api?cmd=TCget", CloudServiceRunner::Signed("tidelorn+p", t + 3, ""), "application/json");
+    ASSERT_TRUE(after);
+    EXPECT_EQ(CloudRecords::ReadRsp(after->body)->msg, R"({"a":"鱼"})");
 }
 
 TEST_F(CloudServiceTest, SignaturesAreForgottenOnlyOnceNoRequestCanUseThem) {

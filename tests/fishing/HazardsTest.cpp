@@ -4,7 +4,10 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/physics/BoxCollider2D.h"
+#include "engine/render/AmbientMotion.h"
+#include "engine/render/SpriteRenderer.h"
 #include "fishing/DeapLines.h"
 #include "fishing/Debris.h"
 #include "fishing/FishGSL.h"
@@ -166,6 +169,41 @@ TEST_F(HazardsTest, WavesStepByTheirSpeedAndDepthLinesFollowTheirSpacing) {
     Frames(1);
     EXPECT_EQ(lines->lines[0]->localPosition(), glm::vec3(0, -35, 0));
     EXPECT_EQ(lines->lines[2]->localPosition(), glm::vec3(0, -105, 0));
+}
+
+// Waves started between two tenths, and a late frame on the way, still step in the frames where the
+// dock's ambient motion steps: an idle window showing both redraws once per step, not for each apart.
+TEST_F(HazardsTest, WaveStepsFallOnTheGameClockWithTheAmbientMotion) {
+    Frames(7);
+    Node* fish = Node::Create("Fish");
+    auto* swim = fish->AddComponent<AmbientMotion>();
+    swim->velocity = {1, 0};
+    Node* sea = Node::Create("Waves");
+    auto* waves = sea->AddComponent<WaveAnim>();
+    waves->speed = 0.2f;
+    Node* wave = Node::Create("W", sea);
+    waves->items = {Ref<Node>(wave)};
+    Frames(1);
+    EXPECT_EQ(wave->position().x, 0.2f) << "the first step comes at once";
+    int waveSteps = 0, changedFrames = 0;
+    for (int i = 0; i < 150; ++i) {
+        float w = wave->position().x, f = fish->position().x;
+        if (i == 40)
+            World::RunFrames(1, 0.07f);  // a late frame
+        else
+            Frames(1);
+        bool waveMoved = wave->position().x != w, fishMoved = fish->position().x != f;
+        if (waveMoved) {
+            ++waveSteps;
+            double sinceStep = std::fmod(Time::time() + 1e-6, 0.2);
+            EXPECT_LT(sinceStep, 0.07 + 2e-6) << "a wave step off the clock at " << Time::time();
+            EXPECT_TRUE(fishMoved) << "the waves stepped alone at " << Time::time();
+        }
+        changedFrames += waveMoved || fishMoved;
+    }
+    EXPECT_GE(waveSteps, 11);
+    EXPECT_LE(waveSteps, 13);
+    EXPECT_LE(changedFrames, 26) << "about ten changed frames a second over 2.5 s";
 }
 
 }  // namespace

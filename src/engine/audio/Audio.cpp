@@ -4,7 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
-#include <thread>
+#include <memory>
 #include <unordered_map>
 
 #include "engine/core/AssetStore.h"
@@ -37,12 +37,13 @@ struct State {
     bool tried = false;
     bool open = false;
     float master = 1;
-    // Preload's worker: it owns `open` and `sounds` until it is joined.
-    std::thread worker;
+    // Preload's worker: it owns `open` and `sounds` until it is joined. An SDL thread, not a
+    // std::thread: SDL keeps per-thread state (its error text) that only its own threads free on exit.
+    SDL_Thread* worker = nullptr;
     std::string openLine;
     std::unordered_map<std::string, Sound> sounds;
     ~State() {
-        if (worker.joinable()) worker.join();
+        if (worker) SDL_WaitThread(worker, nullptr);
         for (auto& [path, snd] : sounds)
             if (snd.chunk) Mix_FreeChunk(snd.chunk);
     }
@@ -82,8 +83,9 @@ bool CompressedSound(const std::vector<unsigned char>& b) {
 
 void JoinWorker() {
     auto& s = St();
-    if (!s.worker.joinable()) return;
-    s.worker.join();
+    if (!s.worker) return;
+    SDL_WaitThread(s.worker, nullptr);
+    s.worker = nullptr;
     LogInfo(s.openLine);
 }
 
@@ -119,19 +121,29 @@ void Audio::Preload(const std::vector<std::string>& paths) {
 #endif
     if (s.tried) return;
     s.tried = true;
-    std::vector<std::pair<std::string, std::vector<unsigned char>>> files;
+    using Files = std::vector<std::pair<std::string, std::vector<unsigned char>>>;
+    auto files = std::make_unique<Files>();
     for (const auto& p : paths)
         if (auto bytes = AssetStore::ReadBytes(p, {".ogg", ".wav", ".mp3"}))
-            files.emplace_back(p, std::move(*bytes));
-    s.worker = std::thread([files = std::move(files)] {
+            files->emplace_back(p, std::move(*bytes));
+    auto work = [](void* data) -> int {
+        std::unique_ptr<Files> files(static_cast<Files*>(data));
         auto& st = St();
         st.open = OpenDevice(st.openLine);
-        for (const auto& [path, bytes] : files) {
+        for (const auto& [path, bytes] : *files) {
             Sound snd;
             std::string error;
             if (Decode(bytes, snd.chunk, snd.seconds, error)) st.sounds[path] = snd;
         }
-    });
+        return 0;
+    };
+    s.worker = SDL_CreateThread(work, "audio-preload", files.get());
+    if (s.worker) {
+        files.release();
+    } else {
+        // No thread to be had: open and decode here, as the worker would have.
+        work(files.release());
+    }
 }
 
 bool Audio::TakePreloaded(const std::string& path, Mix_Chunk*& chunk, float& seconds) {

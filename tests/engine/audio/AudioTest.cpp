@@ -147,6 +147,7 @@ TEST_F(AudioTest, PreloadedSoundsLoadAsTheyWouldAndOpenTheDeviceOnce) {
     Mix_Chunk* chunk = nullptr;
     float seconds = 0;
     EXPECT_FALSE(Audio::TakePreloaded("Sound/ahead", chunk, seconds));  // handed over once
+    ahead.reset();  // a clip frees its sound only while the device is open
     Audio::Close();
 }
 
