@@ -463,6 +463,14 @@ TEST_F(ScrapeTest, DragonBoatCardsAreDrawnByRunningWeight) {
     ActivityDuanWuScrape none;
     none.InitWeight();
     EXPECT_EQ(none.GetRandomCollectionItem(), 0);
+
+    // A seed draws the same cards in the desktop program and in the web page.
+    cards.activityCollectionItems = {{1, 3}, {2, 3}, {3, 2}, {4, 2}};
+    Random::Seed(5);
+    cards.InitWeight();
+    std::vector<int> drawn;
+    for (int i = 0; i < 10; ++i) drawn.push_back(cards.GetRandomCollectionItem());
+    EXPECT_EQ(drawn, (std::vector<int>{3, 4, 1, 1, 1, 1, 1, 3, 1, 1}));
 }
 
 TEST_F(ScrapeTest, AFestivalFishScrapedCleanUnlocksItsCardOnceThenSaysItIsOwned) {
