@@ -37,28 +37,10 @@ int ActivityDuanWuScrape::ItemForDraw(int r) const {
     return activityCollectionItems.empty() ? 0 : activityCollectionItems.back().id;
 }
 
-namespace {
-// [0, n) by the nearly divisionless method, written out rather than left to
-// std::uniform_int_distribution, whose method differs between standard libraries: this is the one the
-// desktop's library uses, so a seed draws the same cards there and in the web page.
-int Below(std::mt19937& g, int n) {
-    const auto range = static_cast<uint32_t>(n);
-    uint64_t product = static_cast<uint64_t>(g()) * range;
-    auto low = static_cast<uint32_t>(product);
-    if (low < range) {
-        const uint32_t threshold = (0u - range) % range;
-        while (low < threshold) {
-            product = static_cast<uint64_t>(g()) * range;
-            low = static_cast<uint32_t>(product);
-        }
-    }
-    return static_cast<int>(product >> 32);
-}
-}  // namespace
-
 int ActivityDuanWuScrape::GetRandomCollectionItem() {
     if (activityCollectionItems.empty()) return 0;
-    int r = totalWeight > 0 ? Below(sysRandom, totalWeight) : 0;
+    int r =
+        totalWeight > 0 ? static_cast<int>(UniformBelow(sysRandom, static_cast<uint64_t>(totalWeight))) : 0;
     LogInfo("randomWeight:" + std::to_string(r) + " totalWeight:" + std::to_string(totalWeight));
     return ItemForDraw(r);
 }
