@@ -270,41 +270,29 @@ void GameData::CheckUnionData() {
     AddMap(area_).maxDepth = dataMap.maxDepth;
 }
 
-void GameData::SaveUnion() {
-    std::string json = SaveJson::Write(dataUnion);
+namespace {
+// One record's way to disk: the file, the player's word when it fails, the preferences, the cloud.
+void SaveRecord(const std::string& json, const std::string& path, int area, bool isUnion) {
     if (json.empty()) return;
-    if (dataUnionPath.empty()) {
-        LogError("互通数据尚未加载，不能保存");
+    if (path.empty()) {
+        LogError(isUnion ? "互通数据尚未加载，不能保存" : "海域数据尚未加载，不能保存");
         return;
     }
-    LogInfo("保存互通数据……");
+    LogInfo(isUnion ? "保存互通数据……" : "保存海域数据……");
     auto& store = DataCenter::Instance();
-    CloudUpload::Saving(area_, true);
-    if (store.SaveFileData(dataUnionPath, json, true))
-        SaveAlert::Succeeded(true);
+    CloudUpload::Saving(area, isUnion);
+    if (store.SaveFileData(path, json, true))
+        SaveAlert::Succeeded(isUnion);
     else
-        SaveAlert::Failed(true, store.lastWriteError);
+        SaveAlert::Failed(isUnion, store.lastWriteError);
     store.PrefsSave();
-    CloudUpload::Saved(json, area_, true);
+    CloudUpload::Saved(json, area, isUnion);
 }
+}  // namespace
 
-void GameData::SaveData() {
-    std::string json = SaveJson::Write(dataMap);
-    if (json.empty()) return;
-    if (dataPath.empty()) {
-        LogError("海域数据尚未加载，不能保存");
-        return;
-    }
-    LogInfo("保存海域数据……");
-    auto& store = DataCenter::Instance();
-    CloudUpload::Saving(area_, false);
-    if (store.SaveFileData(dataPath, json, true))
-        SaveAlert::Succeeded(false);
-    else
-        SaveAlert::Failed(false, store.lastWriteError);
-    store.PrefsSave();
-    CloudUpload::Saved(json, area_, false);
-}
+void GameData::SaveUnion() { SaveRecord(SaveJson::Write(dataUnion), dataUnionPath, area_, true); }
+
+void GameData::SaveData() { SaveRecord(SaveJson::Write(dataMap), dataPath, area_, false); }
 
 namespace {
 std::string RewardDueKey(int area) { return "custRewardDue_" + std::to_string(area); }
