@@ -120,9 +120,9 @@ Routine AreaManager::WaitGoinGame() {
         co_return;
     }
     co_await op;
-    // The scene has taken the pictures and sounds the start-up decoded for it; what is left is not kept
-    // through the first frames, which upload the scene's pictures.
-    PicturePreload::Drop();
+    // The scene has taken the sounds the start-up decoded for it, and its pictures wait for their
+    // first draw; what nothing asked for is not kept through the first frames.
+    PicturePreload::DropUnclaimed();
     Audio::DropPreloaded();
     if (Node* tmpl = ResourceManager::Single().LoadObject(AreaScenePath(area))) {
         Node* placed = Instantiate(tmpl, glm::vec3(0), glm::quat(1, 0, 0, 0), nullptr);

@@ -18,6 +18,34 @@
 
 namespace tl {
 
+SDL_Surface* ToArgb8888(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && !(s->flags & SDL_PREALLOC) && !SDL_MUSTLOCK(s)) {
+        // The decoders' RGBA (SVG, PNG with alpha): red and blue change places in the same pixels, so a
+        // large picture is not held twice while it is decoded.
+        SDL_Surface* argb =
+            SDL_CreateRGBSurfaceWithFormatFrom(s->pixels, s->w, s->h, 32, s->pitch, SDL_PIXELFORMAT_ARGB8888);
+        if (argb) {
+            for (int y = 0; y < s->h; ++y) {
+                auto* row =
+                    reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + size_t(y) * s->pitch);
+                for (int x = 0; x < s->w; ++x) {
+                    uint32_t p = row[x];
+                    row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+                }
+            }
+            // The new surface owns the pixels from now on, freed as they were allocated.
+            argb->flags = (argb->flags & ~Uint32(SDL_PREALLOC)) | (s->flags & SDL_SIMD_ALIGNED);
+            s->flags |= SDL_PREALLOC;
+            SDL_FreeSurface(s);
+            return argb;
+        }
+    }
+    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return conv;
+}
+
 DecodedPicture DecodePicture(const void* data, size_t size, float scale) {
     DecodedPicture out;
     auto dims = PictureSize::Read(data, size);
@@ -36,12 +64,7 @@ DecodedPicture DecodePicture(const void* data, size_t size, float scale) {
     } else {
         s = IMG_Load_RW(rw, 1);
     }
-    if (s && s->format->format != SDL_PIXELFORMAT_ARGB8888) {
-        SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(s);
-        s = conv;
-    }
-    out.surface = s;
+    out.surface = ToArgb8888(s);
     return out;
 }
 
@@ -54,7 +77,9 @@ struct Job {
     bool shipped = true;
     float scale = 1;
     enum State { Queued, Decoding, Done } state = Queued;
-    bool ahead = false;  // decoded by a worker, counted in Pool::held
+    bool ahead = false;    // decoded by a worker, counted in Pool::held
+    bool claimed = false;  // a loaded picture will take it
+    bool dropped = false;  // let go while a worker decodes it: the worker frees it when done
     DecodedPicture result;
 };
 
@@ -102,6 +127,11 @@ void Work() {
         lock.unlock();
         DecodedPicture d = DecodePicture(job.bytes.data(), job.bytes.size(), job.scale);
         lock.lock();
+        if (job.dropped) {
+            if (d.surface) SDL_FreeSurface(d.surface);
+            p.jobs.erase(path);  // by name: a Start meanwhile may have moved the map's buckets
+            continue;
+        }
         job.result = d;
         job.bytes = {};
         job.state = Job::Done;
@@ -175,7 +205,7 @@ DecodedPicture PicturePreload::Take(const std::string& path, float scale) {
     auto& p = P();
     std::unique_lock lock(p.m);
     auto it = p.jobs.find(path);
-    if (it == p.jobs.end()) return {};
+    if (it == p.jobs.end() || it->second.dropped) return {};
     Job& job = it->second;
     if (job.state == Job::Queued) {
         // Asked for before a worker got to it: decode it here rather than wait behind the others.
@@ -203,6 +233,12 @@ DecodedPicture PicturePreload::Take(const std::string& path, float scale) {
     return d;
 }
 
+void PicturePreload::Claim(const std::string& path) {
+    auto& p = P();
+    std::lock_guard lock(p.m);
+    if (auto it = p.jobs.find(path); it != p.jobs.end() && !it->second.dropped) it->second.claimed = true;
+}
+
 void PicturePreload::Drop() {
     auto& p = P();
     {
@@ -212,15 +248,40 @@ void PicturePreload::Drop() {
     p.room.notify_all();
     JoinWorkers();
     std::lock_guard lock(p.m);
-    for (auto& [path, job] : p.jobs)
+    for (auto& [path, job] : p.jobs) {
         if (job.result.surface) SDL_FreeSurface(job.result.surface);
+    }
     p.jobs.clear();
     p.held = 0;
 }
 
+void PicturePreload::DropUnclaimed() {
+    auto& p = P();
+    std::lock_guard lock(p.m);
+    for (auto it = p.jobs.begin(); it != p.jobs.end();) {
+        Job& job = it->second;
+        if (job.claimed) {
+            ++it;
+            continue;
+        }
+        // A picture in a worker's hands is left to it, to free when it is done.
+        if (job.state == Job::Decoding) {
+            job.dropped = true;
+            ++it;
+            continue;
+        }
+        if (job.ahead)
+            p.held -= std::min(p.held, size_t(job.result.surface->pitch) * size_t(job.result.surface->h));
+        if (job.result.surface) SDL_FreeSurface(job.result.surface);
+        it = p.jobs.erase(it);
+    }
+    std::erase_if(p.queue, [&](const std::string& path) { return !p.jobs.count(path); });
+    p.room.notify_all();
+}
+
 size_t PicturePreload::waiting() {
     std::lock_guard lock(P().m);
-    return P().jobs.size();
+    return size_t(std::count_if(P().jobs.begin(), P().jobs.end(), [](auto& j) { return !j.second.dropped; }));
 }
 
 }  // namespace tl

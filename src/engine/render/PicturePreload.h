@@ -1,8 +1,8 @@
 #pragma once
 // PicturePreload: pictures decoded on worker threads before they are first asked for, so that a wait
-// the player sits through anyway (the start-up's table frames) pays for the decoding. Texture::Load takes
-// a picture decoded here instead of decoding it itself; the renderer's copy is still made on the main
-// thread, when the picture is first drawn. Every call is for the main thread.
+// the player sits through anyway (the start-up's table frames) pays for the decoding. A loaded picture
+// takes its pixels decoded here at its first draw instead of decoding them itself, and the renderer's
+// copy is made then, on the main thread. Every call is for the main thread.
 #include <cstddef>
 #include <string>
 #include <vector>
@@ -23,6 +23,10 @@ struct DecodedPicture {
     bool shipped = true;
 };
 
+// The surface in ARGB8888 (taking ownership; nullptr when it cannot be converted). The decoders' RGBA is
+// converted in place.
+SDL_Surface* ToArgb8888(SDL_Surface* surface);
+
 // Decodes picture bytes as Texture does (no logging, no renderer: safe on any thread). Nothing when the
 // bytes are not a picture Texture would accept or do not decode.
 DecodedPicture DecodePicture(const void* data, size_t size, float svgScale);
@@ -36,8 +40,13 @@ public:
     // decoding it here when none has begun; nothing when it was not queued or was decoded at another
     // scale (then the caller decodes it itself).
     static DecodedPicture Take(const std::string& path, float svgScale);
+    // A loaded picture that will take its decoded pixels at its first draw: DropUnclaimed keeps them.
+    static void Claim(const std::string& path);
     // Frees what nobody took and lets the workers go (they finish the picture in hand first).
     static void Drop();
+    // Frees the pictures no loaded picture claimed (the rest wait for their first draw, or for Drop);
+    // the workers go on with the claimed ones still queued.
+    static void DropUnclaimed();
     // Pictures queued and not taken.
     static size_t waiting();
 };

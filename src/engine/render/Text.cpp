@@ -25,26 +25,36 @@ std::string& FontPath() {
 
 uint64_t gBuilds = 0;
 
-struct FontKey {
-    int size;
-    int style;
-    bool operator<(const FontKey& o) const { return size != o.size ? size < o.size : style < o.style; }
+// One open face per style, set to the size asked for: every face of the CJK font holds its own tables
+// and glyph hinting data (a few hundred kilobytes), and labels that fit their text try many sizes.
+struct OpenFont {
+    TTF_Font* font = nullptr;
+    int size = 0;
 };
 
-std::map<FontKey, TTF_Font*>& Fonts() {
-    static std::map<FontKey, TTF_Font*> f;
+std::map<int, OpenFont>& Fonts() {
+    static std::map<int, OpenFont> f;
     return f;
 }
 
 TTF_Font* GetFont(int size, bool bold, bool italic) {
     size = std::clamp(size, 1, 512);
     int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
-    FontKey k{size, style};
     auto& fonts = Fonts();
-    if (auto it = fonts.find(k); it != fonts.end()) return it->second;
+    if (auto it = fonts.find(style); it != fonts.end()) {
+        OpenFont& o = it->second;
+        if (o.font && o.size != size) {
+            if (TTF_SetFontSize(o.font, size) != 0) {
+                LogError("text: cannot size the font to " + std::to_string(size) + ": " + TTF_GetError());
+                return nullptr;
+            }
+            o.size = size;
+        }
+        return o.font;
+    }
     if (!TTF_WasInit() && TTF_Init() != 0) {
         LogError(std::string("text: TTF_Init failed: ") + TTF_GetError());
-        return fonts[k] = nullptr;
+        return (fonts[style] = {nullptr, size}).font;
     }
     // The font table was made before this, so it outlives the exit handler.
     [[maybe_unused]] static const bool closedAtExit = (std::atexit([] { TextLayout::CloseFonts(); }), true);
@@ -57,7 +67,7 @@ TTF_Font* GetFont(int size, bool bold, bool italic) {
         TTF_SetFontStyle(f, style);
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     }
-    return fonts[k] = f;
+    return (fonts[style] = {f, size}).font;
 }
 
 struct Span {
@@ -303,8 +313,8 @@ bool TextLayout::SetFontFile(const std::string& path) {
 }
 
 void TextLayout::CloseFonts() {
-    for (auto& [k, f] : Fonts())
-        if (f) TTF_CloseFont(f);
+    for (auto& [style, f] : Fonts())
+        if (f.font) TTF_CloseFont(f.font);
     Fonts().clear();
     if (TTF_WasInit()) TTF_Quit();
 }

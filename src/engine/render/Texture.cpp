@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 
@@ -30,13 +31,6 @@ SDL_Surface* DecodeSvg(const void* data, size_t size, int w, int h) {
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, w, h);
     SDL_RWclose(rw);
     return s;
-}
-
-SDL_Surface* ToArgb(SDL_Surface* s) {
-    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
-    SDL_Surface* conv = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    return conv;
 }
 
 SDL_Surface* GreyCopy(SDL_Surface* src) {
@@ -73,10 +67,7 @@ void Texture::Release() {
 
 std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* s, std::string name) {
     if (!s) return nullptr;
-    SDL_Surface* conv = s->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? s
-                            : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (conv != s) SDL_FreeSurface(s);
+    SDL_Surface* conv = ToArgb8888(s);
     if (!conv) return nullptr;
     auto t = std::make_shared<Texture>();
     t->surface_ = conv;
@@ -86,28 +77,62 @@ std::shared_ptr<Texture> Texture::FromSurface(SDL_Surface* s, std::string name) 
     return t;
 }
 
-std::shared_ptr<Texture> Texture::FromImageBytes(const void* data, size_t size, std::string name) {
+namespace {
+// The picture's size from its header, with an error line when it is none of PNG, JPEG or SVG, too large
+// or cut off: such bytes never reach a decoder.
+std::optional<PictureSize> CheckedSize(const void* data, size_t size, const std::string& name) {
     auto dims = PictureSize::Read(data, size);
     if (!dims) {
         LogError("picture is not PNG, JPEG or SVG: " + name);
-        return nullptr;
+        return std::nullopt;
     }
     if (dims->TooLarge()) {
         LogError("picture is too large: " + name + " is " + std::to_string(dims->width) + "x" +
                  std::to_string(dims->height) + " (at most " + std::to_string(PictureSize::kMaxSide) +
                  " on a side)");
-        return nullptr;
+        return std::nullopt;
     }
     if (!dims->complete) {
         LogError("picture is cut off: " + name);
-        return nullptr;
+        return std::nullopt;
     }
+    return dims;
+}
+
+bool IsSvg(const void* data, size_t size) {
+    std::string_view head(static_cast<const char*>(data), std::min<size_t>(size, 512));
+    return head.find("<svg") != std::string_view::npos;
+}
+}  // namespace
+
+std::shared_ptr<Texture> Texture::FromImageBytes(const void* data, size_t size, std::string name) {
+    if (!CheckedSize(data, size, name)) return nullptr;
     DecodedPicture d = DecodePicture(data, size, SvgScaleNow());
     if (!d.surface) {
         LogWarning("picture does not decode: " + name + " (" + IMG_GetError() + ")");
         return nullptr;
     }
     return FromDecoded(d, std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::FromHeader(const void* data, size_t size, std::string name) {
+    auto dims = CheckedSize(data, size, name);
+    if (!dims || dims->width <= 0 || dims->height <= 0) {
+        if (dims) LogWarning("picture does not decode: " + name + " (it has no size)");
+        return nullptr;
+    }
+    auto t = std::make_shared<Texture>();
+    t->width_ = int(dims->width);
+    t->height_ = int(dims->height);
+    t->svg_ = IsSvg(data, size);
+    if (t->svg_) {
+        // As DecodePicture will rasterise it at the current scale.
+        float scale = SvgScaleNow();
+        if (scale < 1)
+            t->rasterScale_ = float(std::max(1, int(std::ceil(dims->width * scale)))) / float(dims->width);
+    }
+    t->name = std::move(name);
+    return t;
 }
 
 std::shared_ptr<Texture> Texture::FromDecoded(const DecodedPicture& d, std::string name) {
@@ -125,25 +150,40 @@ std::shared_ptr<Texture> Texture::FromDecoded(const DecodedPicture& d, std::stri
 }
 
 bool Texture::Redecode() const {
-    if (path.empty()) return false;
-    // The same copy as the first time: the shipped one stays when a package's did not decode.
-    auto bytes = file_.empty() ? std::nullopt : AssetStore::ReadName(file_, shipped_);
-    if (!bytes) return false;
+    if (path.empty() || failed_) return false;
+    float scale = svg_ ? SvgScaleNow() : 1.f;
+    // Decoded ahead on a worker (the start-up's pictures, at their first draw).
+    DecodedPicture ahead = PicturePreload::Take(path, scale);
     SDL_Surface* s = nullptr;
-    float scale = 1;
-    if (svg_) {
-        scale = SvgScaleNow();
-        s = DecodeSvg(bytes->data(), bytes->size(), std::max(1, int(std::ceil(width_ * scale))),
-                      std::max(1, int(std::ceil(height_ * scale))));
+    if (ahead.surface && ahead.file == file_ && ahead.shipped == shipped_ &&
+        (!svg_ || ahead.width == width_)) {
+        s = ahead.surface;
     } else {
-        SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
-        s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        if (ahead.surface) SDL_FreeSurface(ahead.surface);
+        // The same copy as the first time: the shipped one stays when a package's did not decode.
+        auto bytes = file_.empty() ? std::nullopt : AssetStore::ReadName(file_, shipped_);
+        if (!bytes) {
+            failed_ = true;
+            LogWarning("picture cannot be read again: " + path);
+            return false;
+        }
+        if (svg_) {
+            s = DecodeSvg(bytes->data(), bytes->size(), std::max(1, int(std::ceil(width_ * scale))),
+                          std::max(1, int(std::ceil(height_ * scale))));
+        } else {
+            SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size()));
+            s = rw ? IMG_Load_RW(rw, 1) : nullptr;
+        }
+        s = ToArgb8888(s);
     }
-    s = ToArgb(s);
     if (!s) {
-        LogWarning("picture does not decode again: " + path);
+        // Said once: a picture that does not decode is not tried again at every draw.
+        failed_ = true;
+        LogWarning("picture does not decode" + std::string(decoded_ ? " again: " : ": ") + path + " (" +
+                   IMG_GetError() + ")");
         return false;
     }
+    decoded_ = true;
     if (surface_) SDL_FreeSurface(surface_);
     surface_ = s;
     rasterScale_ = float(s->w) / float(std::max(1, width_));
@@ -177,19 +217,25 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     if (auto it = Cache().find(key); it != Cache().end())
         if (auto t = it->second.lock(); t && t->alive()) return t;
     std::shared_ptr<Texture> t;
-    if (DecodedPicture d = PicturePreload::Take(key, SvgScaleNow()); d.surface) {
-        if ((t = FromDecoded(d, key))) {
-            t->file_ = d.file;
-            t->shipped_ = d.shipped;
-            t->path = key;
-            Cache()[key] = t;
-            return t;
-        }
-    }
     AssetStore::LoadResolved(
         path, {".png", ".svg", ".jpg"},
         [&](const std::string& file, const std::string& bytes, bool shipped, std::string*) {
-            t = FromImageBytes(bytes.data(), bytes.size(), key);
+            if (shipped) {
+                // A shipped picture is decoded when it is first drawn (or its pixels are asked for):
+                // many a loaded picture waits for a panel or a scene the player may never open. Its
+                // header is judged now.
+                t = FromHeader(bytes.data(), bytes.size(), key);
+            } else {
+                // A package's copy is decoded now, so one that does not decode gives way to the
+                // shipped copy here, before anything is sized by it.
+                DecodedPicture d = PicturePreload::Take(key, SvgScaleNow());
+                if (d.surface && d.file == file) {
+                    t = FromDecoded(d, key);
+                } else {
+                    if (d.surface) SDL_FreeSurface(d.surface);
+                    t = FromImageBytes(bytes.data(), bytes.size(), key);
+                }
+            }
             if (!t) return false;
             t->file_ = file;
             t->shipped_ = shipped;
@@ -197,6 +243,8 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
         });
     if (!t) return nullptr;
     t->path = key;
+    // What the start-up decodes ahead for this picture waits for its first draw.
+    if (!t->surface_) PicturePreload::Claim(key);
     Cache()[key] = t;
     return t;
 }

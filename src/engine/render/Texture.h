@@ -31,7 +31,11 @@ public:
     static std::shared_ptr<Texture> FromImageBytes(const void* data, size_t size, std::string name = {});
     static std::shared_ptr<Texture> Solid(int width, int height, Color fill);
     static std::shared_ptr<Texture> RenderTarget(int width, int height);
-    // A resource path ("Image/hook/yugou_1"): .png, .svg or .jpg. Shared while anyone holds it.
+    // A resource path ("Image/hook/yugou_1"): .png, .svg or .jpg. Shared while anyone holds it. A shipped
+    // picture is sized from its header now and decoded when first drawn or read (nullptr, with the
+    // errors above, when its header is refused; one that does not decode then draws nothing, with a
+    // warning); a package's copy is decoded now, so that one that does not decode gives way to the
+    // shipped copy.
     static std::shared_ptr<Texture> Load(std::string_view path);
 
     std::string name;
@@ -39,8 +43,8 @@ public:
     int height() const { return height_; }
     bool isRenderTarget() const { return target_; }
     // Pixels in memory; nullptr for render targets. After changing them call MarkChanged. A picture
-    // loaded from a file lets go of its pixels once the renderer holds its copy, and reads them again
-    // when they are asked for here (which keeps them from then on).
+    // loaded from a file reads its pixels when first drawn and lets go of them once the renderer holds
+    // its copy; it reads them again when they are asked for here (which keeps them from then on).
     SDL_Surface* surface() const;
     void MarkChanged();
     // A pixel from the top-left (x right, y down, in width() x height()); clear outside the texture or
@@ -68,12 +72,16 @@ public:
 
 private:
     static std::shared_ptr<Texture> FromDecoded(const DecodedPicture& picture, std::string name);
+    // A picture sized from its header, its pixels not decoded yet; nullptr (logged) when refused.
+    static std::shared_ptr<Texture> FromHeader(const void* data, size_t size, std::string name);
     void Release();
     // Reads a file picture's pixels again (at the current raster scale); false when it cannot.
     bool Redecode() const;
     mutable SDL_Surface* surface_ = nullptr;
     mutable float rasterScale_ = 1;
-    mutable bool pinned_ = false;  // pixels asked for: they stay in memory
+    mutable bool pinned_ = false;   // pixels asked for: they stay in memory
+    mutable bool decoded_ = false;  // read from its file at least once
+    mutable bool failed_ = false;   // the file did not decode: not tried again
     bool svg_ = false;
     std::string file_;
     bool shipped_ = true;

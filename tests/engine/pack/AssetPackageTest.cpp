@@ -92,10 +92,21 @@ TEST_F(AssetStoreOverlay, ServesOverlayFilesBeforeTheAssetsFolder) {
 TEST_F(AssetStoreOverlay, APackagesCopyThatDoesNotLoadGivesWayToTheShippedOne) {
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)";
     WriteAsset("Image/a.svg", svg);
+    // A PNG that reads as one by its header and chunks but whose data does not decode (its IDAT no
+    // longer matches its CRC): a package's copy is decoded when loaded, so it gives way there too.
+    const std::string png(
+        "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x04\x00\x00\x00\x04\x08\x02\x00\x00\x00\x26\x93"
+        "\x09\x29\x00\x00\x00\x10IDAT\x08\xd7\x63\xfc\xcf\x80\x00\x4c\x0c\x44\x71\x00\x33\xd1\x01\x07\xf1"
+        "\xed\x50\x22\x00\x00\x00\x00IEND\xae\x42\x60\x82",
+        73);
+    std::string garbled = png;
+    garbled[45] = char(garbled[45] ^ 0x5A);
+    WriteAsset("Image/b.png", png);
     WriteAsset("prefab/p.json", R"({"name": "Shipped"})");
     WriteAsset("scenes/S.json", R"({"roots": [{"name": "ShippedRoot"}]})");
     WriteAsset("csv/t.csv", "good");
     auto pkg = AssetPackage::OpenBytes(Zip({{"Image/a.svg", "not a picture"},
+                                            {"Image/b.png", garbled},
                                             {"Image/new.svg", "not a picture either"},
                                             {"prefab/p.json", R"({"name": "MainView", broken)"},
                                             {"scenes/S.json", R"({"roots": [)"},
@@ -112,6 +123,11 @@ TEST_F(AssetStoreOverlay, APackagesCopyThatDoesNotLoadGivesWayToTheShippedOne) {
         EXPECT_EQ(tex->width(), 8);
         EXPECT_TRUE(tex->shipped());
         EXPECT_TRUE(log.Contains("资源包ui中的Image/a.svg无法加载", LogLevel::Error));
+        auto png = Texture::Load("Image/b");
+        ASSERT_TRUE(png);
+        EXPECT_TRUE(png->shipped());
+        EXPECT_TRUE(log.Contains("资源包ui中的Image/b.png无法加载", LogLevel::Error));
+        EXPECT_EQ(png->GetPixel(1, 1).R8(), 255) << "the shipped copy's pixels";
         Node* t = AssetStore::LoadTemplate("prefab/p");
         ASSERT_TRUE(t);
         EXPECT_EQ(t->name, "Shipped");

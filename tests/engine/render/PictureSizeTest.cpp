@@ -132,8 +132,9 @@ TEST_F(PictureLoadTest, ACutOffPngIsRefusedWithAnErrorBeforeDecoding) {
     EXPECT_EQ(whole->GetPixel(1, 1).R8(), 255);
 }
 
-// Pictures decoded ahead on worker threads come out as Texture::Load would decode them; what is not
-// queued, or does not decode there, loads (or fails, with its error) the usual way.
+// Pictures decoded ahead on worker threads come out as Texture::Load would decode them, taken at their
+// first draw or read; what is not queued, or does not decode there, loads (or fails, with its error) the
+// usual way.
 TEST_F(PictureLoadTest, PicturesDecodedAheadAreTheOnesLoadWouldDecode) {
     const std::string picture =
         "<?xml version=\"1.0\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
@@ -142,6 +143,7 @@ TEST_F(PictureLoadTest, PicturesDecodedAheadAreTheOnesLoadWouldDecode) {
     WriteAsset("Image/ahead.svg", picture);
     WriteAsset("Image/broken.png", "not a picture");
     WriteAsset("Image/later.svg", Svg("width=\"16\" height=\"16\""));
+    WriteAsset("Image/claimed.svg", Svg("width=\"8\" height=\"8\""));
     auto direct = Texture::FromImageBytes(picture.data(), picture.size(), "direct");
     ASSERT_NE(direct, nullptr);
 
@@ -149,26 +151,50 @@ TEST_F(PictureLoadTest, PicturesDecodedAheadAreTheOnesLoadWouldDecode) {
     EXPECT_EQ(PicturePreload::waiting(), 2u);
     auto ahead = Texture::Load("Image/ahead");
     ASSERT_NE(ahead, nullptr);
-    EXPECT_EQ(PicturePreload::waiting(), 1u);
+    EXPECT_FALSE(ahead->holdsPixels());
+    EXPECT_EQ(PicturePreload::waiting(), 2u) << "kept for its first draw";
     EXPECT_EQ(ahead->width(), direct->width());
     EXPECT_EQ(ahead->height(), direct->height());
     EXPECT_EQ(ahead->rasterScale(), direct->rasterScale());
     for (int y = 0; y < 20; y += 3)
         for (int x = 0; x < 40; x += 3)
             EXPECT_EQ(ahead->GetPixel(x, y).ToHex(), direct->GetPixel(x, y).ToHex()) << x << "," << y;
+    EXPECT_EQ(PicturePreload::waiting(), 1u);
     EXPECT_EQ(Texture::Load("Image/ahead"), ahead);
     {
         LogCapture logs;
         EXPECT_EQ(Texture::Load("Image/broken"), nullptr);
         EXPECT_TRUE(logs.Contains("picture is not PNG, JPEG or SVG: Image/broken", LogLevel::Error));
     }
-    // What nobody took is let go; the picture still loads when asked for.
-    PicturePreload::Start({"Image/later"});
+    // What no loaded picture claimed is let go; the pictures still load when asked for.
     PicturePreload::Drop();
+    PicturePreload::Start({"Image/later", "Image/claimed"});
+    auto claimed = Texture::Load("Image/claimed");
+    ASSERT_NE(claimed, nullptr);
+    PicturePreload::DropUnclaimed();
+    EXPECT_EQ(PicturePreload::waiting(), 1u);
+    EXPECT_EQ(claimed->GetPixel(2, 2).R8(), 255);
     EXPECT_EQ(PicturePreload::waiting(), 0u);
     auto later = Texture::Load("Image/later");
     ASSERT_NE(later, nullptr);
     EXPECT_EQ(later->width(), 16);
+    EXPECT_EQ(later->GetPixel(2, 2).R8(), 255);
+}
+
+// A shipped picture is decoded at its first draw: one whose header reads but whose data does not decode
+// is found then, draws nothing and says so once.
+TEST_F(PictureLoadTest, AShippedPictureThatDoesNotDecodeIsFoundAtItsFirstDrawAndSaidOnce) {
+    std::string bad = kPng;
+    bad[45] = char(bad[45] ^ 0x5A);  // inside the IDAT data: the chunk no longer matches its CRC
+    WriteAsset("Image/bad.png", bad);
+    auto tex = Texture::Load("Image/bad");
+    ASSERT_NE(tex, nullptr);
+    EXPECT_EQ(tex->width(), 4);
+    LogCapture logs;
+    EXPECT_EQ(tex->GetPixel(1, 1).a, 0);
+    EXPECT_EQ(tex->GetPixel(2, 2).a, 0);
+    EXPECT_TRUE(logs.Contains("picture does not decode: Image/bad", LogLevel::Warning));
+    EXPECT_EQ(logs.Count(LogLevel::Warning), 1u);
 }
 
 }  // namespace

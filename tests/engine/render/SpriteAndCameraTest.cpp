@@ -344,9 +344,9 @@ TEST_F(RenderTest, TexturesAreCreatedOnceAndRecreatedForANewRenderer) {
     EXPECT_COLOR(WorldPixel(0, 0), kRed);
 }
 
-// A window two thirds of the logical screen's height rasterises SVG pictures at two thirds of their size
-// and lets go of the pixels once the renderer has them; their sizes, sprites and pixel reads are as at
-// full size, and a new renderer or a larger window reads the file again.
+// A window two thirds of the logical screen's height rasterises SVG pictures at two thirds of their size,
+// when they are first drawn, and lets go of the pixels once the renderer has them; their sizes, sprites
+// and pixel reads are as at full size, and a new renderer or a larger window reads the file again.
 TEST_F(RenderTest, PicturesAreHeldAtTheSizeTheWindowShowsThem) {
     WriteAsset(
         "Image/halves.svg",
@@ -364,11 +364,14 @@ TEST_F(RenderTest, PicturesAreHeldAtTheSizeTheWindowShowsThem) {
     EXPECT_EQ(tex.height(), 150);
     EXPECT_NEAR(tex.rasterScale(), 2 / 3.f, 0.01f);
     EXPECT_EQ(sprite->size(), glm::vec2(3, 1.5f));
-    ASSERT_TRUE(tex.holdsPixels());
+    EXPECT_FALSE(tex.holdsPixels()) << "sized from its header, decoded when first drawn";
+    uint64_t uploads = Texture::UploadCount();
     MakeCamera();
     MakeSprite("S", sprite, {0, 0, 0});
     Frames(1);
+    EXPECT_EQ(Texture::UploadCount(), uploads + 1);
     EXPECT_FALSE(tex.holdsPixels());
+    EXPECT_NEAR(tex.rasterScale(), 2 / 3.f, 0.01f);
     EXPECT_COLOR(tex.GetPixel(10, 75), kRed);
     EXPECT_COLOR(tex.GetPixel(290, 75), kBlue);
     EXPECT_TRUE(tex.holdsPixels()) << "pixels asked for stay";
