@@ -52,6 +52,9 @@ public:
     static void RenderFrame();
     static void RequestRedraw();
     static bool lastFrameDrawn();
+    // A window whose back buffer was found to hold the last frame after presenting it: partial frames
+    // are drawn straight into it.
+    static bool backBufferKept();
     // Repaint only where a frame differs from the last one drawn (DrawList::SetPartial); on in a window,
     // which then draws into a texture kept between frames and copies it to the screen. Headless draws
     // whole frames unless this is set.
