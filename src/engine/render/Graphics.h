@@ -56,8 +56,9 @@ public:
     // are drawn straight into it.
     static bool backBufferKept();
     // Repaint only where a frame differs from the last one drawn (DrawList::SetPartial); on in a window,
-    // which then draws into a texture kept between frames and copies it to the screen. Headless draws
-    // whole frames unless this is set.
+    // which then draws straight into its back buffer when that is kept between frames (backBufferKept),
+    // else into a texture kept between frames that it copies to the screen. Headless draws whole frames
+    // unless this is set.
     static void SetPartialRedraw(bool on);
     static bool partialRedraw();
     // The frame's drawing (a Render system): RenderFrame, or only marking the picture stale when
