@@ -5,7 +5,9 @@
 
 #include "RenderFixture.h"
 #include "engine/render/DrawList.h"
+#ifndef __EMSCRIPTEN__
 #include "support/PrivateDisplay.h"
+#endif
 
 namespace tl::test {
 namespace {
@@ -98,6 +100,7 @@ TEST_F(PartialRedrawTest, RepaintsWhereASpriteWasAndIsNowAndNothingWhenStill) {
     EXPECT_EQ(DrawList::Single().damagedPixels(), 1920u * 1080u);
 }
 
+#ifndef __EMSCRIPTEN__  // no X server to start (tests/web/NativeOnly.cmake)
 // The same scene in a real window on a private X server. Once probes show that its back buffer keeps the
 // last frame, changed parts are drawn straight into it; each such frame must read back as the frame
 // drawn whole.
@@ -152,6 +155,7 @@ TEST_F(WindowRedrawTest, PartsDrawnStraightIntoTheKeptBackBufferMatchWholeFrames
         EXPECT_LT(damaged, all / 3) << "frame " << i;
     }
 }
+#endif
 
 }  // namespace
 }  // namespace tl::test
