@@ -122,19 +122,29 @@ void WaitForNextFrame(Uint64 start, double freq) {
     int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     bool drew = Graphics::lastFrameDrawn();
     auto spent = [&] { return (SDL_GetPerformanceCounter() - start) / freq; };
-    if (!drew || !Graphics::vsync() || fps < 60) {
-        double left = 1.0 / fps - spent();
-        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    auto pause = [&](double seconds, bool roundUp) {
+        double left = seconds - spent();
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(roundUp ? std::ceil(left * 1000) : left * 1000));
+    };
+    if (drew) {
+        if (!Graphics::vsync() || fps < 60) pause(1.0 / fps, false);
+        return;
     }
-    if (drew) return;
+    // A scene load asked for, and the Start of what was just made, run in the next frame at once (the
+    // start-up's entry into the game scene): a frame that drew nothing has no picture to pace.
+    if (SceneManager::loadPending() || World::StartsPending()) return;
+    // A frame that drew nothing still keeps the frame rate, so routines that run over frames (tables
+    // loading one a frame) step at it; a routine's timed wait that ends sooner ends the pause at its
+    // moment instead of up to a frame late.
+    double timed = Routines::SecondsToNextTimedWake();
+    bool timedFirst = timed > 0 && timed < 1.0 / fps;
+    pause(timedFirst ? timed : 1.0 / fps, timedFirst);
     // A running tween that changes nothing on screen (the swimmers below the dock, out of view) is
     // stepped at the idle rate; one that shows is drawn, and the frames then follow at the full rate.
+    // A stepped tween (the guide's pulsing hand) is woken for at its own steps meanwhile.
     double tweens = Tween::SecondsToNextChange();
     double until =
-        std::min({kIdlePoll, wake, tweens > 0 ? tweens : kIdlePoll, Routines::SecondsToNextTimedWake()});
-    // A scene load asked for, and the Start of what was just made, run in the next frame (the start-up's
-    // entry into the game scene).
-    if (SceneManager::loadPending() || World::StartsPending()) until = 0;
+        std::min({kIdlePoll, wake, tweens > 0 ? tweens : kIdlePoll, Tween::SecondsToNextStep(), timed});
     // Whole milliseconds, rounded up: woken a fraction early, the frame would find the step not yet due,
     // draw nothing and then wait out a whole frame's pacing, showing the step a frame late.
     double rest = until - spent();
