@@ -142,8 +142,10 @@ void WaitForNextFrame(Uint64 start, double freq) {
     pause(timedFirst ? timed : 1.0 / fps, timedFirst);
     // A running tween that changes nothing on screen (the swimmers below the dock, out of view) is
     // stepped at the idle rate; one that shows is drawn, and the frames then follow at the full rate.
+    // A stepped tween (the guide's pulsing hand) is woken for at its own steps meanwhile.
     double tweens = Tween::SecondsToNextChange();
-    double until = std::min({kIdlePoll, wake, tweens > 0 ? tweens : kIdlePoll, timed});
+    double until =
+        std::min({kIdlePoll, wake, tweens > 0 ? tweens : kIdlePoll, Tween::SecondsToNextStep(), timed});
     // Whole milliseconds, rounded up: woken a fraction early, the frame would find the step not yet due,
     // draw nothing and then wait out a whole frame's pacing, showing the step a frame late.
     double rest = until - spent();
