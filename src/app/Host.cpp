@@ -13,6 +13,7 @@
 
 #include "app/StartChecks.h"
 #include "app/script/ScriptCommands.h"
+#include "core/StartLoading.h"
 #include "data/CloudSettings.h"
 #include "data/CloudUpload.h"
 #include "data/SaveAlert.h"
@@ -122,28 +123,43 @@ void WaitForNextFrame(Uint64 start, double freq) {
     int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     bool drew = Graphics::lastFrameDrawn();
     auto spent = [&] { return (SDL_GetPerformanceCounter() - start) / freq; };
-    if (!drew || !Graphics::vsync() || fps < 60) {
-        double left = 1.0 / fps - spent();
-        if (left > 0.001) SDL_Delay(static_cast<Uint32>(left * 1000));
+    auto pause = [&](double seconds, bool roundUp) {
+        double left = seconds - spent();
+        if (left > 0.001) SDL_Delay(static_cast<Uint32>(roundUp ? std::ceil(left * 1000) : left * 1000));
+    };
+    if (drew) {
+        if (!Graphics::vsync() || fps < 60) pause(1.0 / fps, false);
+        return;
     }
-    if (drew) return;
+    // A scene load asked for, and the Start of what was just made, run in the next frame at once (the
+    // start-up's entry into the game scene): a frame that drew nothing has no picture to pace.
+    if (SceneManager::loadPending() || World::StartsPending()) return;
+    // A frame that drew nothing still keeps the frame rate, so routines that run over frames (tables
+    // loading one a frame) step at it; a routine's timed wait that ends sooner ends the pause at its
+    // moment instead of up to a frame late.
+    double timed = Routines::SecondsToNextTimedWake();
+    bool timedFirst = timed > 0 && timed < 1.0 / fps;
+    pause(timedFirst ? timed : 1.0 / fps, timedFirst);
     // A running tween that changes nothing on screen (the swimmers below the dock, out of view) is
     // stepped at the idle rate; one that shows is drawn, and the frames then follow at the full rate.
+    // A stepped tween (the guide's pulsing hand) is woken for at its own steps meanwhile.
     double tweens = Tween::SecondsToNextChange();
     double until =
-        std::min({kIdlePoll, wake, tweens > 0 ? tweens : kIdlePoll, Routines::SecondsToNextTimedWake()});
-    // A scene load asked for, and the Start of what was just made, run in the next frame (the start-up's
-    // entry into the game scene).
-    if (SceneManager::loadPending() || World::StartsPending()) until = 0;
+        std::min({kIdlePoll, wake, tweens > 0 ? tweens : kIdlePoll, Tween::SecondsToNextStep(), timed});
     // Whole milliseconds, rounded up: woken a fraction early, the frame would find the step not yet due,
     // draw nothing and then wait out a whole frame's pacing, showing the step a frame late.
     double rest = until - spent();
     if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(rest * 1000)));
 }
 
-bool OpenGameWindow() {
+bool OpenGameWindow(const std::string& firstScene) {
     WindowOptions w;
     w.iconPath = IconPath();
+    // The first scene's pictures decode on other threads while the renderer starts; building the scene
+    // then takes them.
+    w.beforeRenderer = [firstScene] {
+        PicturePreload::Start(StartLoading::PicturesOfScene("scenes/" + firstScene));
+    };
     if (Graphics::OpenWindow(w)) return true;
     std::fprintf(stderr, "tidelorn: cannot open a window (try --headless)\n");
     return false;
@@ -290,8 +306,9 @@ int RunHost(const HostOptions& o) {
         std::fprintf(stderr, "tidelorn: no software renderer\n");
         return 1;
     }
+    std::string first = o.scene.empty() ? SceneManager::BuildList()[0] : o.scene;
     // The window comes first, so the start screen shows while the start scene's work runs.
-    if (!headless && !OpenGameWindow()) return 1;
+    if (!headless && !OpenGameWindow(first)) return 1;
     // Software drawing of a 1920x1080 frame dominates a headless frame; scripts and --frames runs
     // only need the pictures they save (a script in a page's window draws once a window frame).
     if (headless || !o.script.empty()) Graphics::SetDrawOnDemand(true);
@@ -310,7 +327,6 @@ int RunHost(const HostOptions& o) {
 #ifdef __EMSCRIPTEN__
     WatchPageLeave();
 #endif
-    std::string first = o.scene.empty() ? SceneManager::BuildList()[0] : o.scene;
     int rc = 1;
     if (!SceneManager::LoadSceneNow(first)) {
         std::fprintf(stderr, "tidelorn: the scene %s does not load\n", first.c_str());

@@ -21,6 +21,8 @@ set(TL_WEB_NATIVE_ONLY_DIRS cloud)
 #    the page has one and decodes them.
 #  - "tidelorn assets pack" run as a program (as a publisher runs it), and saves and WeChat's
 #    decryption checked against the openssl command's own output: no programs to run.
+#  - a real window on a private X server (Xvfb): no X server to start; the page's own drawing is
+#    checked by the browser suite.
 #  - a full disk made with a file size limit (setrlimit): the web runtime has no limits to set; the
 #    browser suite fills the page's storage instead ("a full browser storage asks the player...").
 set(TL_WEB_NATIVE_ONLY_CASES
@@ -33,6 +35,7 @@ set(TL_WEB_NATIVE_ONLY_CASES
   AudioTest.PreloadedSoundsLoadAsTheyWouldAndOpenTheDeviceOnce
   PictureLoadTest.PicturesDecodedAheadAreTheOnesLoadWouldDecode
   AssetsPackCommand.*
+  WindowRedrawTest.*
   SaveAlertTest.AFailedSaveAsksOnceWithTheReasonAndARetryUntilASaveSucceeds)
 # The native suites' own settings that these cases read (the program's path); unused in the web build.
 set(TL_WEB_NATIVE_ONLY_DEFINES

@@ -67,7 +67,97 @@ bool Inside(float a, float b, float lo, float hi, float& t0, float& t1) {
 // its middle): such quads are cut to the output and this margin first.
 constexpr float kCopyMargin = 256;
 
+// Texels at most this far in from a picture's edge may be left out of its opaque part: a picture drawn
+// at a fraction of its size has a last row or column only partly covered.
+constexpr int kOpaqueEdge = 2;
+
+// The texels of a picture with no transparency: all of them, or all but a thin edge, or none.
+SDL_Rect OpaqueTexels(const SDL_Surface* s) {
+    if (!s || s->w <= 0 || s->h <= 0) return {};
+    if (!s->format->Amask) return {0, 0, s->w, s->h};
+    if (s->format->BytesPerPixel != 4 || SDL_MUSTLOCK(s)) return {};
+    const uint32_t amask = s->format->Amask;
+    auto opaque = [&](int x, int y) {
+        const auto* row =
+            reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch);
+        return (row[x] & amask) == amask;
+    };
+    auto column = [&](int x, int y0, int y1) {
+        for (int y = y0; y < y1; ++y)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    auto row = [&](int y, int x0, int x1) {
+        for (int x = x0; x < x1; ++x)
+            if (!opaque(x, y)) return false;
+        return true;
+    };
+    int x0 = 0, y0 = 0, x1 = s->w, y1 = s->h;
+    // Columns first, leaving out the rows of the edge, then rows within the columns kept.
+    int ry0 = std::min(kOpaqueEdge, s->h), ry1 = std::max(ry0, s->h - kOpaqueEdge);
+    while (x0 < x1 && x0 < kOpaqueEdge && !column(x0, ry0, ry1)) ++x0;
+    while (x1 > x0 && s->w - x1 < kOpaqueEdge && !column(x1 - 1, ry0, ry1)) --x1;
+    while (y0 < y1 && y0 < kOpaqueEdge && !row(y0, x0, x1)) ++y0;
+    while (y1 > y0 && s->h - y1 < kOpaqueEdge && !row(y1 - 1, x0, x1)) --y1;
+    for (int y = y0; y < y1; ++y)
+        if (!row(y, x0, x1)) return {};
+    return SDL_Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+// Whether the rectangles together reach every pixel of the w x h screen.
+bool CoverScreen(const std::vector<SDL_Rect>& rects, int w, int h, std::vector<int>& ys,
+                 std::vector<std::pair<int, int>>& spans) {
+    uint64_t area = 0;
+    for (const SDL_Rect& r : rects) area += uint64_t(r.w) * uint64_t(r.h);
+    if (area < uint64_t(w) * uint64_t(h)) return false;
+    ys.assign({0, h});
+    for (const SDL_Rect& r : rects) ys.push_back(r.y), ys.push_back(r.y + r.h);
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    for (size_t k = 0; k + 1 < ys.size(); ++k) {
+        int ya = ys[k], yb = ys[k + 1];
+        if (yb <= 0 || ya >= h) continue;
+        spans.clear();
+        for (const SDL_Rect& r : rects)
+            if (r.y <= ya && r.y + r.h >= yb) spans.push_back({r.x, r.x + r.w});
+        std::sort(spans.begin(), spans.end());
+        int reach = 0;
+        for (auto [a, b] : spans) {
+            if (a > reach) break;
+            reach = std::max(reach, b);
+        }
+        if (reach < w) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+const DrawList::TextureInfo* DrawList::Info(SDL_Texture* t) const {
+    if (!t) return nullptr;
+    auto it = serials_.find(t);
+    return it != serials_.end() ? &it->second : nullptr;
+}
+
+uint64_t DrawList::Serial(SDL_Texture* t) const {
+    const TextureInfo* info = Info(t);
+    return info ? info->serial : reinterpret_cast<uintptr_t>(t);
+}
+
+bool DrawList::OpaqueAt(const TextureInfo* info, bool textured, float u0, float v0, float u1, float v1) {
+    if (!textured) return true;
+    if (!info || info->opaque.w <= 0 || info->opaque.h <= 0) return false;
+    // The texels a filtered picture reads there, with a texel to spare on each side.
+    auto reach = [](float a, float b, int size, int& lo, int& hi) {
+        lo = std::clamp(int(std::floor(std::min(a, b) * float(size))) - 1, 0, size);
+        hi = std::clamp(int(std::ceil(std::max(a, b) * float(size))) + 1, 0, size);
+    };
+    int x0, x1, y0, y1;
+    reach(u0, u1, info->w, x0, x1);
+    reach(v0, v1, info->h, y0, y1);
+    const SDL_Rect& o = info->opaque;
+    return x0 >= o.x && x1 <= o.x + o.w && y0 >= o.y && y1 <= o.y + o.h;
+}
 
 DrawList& DrawList::Single() {
     static DrawList d;
@@ -83,6 +173,17 @@ void DrawList::Add(SDL_Texture* t, const SDL_Vertex* v, int n, const int* idx, i
     int base = static_cast<int>(verts_.size());
     verts_.insert(verts_.end(), v, v + n);
     for (int i = 0; i < m; ++i) idx_.push_back(base + idx[i]);
+    if (!batchOpaque_) return;
+    float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f;
+    for (int i = 0; i < n; ++i) {
+        if (v[i].color.a != 255) {
+            batchOpaque_ = false;
+            return;
+        }
+        u0 = std::min(u0, v[i].tex_coord.x), u1 = std::max(u1, v[i].tex_coord.x);
+        v0 = std::min(v0, v[i].tex_coord.y), v1 = std::max(v1, v[i].tex_coord.y);
+    }
+    batchOpaque_ = OpaqueAt(Info(t), t != nullptr, u0, v0, u1, v1);
 }
 
 void DrawList::Quad(SDL_Texture* t, const SDL_FPoint p0[4], const SDL_FPoint uv0[4], SDL_Color c) {
@@ -172,32 +273,91 @@ void DrawList::QuadPiece(SDL_Texture* t, const SDL_FPoint p[4], const SDL_FPoint
     // Counted from the split actually emitted (its shared diagonal is split[0]-split[2]).
     const SDL_FPoint &d0 = p[split[0]], &d1 = p[split[2]];
     if (axisAligned && (d1.x - d0.x) * (d1.y - d0.y) > 0) ++rectQuads_;
+    if (batchOpaque_) NoteOpaque(t, v, axisAligned && !turned, c.a == 255);
 }
 
-void DrawList::DrawBatch(SDL_Texture* t, int firstVertex, int firstIndex, int indexCount) {
+void DrawList::NoteOpaque(SDL_Texture* t, const SDL_Vertex v[4], bool rect, bool fullAlpha) {
+    if (!fullAlpha) {
+        batchOpaque_ = false;
+        return;
+    }
+    // Only the part of the picture on the screen counts; a render target's size is not known here.
+    float s0 = 0, s1 = 1, f0 = 0, f1 = 1;
+    int outW = Graphics::outputWidth(), outH = Graphics::outputHeight();
+    const SDL_FPoint &a = v[0].position, &b = v[1].position, &d = v[3].position;
+    bool onScreen = true;
+    if (rect && !onTarget_ && outW > 0 && outH > 0) {
+        bool sAlongX = a.x != b.x;
+        onScreen = sAlongX
+                       ? Inside(a.x, b.x, 0, float(outW), s0, s1) && Inside(a.y, d.y, 0, float(outH), f0, f1)
+                       : Inside(a.y, b.y, 0, float(outH), s0, s1) && Inside(a.x, d.x, 0, float(outW), f0, f1);
+    }
+    if (!onScreen) return;  // paints nothing
+    SDL_FPoint uv[4] = {v[0].tex_coord, v[1].tex_coord, v[2].tex_coord, v[3].tex_coord};
+    float u0 = 1e30f, v0 = 1e30f, u1 = -1e30f, v1 = -1e30f;
+    for (float s : {s0, s1})
+        for (float f : {f0, f1}) {
+            SDL_FPoint q = Along(uv, s, f);
+            u0 = std::min(u0, q.x), u1 = std::max(u1, q.x);
+            v0 = std::min(v0, q.y), v1 = std::max(v1, q.y);
+        }
+    if (!OpaqueAt(Info(t), t != nullptr, u0, v0, u1, v1)) {
+        batchOpaque_ = false;
+        return;
+    }
+    if (!rect || onTarget_) return;
+    // The pixels whose centres it holds for sure, and on the screen.
+    float x0 = std::min({a.x, b.x, d.x}), x1 = std::max({a.x, b.x, d.x});
+    float y0 = std::min({a.y, b.y, d.y}), y1 = std::max({a.y, b.y, d.y});
+    SDL_Rect cover{int(std::ceil(x0)), int(std::ceil(y0)), int(std::floor(x1)) - int(std::ceil(x0)),
+                   int(std::floor(y1)) - int(std::ceil(y0))};
+    const SDL_Rect screen{0, 0, outW, outH};
+    if (!SDL_IntersectRect(&cover, &screen, &cover)) return;
+    if (uint64_t(cover.w) * uint64_t(cover.h) > uint64_t(batchCover_.w) * uint64_t(batchCover_.h))
+        batchCover_ = cover;
+}
+
+void DrawList::DrawBatch(SDL_Texture* t, int firstVertex, int firstIndex, int indexCount, bool opaque) {
     SDL_Renderer* r = Graphics::renderer();
     if (!r || indexCount <= 0) return;
+    // What is opaque throughout comes out the same blended or not, and a GPU's or the GL rasteriser's
+    // blending reads every pixel under it. SDL's software renderer copies such pictures another way
+    // unblended (scaled without its own blending's sampling), so there they stay blended.
+    bool unblended = opaque && !software_;
     // Untextured geometry blends by the renderer's draw mode, which the fills leave at NONE.
-    if (!t) SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    if (!t) SDL_SetRenderDrawBlendMode(r, unblended ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    if (t && unblended) {
+        SDL_GetTextureBlendMode(t, &mode);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    }
     SDL_RenderGeometry(r, t, verts_.data() + firstVertex, static_cast<int>(verts_.size()) - firstVertex,
                        idx_.data() + firstIndex, indexCount);
+    if (t && unblended) SDL_SetTextureBlendMode(t, mode);
     ++calls_;
+    if (opaque) ++opaqueCalls_;
 }
 
 void DrawList::Flush() {
     int end = static_cast<int>(idx_.size());
+    bool opaque = batchOpaque_;
+    SDL_Rect cover = opaque ? batchCover_ : SDL_Rect{};
+    batchOpaque_ = true;
+    batchCover_ = SDL_Rect{};
     if (recording_) {
         if (end > batchIndex_) {
             Command c{Kind::Geometry};
             c.texture = texture_;
             c.firstIndex = batchIndex_;
             c.indexCount = end - batchIndex_;
+            c.opaque = opaque;
+            c.cover = cover;
             commands_.push_back(c);
         }
         batchIndex_ = end;
         return;
     }
-    DrawBatch(texture_, 0, 0, end);
+    DrawBatch(texture_, 0, 0, end, opaque);
     verts_.clear();
     idx_.clear();
     batchIndex_ = 0;
@@ -216,7 +376,7 @@ void DrawList::Run(const Command& c) {
     if (!r) return;
     switch (c.kind) {
         case Kind::Geometry:
-            DrawBatch(c.texture, 0, c.firstIndex, c.indexCount);
+            DrawBatch(c.texture, 0, c.firstIndex, c.indexCount, c.opaque);
             break;
         case Kind::Clip:
             SDL_RenderSetClipRect(r, &c.rect);
@@ -253,6 +413,7 @@ void DrawList::SetTarget(SDL_Texture* target) {
     Command c{Kind::Target};
     c.texture = target;
     Push(c);
+    onTarget_ = target != nullptr;
 }
 
 void DrawList::Begin() {
@@ -262,6 +423,9 @@ void DrawList::Begin() {
     commands_.clear();
     texture_ = nullptr;
     batchIndex_ = 0;
+    batchOpaque_ = true;
+    batchCover_ = SDL_Rect{};
+    onTarget_ = false;
     recording_ = true;
 }
 
@@ -271,8 +435,7 @@ uint64_t DrawList::Hash(uint64_t salt) const {
     for (const Command& c : commands_) {
         h.Word(uint32_t(c.kind));
         if (c.texture) {
-            auto it = serials_.find(c.texture);
-            h.Wide(it != serials_.end() ? it->second : reinterpret_cast<uintptr_t>(c.texture));
+            h.Wide(Serial(c.texture));
         } else {
             h.Word(0);
         }
@@ -392,11 +555,7 @@ bool DrawList::CollectPieces(size_t from, std::vector<Piece>& out) {
             case Kind::Geometry: {
                 c.box = SDL_Rect{0, 0, 0, 0};
                 if (i < from || clip.w <= 0 || clip.h <= 0) break;
-                uint64_t serial = 0;
-                if (c.texture) {
-                    auto it = serials_.find(c.texture);
-                    serial = it != serials_.end() ? it->second : reinterpret_cast<uintptr_t>(c.texture);
-                }
+                uint64_t serial = c.texture ? Serial(c.texture) : 0;
                 float bx0 = 1e30f, by0 = 1e30f, bx1 = -1e30f, by1 = -1e30f;
                 for (int k = c.firstIndex; k + 2 < c.firstIndex + c.indexCount; k += 3) {
                     Hasher h;
@@ -524,7 +683,7 @@ void DrawList::RunClipped(size_t from, const SDL_Rect& area) {
                 break;
             case Kind::Geometry:
                 if (i >= from && open && SDL_HasIntersection(&c.box, &clip))
-                    DrawBatch(c.texture, 0, c.firstIndex, c.indexCount);
+                    DrawBatch(c.texture, 0, c.firstIndex, c.indexCount, c.opaque);
                 break;
             case Kind::Target:
                 break;  // never planned in part
@@ -540,9 +699,11 @@ size_t DrawList::HiddenBefore() const {
     const SDL_Rect screen{0, 0, w, h};
     SDL_Rect clip = screen;
     bool onScreen = true;
-    size_t cover = 0;
+    // What each fill and opaque picture paints over whole, in its clip.
+    covers_.clear();
     for (size_t i = 0; i < commands_.size(); ++i) {
         const Command& c = commands_[i];
+        SDL_Rect painted;
         switch (c.kind) {
             case Kind::Target:
                 onScreen = c.texture == nullptr;
@@ -553,22 +714,35 @@ size_t DrawList::HiddenBefore() const {
             case Kind::NoClip:
                 if (onScreen) clip = screen;
                 break;
-            case Kind::Fill: {
-                SDL_Rect painted;
-                if (onScreen && SDL_IntersectRect(&c.rect, &clip, &painted) && painted.x <= 0 &&
-                    painted.y <= 0 && painted.x + painted.w >= w && painted.y + painted.h >= h)
-                    cover = i;
+            case Kind::Fill:
+                if (onScreen && SDL_IntersectRect(&c.rect, &clip, &painted)) covers_.push_back({i, painted});
                 break;
-            }
             case Kind::Geometry:
+                if (onScreen && c.cover.w > 0 && SDL_IntersectRect(&c.cover, &clip, &painted))
+                    covers_.push_back({i, painted});
                 break;
         }
     }
-    return cover;
+    // From the last back: the first command from which on the covers reach every pixel. Small covers
+    // are left out (a screen full of buttons would make the search slow, for little to hide).
+    coverScratch_.clear();
+    const uint64_t small = uint64_t(w) * uint64_t(h) / 256;
+    for (size_t k = covers_.size(); k-- > 0 && coverScratch_.size() < kMaxCovers;) {
+        const SDL_Rect& r = covers_[k].second;
+        if (uint64_t(r.w) * uint64_t(r.h) < small) continue;
+        coverScratch_.push_back(r);
+        if (CoverScreen(coverScratch_, w, h, coverYs_, coverSpans_)) return covers_[k].first;
+    }
+    return 0;
 }
 
-void DrawList::NoteTexture(SDL_Texture* t) {
-    if (t) serials_[t] = nextSerial_++;
+void DrawList::NoteTexture(SDL_Texture* t, const SDL_Surface* pixels) {
+    if (!t) return;
+    TextureInfo& info = serials_[t];
+    info.serial = nextSerial_++;
+    info.w = pixels ? pixels->w : 0;
+    info.h = pixels ? pixels->h : 0;
+    info.opaque = OpaqueTexels(pixels);
 }
 
 void DrawList::Retire(SDL_Texture* t) {
@@ -598,6 +772,9 @@ void DrawList::Forget() {
     serials_.clear();
     texture_ = nullptr;
     batchIndex_ = 0;
+    batchOpaque_ = true;
+    batchCover_ = SDL_Rect{};
+    onTarget_ = false;
     recording_ = false;
     planned_ = false;
     lastHash_ = 0;

@@ -55,15 +55,21 @@ public:
 
     // Texture bookkeeping, called by Texture: a new native texture gets a serial so that a later texture
     // at a reused address never hashes the same; a retired one is destroyed once nothing recorded uses it.
-    void NoteTexture(SDL_Texture* texture);
+    // `pixels`, what it was made from, tells where the picture has no transparency: drawn there with full
+    // alpha it hides what lies under it, so that need not be drawn, nor the picture blended.
+    void NoteTexture(SDL_Texture* texture, const SDL_Surface* pixels = nullptr);
     void Retire(SDL_Texture* texture);
     // The renderer was destroyed with every texture of it: drop what refers to them.
     void Forget();
 
-    void ResetStats() { calls_ = rectQuads_ = fills_ = drawnRenderers_ = culledRenderers_ = 0; }
+    void ResetStats() {
+        calls_ = opaqueCalls_ = rectQuads_ = fills_ = drawnRenderers_ = culledRenderers_ = 0;
+    }
     uint64_t calls() const { return calls_; }
-    // Rectangle fills run since ResetStats; a fill of the whole screen hides every fill and draw
-    // before it, which are then left out.
+    // Of those, the calls whose every pixel is opaque (a window's renderer draws them without blending).
+    uint64_t opaqueCalls() const { return opaqueCalls_; }
+    // Rectangle fills run since ResetStats. Fills and opaque pictures that together cover the whole
+    // screen hide every fill and draw before them, which are then left out.
     uint64_t fills() const { return fills_; }
     // Renderers the cameras drew and those they skipped as wholly outside their view.
     void CountRenderers(uint64_t drawn, uint64_t culled) {
@@ -81,6 +87,8 @@ private:
     // Widest piece, in pixels, of a textured quad the software renderer fills as triangles.
     static constexpr float kMaxSoftwarePiece = 480;
     void QuadPiece(SDL_Texture* texture, const SDL_FPoint p[4], const SDL_FPoint uv[4], SDL_Color c);
+    // Notes in the open batch whether a quad just added is opaque where it shows, and what it covers.
+    void NoteOpaque(SDL_Texture* texture, const SDL_Vertex v[4], bool rect, bool fullAlpha);
     enum class Kind : uint8_t { Geometry, Clip, NoClip, Fill, Target };
     struct Command {
         Kind kind;
@@ -88,11 +96,23 @@ private:
         int firstIndex = 0, indexCount = 0;
         SDL_Rect rect{};
         SDL_Color color{};
-        SDL_Rect box{};  // geometry: the pixels its triangles reach (found while comparing frames)
+        SDL_Rect box{};       // geometry: the pixels its triangles reach (found while comparing frames)
+        bool opaque = false;  // geometry: every pixel it paints is opaque
+        SDL_Rect cover{};     // geometry: output pixels it paints over whole (the largest opaque quad)
     };
+    // A native texture: its serial, and the texels with no transparency (an empty rect when none).
+    struct TextureInfo {
+        uint64_t serial = 0;
+        int w = 0, h = 0;
+        SDL_Rect opaque{};
+    };
+    const TextureInfo* Info(SDL_Texture* texture) const;
+    uint64_t Serial(SDL_Texture* texture) const;
+    // Whether texture (nullptr: plain colour) is opaque wherever the uv box u0..u1 x v0..v1 samples it.
+    static bool OpaqueAt(const TextureInfo* info, bool textured, float u0, float v0, float u1, float v1);
     void Push(const Command& c);
     void Run(const Command& c);
-    void DrawBatch(SDL_Texture* texture, int firstVertex, int firstIndex, int indexCount);
+    void DrawBatch(SDL_Texture* texture, int firstVertex, int firstIndex, int indexCount, bool opaque);
     uint64_t Hash(uint64_t salt) const;
     // One triangle or fill that paints the screen, for the comparison of two frames.
     struct Piece {
@@ -107,6 +127,7 @@ private:
     void AddDamage(SDL_Rect r);
     void RunClipped(size_t from, const SDL_Rect& area);
     static constexpr size_t kMaxDamage = 8;
+    static constexpr size_t kMaxCovers = 32;  // covers a frame's hidden part is looked for under
     // Commands before this index that paint the screen are covered by a later whole-screen fill.
     size_t HiddenBefore() const;
     void DestroyRetired();
@@ -117,15 +138,23 @@ private:
     std::vector<int> idx_;
     std::vector<Command> commands_;
     std::vector<SDL_Texture*> retired_;
-    std::unordered_map<SDL_Texture*, uint64_t> serials_;
+    std::unordered_map<SDL_Texture*, TextureInfo> serials_;
+    // The open batch: whether all it painted so far is opaque, and its cover.
+    bool batchOpaque_ = true;
+    SDL_Rect batchCover_{};
+    mutable std::vector<std::pair<size_t, SDL_Rect>> covers_;
+    mutable std::vector<SDL_Rect> coverScratch_;
+    mutable std::vector<int> coverYs_;
+    mutable std::vector<std::pair<int, int>> coverSpans_;
     uint64_t nextSerial_ = 1;
     uint64_t lastHash_ = 0;
-    uint64_t calls_ = 0;
+    uint64_t calls_ = 0, opaqueCalls_ = 0;
     uint64_t rectQuads_ = 0;
     uint64_t fills_ = 0;
     uint64_t drawnRenderers_ = 0, culledRenderers_ = 0;
     bool recording_ = false;
     bool software_ = false;
+    bool onTarget_ = false;  // the commands recorded last draw into a render target
     bool partial_ = false;
     // The plan Compare made for the recorded frame.
     bool planned_ = false, planChanged_ = false, planWhole_ = true, piecesOk_ = false, lastValid_ = false;

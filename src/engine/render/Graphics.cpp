@@ -32,6 +32,14 @@ struct State {
     // Partial drawing (DrawList::SetPartial): a window draws into `canvas`, which keeps the last frame
     // (a window's back buffer does not), and copies it to the screen; headless draws into its surface.
     bool partial = false;
+    // Whether the window's back buffer still holds the last frame once it is presented: the driver may
+    // keep it (software GL, a window surface) or hand back another or a cleared one. Until probes show it
+    // is kept, partial frames go through the canvas.
+    enum class Back : uint8_t { Unknown, Kept, Lost } back = Back::Unknown;
+    int backChecks = 0;           // probes in a row that found the back buffer as it was left
+    bool probeSet = false;        // the probe pixel was marked in the last frame drawn
+    bool probePresented = false;  // ... and that frame was presented since
+    uint32_t probeValue = 0;
     SDL_Texture* canvas = nullptr;
     int canvasW = 0, canvasH = 0;
     bool canvasValid = false;
@@ -51,15 +59,20 @@ State& St() {
     return s;
 }
 
-void RefreshSize() {
+void SetOutputSize(int w, int h) {
     auto& s = St();
-    if (!s.renderer) return;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return;
     s.outW = w;
     s.outH = h;
     s.logicalH = Graphics::kLogicalHeight;
     s.logicalW = std::max(1, static_cast<int>(std::lround(double(Graphics::kLogicalHeight) * w / h)));
+}
+
+void RefreshSize() {
+    auto& s = St();
+    if (!s.renderer) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) == 0) SetOutputSize(w, h);
 }
 
 KeyCode MapKey(SDL_Keycode k) {
@@ -154,17 +167,80 @@ SDL_Texture* Canvas() {
     return s.canvas;
 }
 
+// The probe of the back buffer: the frame's top-left pixel, marked with its lowest blue bit flipped (no
+// one sees it) after the frame is drawn; when the next frame begins, before anything draws, the pixel
+// must still read as marked. Read then rather than right after the present: a web page's drawing
+// buffer is only cleared once the browser has shown it.
+constexpr int kBackProbes = 3;
+constexpr SDL_Rect kProbePixel{0, 0, 1, 1};
+
+bool ReadProbe(uint32_t& value) {
+    auto& s = St();
+    if (SDL_RenderReadPixels(s.renderer, &kProbePixel, SDL_PIXELFORMAT_ARGB8888, &value, 4) != 0)
+        return false;
+    value &= 0xFFFFFFu;
+    return true;
+}
+
+void MarkProbe() {
+    auto& s = St();
+    SDL_SetRenderTarget(s.renderer, nullptr);
+    uint32_t v = 0;
+    if (!ReadProbe(v)) {
+        s.back = State::Back::Lost;
+        return;
+    }
+    v ^= 1u;
+    SDL_RenderSetClipRect(s.renderer, nullptr);
+    SDL_BlendMode mode;
+    Uint8 r, g, b, a;
+    SDL_GetRenderDrawBlendMode(s.renderer, &mode);
+    SDL_GetRenderDrawColor(s.renderer, &r, &g, &b, &a);
+    SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(s.renderer, Uint8(v >> 16), Uint8(v >> 8), Uint8(v), 255);
+    SDL_RenderFillRect(s.renderer, &kProbePixel);
+    SDL_SetRenderDrawBlendMode(s.renderer, mode);
+    SDL_SetRenderDrawColor(s.renderer, r, g, b, a);
+    s.probeValue = v;
+    s.probeSet = true;
+    s.probePresented = false;
+}
+
+void CheckProbe() {
+    auto& s = St();
+    if (!s.probeSet) return;
+    s.probeSet = false;
+    if (!s.probePresented) return;  // drawn again before it was shown: proves nothing
+    uint32_t v = 0;
+    if (!ReadProbe(v) || v != s.probeValue) {
+        s.back = State::Back::Lost;
+        LogInfo("window: the back buffer is not kept between frames: changed parts are drawn on a canvas");
+        return;
+    }
+    if (++s.backChecks < kBackProbes) return;
+    s.back = State::Back::Kept;
+    DropCanvas();
+    LogInfo("window: the back buffer is kept between frames: changed parts are drawn straight to it");
+}
+
 // Carries out the draw list's plan for a changed frame of a window. A frame that changed only in part is
 // repainted there on the canvas, which is then copied to the screen; one that changed mostly is drawn
 // straight to the screen (the canvas would only add a copy) and leaves the canvas behind. The canvas
 // comes back in use only after several frames in a row changed in part: while the camera moves in
 // most frames (a fishing run) each return would cost a whole frame and a copy. False when the caller
-// is to draw the frame as planned, to the current target.
+// is to draw the frame as planned, to the current target. Once the back buffer is known to be kept, the
+// changed parts are drawn straight into it and there is no canvas.
 bool DrawPlanned(uint64_t salt, bool whole) {
     constexpr int kSettle = 8;
     auto& s = St();
     auto& dl = DrawList::Single();
     if (s.headless || !s.partial) return false;
+    if (s.back == State::Back::Kept) {
+        if (whole) return false;
+        dl.End(salt, false);
+        SDL_RenderSetClipRect(s.renderer, nullptr);
+        return true;
+    }
     s.partFrames = whole ? 0 : s.partFrames + 1;
     SDL_Texture* canvas = !whole && (s.canvasValid || s.partFrames >= kSettle) ? Canvas() : nullptr;
     if (!canvas) {
@@ -200,6 +276,13 @@ bool Graphics::OpenWindow(const WindowOptions& o) {
         LogError(std::string("window: cannot create the window: ") + SDL_GetError());
         return false;
     }
+    if (o.beforeRenderer) {
+        // The drawable's size, which the renderer's output takes (RefreshSize below has the last word).
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(s.window, &w, &h);
+        SetOutputSize(w, h);
+        o.beforeRenderer();
+    }
     s.renderer = SDL_CreateRenderer(s.window, -1, o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
@@ -214,6 +297,14 @@ bool Graphics::OpenWindow(const WindowOptions& o) {
               std::string(info.name) != "software";
     DrawList::Single().SetSoftware(std::string(info.name) == "software");
     SetPartialRedraw(true);
+    s.backChecks = 0;
+    s.probeSet = false;
+#ifdef __EMSCRIPTEN__
+    // A page's drawing buffer is cleared once shown (the context does not ask to preserve it).
+    s.back = State::Back::Lost;
+#else
+    s.back = State::Back::Unknown;
+#endif
     LogInfo(std::string("window: renderer ") + info.name + (s.vsync ? " with vsync" : ""));
     if (!o.iconPath.empty())
         if (auto icon = Texture::Load(o.iconPath); icon && icon->surface())
@@ -307,7 +398,14 @@ bool Graphics::PumpEvents() {
                 break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_CLOSE) open = false;
-                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) RefreshSize();
+                if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
+                    RefreshSize();
+                    // New buffers: look again at whether they are kept.
+                    if (s.back == State::Back::Kept) {
+                        s.back = State::Back::Unknown;
+                        s.backChecks = 0;
+                    }
+                }
                 // The window system may have dropped what was shown.
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -390,7 +488,9 @@ void Graphics::RenderFrame() {
     uint64_t salt = (uint64_t(uint32_t(s.outW)) << 32) ^ uint32_t(s.outH) ^ (s.generation << 48);
     bool whole = true;
     s.drawn = dl.Compare(salt, s.redraw, whole);
+    if (s.drawn) CheckProbe();
     if (!s.drawn || !DrawPlanned(salt, whole)) dl.End(salt, s.redraw);
+    if (s.drawn && !s.headless && s.partial && s.back == State::Back::Unknown) MarkProbe();
     s.calls = dl.calls();
     s.rectQuads = dl.rectQuads();
     s.renderersDrawn = dl.drawnRenderers();
@@ -412,6 +512,7 @@ void Graphics::SetPartialRedraw(bool on) {
 }
 bool Graphics::partialRedraw() { return St().partial; }
 bool Graphics::lastFrameDrawn() { return St().drawn; }
+bool Graphics::backBufferKept() { return St().back == State::Back::Kept; }
 
 void Graphics::SetDrawOnDemand(bool on) { St().onDemand = on; }
 
@@ -420,6 +521,7 @@ void Graphics::Present() {
     if (!s.renderer || s.headless || !s.unpresented) return;
     SDL_RenderPresent(s.renderer);
     s.unpresented = false;
+    s.probePresented = true;
     ++s.presented;
 }
 

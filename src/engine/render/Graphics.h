@@ -9,6 +9,7 @@
 // Each frame, World's Render phase runs Graphics::RenderFrame: every enabled camera in depth order, then
 // the Painter passes (the UI canvas). The host presents afterwards.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -25,6 +26,9 @@ struct WindowOptions {
     std::string iconPath;  // resource path of a picture
     bool vsync = true;
     bool hidden = false;  // for tests that need a real window without showing it
+    // Run once the window is made and its size known (pixelScale() answers for it), before its renderer:
+    // starting a GL renderer takes a while on the main thread, which work on other threads can overlap.
+    std::function<void()> beforeRenderer;
 };
 
 class Graphics {
@@ -52,9 +56,13 @@ public:
     static void RenderFrame();
     static void RequestRedraw();
     static bool lastFrameDrawn();
+    // A window whose back buffer was found to hold the last frame after presenting it: partial frames
+    // are drawn straight into it.
+    static bool backBufferKept();
     // Repaint only where a frame differs from the last one drawn (DrawList::SetPartial); on in a window,
-    // which then draws into a texture kept between frames and copies it to the screen. Headless draws
-    // whole frames unless this is set.
+    // which then draws straight into its back buffer when that is kept between frames (backBufferKept),
+    // else into a texture kept between frames that it copies to the screen. Headless draws whole frames
+    // unless this is set.
     static void SetPartialRedraw(bool on);
     static bool partialRedraw();
     // The frame's drawing (a Render system): RenderFrame, or only marking the picture stale when

@@ -279,6 +279,7 @@ SDL_Texture* Texture::Native(SDL_Renderer* r, uint64_t gen, bool grey) {
         if (!surface_ && !Redecode()) return nullptr;
         SDL_Surface* src = i == 1 ? GreyCopy(surface_) : surface_;
         native_[i] = SDL_CreateTextureFromSurface(r, src);
+        if (native_[i]) DrawList::Single().NoteTexture(native_[i], src);
         if (src != surface_) SDL_FreeSurface(src);
         // The renderer has its copy: a picture that can be read again from its file lets go of its own.
         if (native_[i] && !pinned_ && !path.empty()) {
@@ -288,7 +289,7 @@ SDL_Texture* Texture::Native(SDL_Renderer* r, uint64_t gen, bool grey) {
     }
     if (!native_[i]) return nullptr;
     SDL_SetTextureBlendMode(native_[i], SDL_BLENDMODE_BLEND);
-    DrawList::Single().NoteTexture(native_[i]);
+    if (target_) DrawList::Single().NoteTexture(native_[i]);
     generation_[i] = gen;
     ++gUploads;
     return native_[i];

@@ -350,7 +350,10 @@ size_t Tween::ActiveCount() {
     return n;
 }
 
-double Tween::SecondsToNextChange() {
+namespace {
+// Seconds until the next change of a running tween; those that change every frame count as 0 unless
+// left out.
+double NextChange(bool everyFrame) {
     auto& m = M();
     double best = 1e30;
     for (auto* list : {&m.active, &m.pending})
@@ -364,11 +367,18 @@ double Tween::SecondsToNextChange() {
                 if (scale > 0) best = std::min(best, next / scale);
                 continue;
             }
-            if (s->started || s->delayLeft <= 0) return 0;
+            if (s->started || s->delayLeft <= 0) {
+                if (everyFrame) return 0;
+                continue;
+            }
             if (scale > 0) best = std::min(best, s->delayLeft / scale);
         }
     return best;
 }
+}  // namespace
+
+double Tween::SecondsToNextChange() { return NextChange(true); }
+double Tween::SecondsToNextStep() { return NextChange(false); }
 
 void Tween::UpdateAll(float deltaTime, float unscaledDeltaTime) {
     auto& m = M();

@@ -78,6 +78,9 @@ public:
     // Seconds (unscaled) until a tween next changes anything: 0 while one runs, the shortest delay
     // left while all wait out theirs (delayed calls), infinity when none; an idle host may sleep so long.
     static double SecondsToNextChange();
+    // The same, leaving out the tweens that change every frame: when the next stepped or delayed one is
+    // due even while others run (those may change nothing on screen, and the host polls them slower).
+    static double SecondsToNextStep();
     // Advances every tween by the frame's game and real time; the Tweens phase calls this.
     static void UpdateAll(float deltaTime, float unscaledDeltaTime);
 

@@ -1,9 +1,13 @@
 // Repainting in part: a frame drawn only where it differs from the last must come out as the whole frame.
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "RenderFixture.h"
 #include "engine/render/DrawList.h"
+#ifndef __EMSCRIPTEN__
+#include "support/PrivateDisplay.h"
+#endif
 
 namespace tl::test {
 namespace {
@@ -22,6 +26,8 @@ protected:
     // that comes and goes and two whose order swaps.
     void SetUp() override {
         RenderTest::SetUp();
+        OpenTarget();
+        if (HasFatalFailure()) return;
         MakeCamera({0.1f, 0.2f, 0.3f, 1});
         backdrop = MakeSprite("Backdrop", SolidSprite({0.9f, 0.8f, 0.2f, 1}, 600, 400), {0, 0, 0});
         backdrop->sortingOrder = -10;
@@ -33,6 +39,7 @@ protected:
         low = MakeSprite("Low", SolidSprite({1, 0, 1, 1}, 150, 150), {-6, -3, 0});
         high = MakeSprite("High", SolidSprite({0, 1, 1, 1}, 150, 150), {-5.5f, -2.5f, 0});
     }
+    virtual void OpenTarget() {}
     void Pose(int i) {
         mover->node()->SetPosition({-4 + 0.37f * i, 1 + 0.05f * i, 0});
         glass->node()->SetPosition({-1 + 0.11f * i, 0.2f * (i % 3), 0});
@@ -92,6 +99,63 @@ TEST_F(PartialRedrawTest, RepaintsWhereASpriteWasAndIsNowAndNothingWhenStill) {
     Render();
     EXPECT_EQ(DrawList::Single().damagedPixels(), 1920u * 1080u);
 }
+
+#ifndef __EMSCRIPTEN__  // no X server to start (tests/web/NativeOnly.cmake)
+// The same scene in a real window on a private X server. Once probes show that its back buffer keeps the
+// last frame, changed parts are drawn straight into it; each such frame must read back as the frame
+// drawn whole.
+class WindowRedrawTest : public PartialRedrawTest {
+protected:
+    void OpenTarget() override {
+        display_ = std::make_unique<PrivateDisplay>();
+        ASSERT_TRUE(display_->ok()) << "Xvfb does not start (scripts/install-deps installs it)";
+        WindowOptions o;
+        o.vsync = false;
+        ASSERT_TRUE(Graphics::OpenWindow(o));
+    }
+    void TearDown() override {
+        PartialRedrawTest::TearDown();
+        display_.reset();
+    }
+    std::vector<uint32_t> ReadBack() {
+        SDL_Surface* s = Graphics::CaptureFrame();
+        EXPECT_NE(s, nullptr);
+        if (!s) return {};
+        auto px = Pixels(s);
+        SDL_FreeSurface(s);
+        px[0] = 0;  // the probe's pixel
+        return px;
+    }
+    std::unique_ptr<PrivateDisplay> display_;
+};
+
+TEST_F(WindowRedrawTest, PartsDrawnStraightIntoTheKeptBackBufferMatchWholeFrames) {
+    for (int i = 0; i < 8 && !Graphics::backBufferKept(); ++i) {
+        Pose(i % 2);
+        Frames(1);
+        Graphics::Present();
+    }
+    ASSERT_TRUE(Graphics::backBufferKept());
+    constexpr int kSteps = 12;
+    const uint64_t all = uint64_t(Graphics::outputWidth()) * uint64_t(Graphics::outputHeight());
+    for (int i = 0; i < kSteps; ++i) {
+        Pose(i);
+        Frames(1);
+        ASSERT_TRUE(Graphics::lastFrameDrawn()) << "frame " << i;
+        uint64_t damaged = DrawList::Single().damagedPixels();
+        auto part = ReadBack();
+        Graphics::RequestRedraw();
+        Graphics::RenderFrame();
+        auto whole = ReadBack();
+        Graphics::Present();
+        ASSERT_EQ(part.size(), whole.size());
+        size_t differ = 0;
+        for (size_t k = 0; k < part.size(); ++k) differ += part[k] != whole[k];
+        EXPECT_EQ(differ, 0u) << "frame " << i;
+        EXPECT_LT(damaged, all / 3) << "frame " << i;
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace tl::test

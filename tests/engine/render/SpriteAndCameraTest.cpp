@@ -6,6 +6,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Prefab.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Material.h"
 #include "engine/render/SortingLayers.h"
 
@@ -239,6 +240,56 @@ TEST_F(RenderTest, TheScreenIsFilledOnceUnderAFullScreenCamera) {
     Render();
     EXPECT_EQ(Graphics::fills(), 1u);
     EXPECT_COLOR(WorldPixel(0, 0), kGreen);
+}
+
+// Opaque pictures that together cover the screen hide the camera's clear and whatever was drawn before
+// them; a picture hides only where it is opaque and drawn at full alpha, and only the part of it on the
+// screen counts (a sea picture whose translucent edge lies far below).
+TEST_F(RenderTest, OpaquePicturesCoveringTheScreenHideWhatLiesUnder) {
+    const Color kBg{0.2f, 0.4f, 0.6f, 1};
+    MakeCamera(kBg);
+    auto under = MakeSprite("Under", SolidSprite(kGreen), {0, 0, 0});
+    under->sortingOrder = -5;
+    // 20 x 12 units over the 19.2 x 10.8 the camera sees.
+    auto top = Texture::Solid(20, 10, kRed), bottom = Texture::Solid(20, 10, kBlue);
+    auto* upper = MakeSprite("Upper", Sprite::Create(top, {0, 0, 20, 10}, {0.5f, 0}, 1), {0, 0, 0});
+    auto* lower = MakeSprite("Lower", Sprite::Create(bottom, {0, 0, 20, 10}, {0.5f, 1}, 1), {0, 0, 0});
+    upper->node()->SetLocalScale({1, 0.6f, 1});
+    lower->node()->SetLocalScale({1, 0.8f, 1});  // its bottom texel row lies from -7.2 to -8
+    SDL_Surface* pixels = bottom->surface();
+    auto setTexel = [&](int x, int y, uint8_t alpha) {
+        reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels->pixels) + y * pixels->pitch)[x] =
+            SDL_MapRGBA(pixels->format, 0, 0, 255, alpha);
+        bottom->MarkChanged();
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        uint64_t fills;
+        Color below;  // at the screen's bottom-left quarter
+    };
+    const Case cases[] = {
+        {"both opaque", [] {}, 0, kBlue},
+        {"lower at half alpha",
+         [&] {
+             lower->color = {1, 1, 1, 0.5f};
+         },
+         1, Color{0.1f, 0.2f, 0.8f, 1}},
+        {"a transparent texel inside", [&] { lower->color = Color::White(), setTexel(10, 5, 0); }, 1, kBlue},
+        {"a translucent edge off the screen", [&] { setTexel(10, 5, 255), setTexel(10, 9, 128); }, 0, kBlue},
+        {"a translucent edge on the screen", [&] { setTexel(10, 9, 255), setTexel(10, 0, 128); }, 1, kBlue},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        Render();
+        EXPECT_EQ(Graphics::fills(), c.fills) << c.what;
+        EXPECT_COLOR(Pixel(480, 270), c.below) << c.what;
+        EXPECT_COLOR(Pixel(480, 810), kRed) << c.what;
+    }
+    // Opaque wherever it shows: counted as drawn without blending (a window's renderer skips it).
+    setTexel(10, 0, 255);
+    Render();
+    EXPECT_EQ(DrawList::Single().opaqueCalls(), 2u);
 }
 
 TEST_F(RenderTest, SpritesWhollyOutsideTheViewAreNotDrawn) {

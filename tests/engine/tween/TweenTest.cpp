@@ -92,7 +92,14 @@ TEST_F(TweenTest, SteppedTweenShowsWholeStepsAndTellsWhenTheNextIsDue) {
     Seconds(0.3f);
     EXPECT_NEAR(n->localPosition().x, 2.5f, 1e-4);
     EXPECT_NEAR(Tween::SecondsToNextChange(), 0.2, 1e-4);
-    Seconds(0.2f);
+    // Beside a tween that changes every frame, the step is still told apart.
+    Node* other = Node::Create("other");
+    auto smooth = tween::LocalMoveY(other, 10, 5).SetEase(Ease::Linear);
+    Seconds(0.1f);
+    EXPECT_EQ(Tween::SecondsToNextChange(), 0);
+    EXPECT_NEAR(Tween::SecondsToNextStep(), 0.1, 1e-4);
+    smooth.Kill();
+    Seconds(0.1f);
     EXPECT_NEAR(n->localPosition().x, 5, 1e-4);
     Seconds(0.4f);
     EXPECT_NEAR(n->localPosition().x, 7.5f, 1e-4);
