@@ -30,16 +30,24 @@ TL_REGISTER_COMPONENT(StartLoading);
 
 namespace {
 
-// The strings of a scene or template that name pictures or sounds, and the templates it places.
+// The strings of a scene or template that name pictures or sounds, and the templates it places. The
+// pictures of objects placed inactive (panels not open yet) go to `hidden` when it is given: they are
+// decoded after the others, which the first frames show.
 void CollectAssets(const nlohmann::json& j, std::vector<std::string>& templates,
                    std::vector<std::string>& pictures, std::vector<std::string>& sounds,
-                   std::unordered_set<std::string>& seen) {
+                   std::unordered_set<std::string>& seen, std::vector<std::string>* hidden = nullptr) {
     if (j.is_object()) {
+        auto active = j.find("active");
+        if (hidden && active != j.end() && active->is_boolean() && !active->get<bool>() &&
+            (j.contains("components") || j.contains("children"))) {
+            CollectAssets(j, templates, *hidden, sounds, seen);
+            return;
+        }
         for (auto& [key, v] : j.items()) {
             if (key == "prefab" && v.is_string()) {
                 if (seen.insert(v.get<std::string>()).second) templates.push_back(v.get<std::string>());
             } else {
-                CollectAssets(v, templates, pictures, sounds, seen);
+                CollectAssets(v, templates, pictures, sounds, seen, hidden);
             }
         }
     } else if (j.is_array()) {
@@ -48,9 +56,9 @@ void CollectAssets(const nlohmann::json& j, std::vector<std::string>& templates,
         bool picture = false;
         for (auto& v : j) {
             if (picture && v.is_string()) continue;
-            size_t before = pictures.size();
-            CollectAssets(v, templates, pictures, sounds, seen);
-            picture = picture || pictures.size() > before;
+            size_t before = pictures.size() + (hidden ? hidden->size() : 0);
+            CollectAssets(v, templates, pictures, sounds, seen, hidden);
+            picture = picture || pictures.size() + (hidden ? hidden->size() : 0) > before;
         }
     } else if (j.is_string()) {
         const auto& s = j.get_ref<const std::string&>();
@@ -227,13 +235,14 @@ Routine StartLoading::PreloadGameScene(int area) {
     std::unordered_set<std::string> seen(files.begin(), files.end());
     for (size_t i = 0; i < files.size(); ++i) {
         co_await NextFrame();
-        std::vector<std::string> pictures, sounds;
+        std::vector<std::string> pictures, sounds, hidden;
         if (auto text = AssetStore::ReadText(files[i])) {
             auto doc = nlohmann::json::parse(*text, nullptr, false);
-            if (!doc.is_discarded()) CollectAssets(doc, files, pictures, sounds, seen);
+            if (!doc.is_discarded()) CollectAssets(doc, files, pictures, sounds, seen, &hidden);
         }
         if (!sounds.empty()) Audio::Preload(sounds);
         PicturePreload::Start(pictures);
+        PicturePreload::Start(hidden, PicturePreload::Later);
     }
 }
 

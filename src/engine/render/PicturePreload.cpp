@@ -46,12 +46,16 @@ SDL_Surface* ToArgb8888(SDL_Surface* s) {
     return conv;
 }
 
+bool IsSvgText(const void* data, size_t size) {
+    std::string_view head(static_cast<const char*>(data), std::min<size_t>(size, 512));
+    return head.find("<svg") != std::string_view::npos;
+}
+
 DecodedPicture DecodePicture(const void* data, size_t size, float scale) {
     DecodedPicture out;
     auto dims = PictureSize::Read(data, size);
     if (!dims || dims->TooLarge() || !dims->complete) return out;
-    std::string_view head(static_cast<const char*>(data), std::min<size_t>(size, 512));
-    out.svg = head.find("<svg") != std::string_view::npos;
+    out.svg = IsSvgText(data, size);
     out.width = dims->width;
     out.height = dims->height;
     SDL_RWops* rw = SDL_RWFromConstMem(data, static_cast<int>(size));
@@ -73,11 +77,11 @@ namespace {
 constexpr size_t kAhead = 8u << 20;
 
 struct Job {
-    std::string bytes, file;
-    bool shipped = true;
+    std::string bytes;
+    PicturePreload::Header header;
     float scale = 1;
     enum State { Queued, Decoding, Done } state = Queued;
-    bool ahead = false;    // decoded by a worker, counted in Pool::held
+    bool ahead = false;    // decoded by a worker before it was claimed, counted in Pool::held
     bool claimed = false;  // a loaded picture will take it
     bool dropped = false;  // let go while a worker decodes it: the worker frees it when done
     DecodedPicture result;
@@ -88,6 +92,7 @@ struct Pool {
     std::condition_variable done;
     std::unordered_map<std::string, Job> jobs;
     std::deque<std::string> queue;  // in the order they were asked for: the order they are used in
+    std::deque<std::string> later;  // decoded once the queue is done
     size_t held = 0;                // bytes of decoded pictures nobody took yet
     std::condition_variable room;
     std::vector<std::thread> workers;
@@ -96,6 +101,7 @@ struct Pool {
         {
             std::lock_guard lock(m);
             queue.clear();
+            later.clear();
         }
         room.notify_all();
         for (auto& w : workers)
@@ -115,11 +121,13 @@ void Work() {
     std::unique_lock lock(p.m);
     for (;;) {
         // Decoding runs only so far ahead of the takers: pictures held for later cost memory, at the
-        // start-up's peak.
-        p.room.wait(lock, [&] { return p.queue.empty() || p.held < kAhead; });
-        if (p.queue.empty()) break;
-        std::string path = std::move(p.queue.front());
-        p.queue.pop_front();
+        // start-up's peak. Those a loaded picture claimed do not count: their first draw is near (the
+        // scene that loaded them is about to show), and a draw that finds one not decoded waits for it.
+        p.room.wait(lock, [&] { return (p.queue.empty() && p.later.empty()) || p.held < kAhead; });
+        auto& from = p.queue.empty() ? p.later : p.queue;
+        if (from.empty()) break;
+        std::string path = std::move(from.front());
+        from.pop_front();
         auto it = p.jobs.find(path);
         if (it == p.jobs.end() || it->second.state != Job::Queued) continue;
         Job& job = it->second;  // stays put: the map only loses entries under the lock, never this one
@@ -135,7 +143,7 @@ void Work() {
         job.result = d;
         job.bytes = {};
         job.state = Job::Done;
-        if (d.surface) {
+        if (d.surface && !job.claimed) {
             p.held += size_t(d.surface->pitch) * size_t(d.surface->h);
             job.ahead = true;
         }
@@ -153,10 +161,11 @@ void JoinWorkers() {
 
 }  // namespace
 
-void PicturePreload::Start(const std::vector<std::string>& paths) {
+void PicturePreload::Start(const std::vector<std::string>& paths, Priority priority) {
 #ifdef __EMSCRIPTEN__
     // No threads in the page: pictures decode when they are asked for.
     (void)paths;
+    (void)priority;
     return;
 #endif
     auto& p = P();
@@ -179,16 +188,23 @@ void PicturePreload::Start(const std::vector<std::string>& paths) {
                 *it, {".png", ".svg", ".jpg"},
                 [&](const std::string& file, const std::string& bytes, bool shipped, std::string*) {
                     job.bytes = bytes;
-                    job.file = file;
-                    job.shipped = shipped;
+                    job.header.file = file;
+                    job.header.shipped = shipped;
                     return true;
                 });
             if (!found) continue;
+            // A picture its header refuses is left to Texture::Load, which says why.
+            auto dims = PictureSize::Read(job.bytes.data(), job.bytes.size());
+            if (!dims || dims->TooLarge() || !dims->complete || dims->width <= 0 || dims->height <= 0)
+                continue;
+            job.header.width = dims->width;
+            job.header.height = dims->height;
+            job.header.svg = IsSvgText(job.bytes.data(), job.bytes.size());
             job.scale = scale;
             p.jobs[*it] = std::move(job);
-            p.queue.push_back(*it);
+            (priority == Later ? p.later : p.queue).push_back(*it);
         }
-        start = !p.queue.empty() && p.active == 0;
+        start = !(p.queue.empty() && p.later.empty()) && p.active == 0;
     }
     if (!start) return;
     JoinWorkers();
@@ -222,8 +238,8 @@ DecodedPicture PicturePreload::Take(const std::string& path, float scale) {
         p.held -= std::min(p.held, size_t(d.surface->pitch) * size_t(d.surface->h));
         p.room.notify_all();
     }
-    d.file = job.file;
-    d.shipped = job.shipped;
+    d.file = job.header.file;
+    d.shipped = job.header.shipped;
     bool sameScale = job.scale == scale || !d.svg;
     p.jobs.erase(it);
     if (!sameScale && d.surface) {
@@ -233,10 +249,19 @@ DecodedPicture PicturePreload::Take(const std::string& path, float scale) {
     return d;
 }
 
-void PicturePreload::Claim(const std::string& path) {
+std::optional<PicturePreload::Header> PicturePreload::Claim(const std::string& path) {
     auto& p = P();
     std::lock_guard lock(p.m);
-    if (auto it = p.jobs.find(path); it != p.jobs.end() && !it->second.dropped) it->second.claimed = true;
+    auto it = p.jobs.find(path);
+    if (it == p.jobs.end() || it->second.dropped) return std::nullopt;
+    Job& job = it->second;
+    job.claimed = true;
+    if (job.ahead && job.result.surface) {
+        p.held -= std::min(p.held, size_t(job.result.surface->pitch) * size_t(job.result.surface->h));
+        job.ahead = false;
+        p.room.notify_all();
+    }
+    return job.header;
 }
 
 void PicturePreload::Drop() {
@@ -244,6 +269,7 @@ void PicturePreload::Drop() {
     {
         std::lock_guard lock(p.m);
         p.queue.clear();
+        p.later.clear();
     }
     p.room.notify_all();
     JoinWorkers();
@@ -275,7 +301,8 @@ void PicturePreload::DropUnclaimed() {
         if (job.result.surface) SDL_FreeSurface(job.result.surface);
         it = p.jobs.erase(it);
     }
-    std::erase_if(p.queue, [&](const std::string& path) { return !p.jobs.count(path); });
+    for (auto* q : {&p.queue, &p.later})
+        std::erase_if(*q, [&](const std::string& path) { return !p.jobs.count(path); });
     p.room.notify_all();
 }
 

@@ -4,6 +4,7 @@
 // takes its pixels decoded here at its first draw instead of decoding them itself, and the renderer's
 // copy is made then, on the main thread. Every call is for the main thread.
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,21 +28,34 @@ struct DecodedPicture {
 // converted in place.
 SDL_Surface* ToArgb8888(SDL_Surface* surface);
 
+// Whether picture bytes are SVG (text naming its root element near the start).
+bool IsSvgText(const void* data, size_t size);
+
 // Decodes picture bytes as Texture does (no logging, no renderer: safe on any thread). Nothing when the
 // bytes are not a picture Texture would accept or do not decode.
 DecodedPicture DecodePicture(const void* data, size_t size, float svgScale);
 
 class PicturePreload {
 public:
+    // Later: decoded after every picture queued Soon (pictures of panels not open yet, say).
+    enum Priority { Soon, Later };
     // Reads the pictures' bytes now and decodes them on worker threads, SVGs at the raster scale Texture
-    // would use now. Paths already queued or naming no picture are skipped.
-    static void Start(const std::vector<std::string>& paths);
+    // would use now, in the order given. Paths already queued or naming no picture are skipped.
+    static void Start(const std::vector<std::string>& paths, Priority priority = Soon);
     // The decoded picture of `path` (the caller owns the surface), waiting while a worker decodes it and
     // decoding it here when none has begun; nothing when it was not queued or was decoded at another
     // scale (then the caller decodes it itself).
     static DecodedPicture Take(const std::string& path, float svgScale);
-    // A loaded picture that will take its decoded pixels at its first draw: DropUnclaimed keeps them.
-    static void Claim(const std::string& path);
+    // What Start read of a queued picture: where its bytes came from and its size by its header.
+    struct Header {
+        std::string file;
+        bool shipped = true;
+        bool svg = false;
+        long long width = 0, height = 0;
+    };
+    // A loaded picture that will take its decoded pixels at its first draw (DropUnclaimed keeps them):
+    // what Start read of it, so that loading it need not read it again; nothing when it is not queued.
+    static std::optional<Header> Claim(const std::string& path);
     // Frees what nobody took and lets the workers go (they finish the picture in hand first).
     static void Drop();
     // Frees the pictures no loaded picture claimed (the rest wait for their first draw, or for Drop);

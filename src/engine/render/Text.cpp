@@ -34,13 +34,13 @@ uint64_t gBuilds = 0;
 
 // One open face per style, set to the size asked for: every face of the CJK font holds its own tables
 // and glyph hinting data (a few hundred kilobytes), and labels that fit their text try many sizes.
-struct OpenFont {
+struct SizedFont {
     TTF_Font* font = nullptr;
     int size = 0;
 };
 
-std::map<int, OpenFont>& Fonts() {
-    static std::map<int, OpenFont> f;
+std::map<int, SizedFont>& Fonts() {
+    static std::map<int, SizedFont> f;
     return f;
 }
 
@@ -94,7 +94,7 @@ TTF_Font* GetFont(int size, bool bold, bool italic) {
     int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
     auto& fonts = Fonts();
     if (auto it = fonts.find(style); it != fonts.end()) {
-        OpenFont& o = it->second;
+        SizedFont& o = it->second;
         if (o.font && o.size != size) {
             if (TTF_SetFontSize(o.font, size) != 0) {
                 LogError("text: cannot size the font to " + std::to_string(size) + ": " + TTF_GetError());

@@ -98,11 +98,6 @@ std::optional<PictureSize> CheckedSize(const void* data, size_t size, const std:
     }
     return dims;
 }
-
-bool IsSvg(const void* data, size_t size) {
-    std::string_view head(static_cast<const char*>(data), std::min<size_t>(size, 512));
-    return head.find("<svg") != std::string_view::npos;
-}
 }  // namespace
 
 std::shared_ptr<Texture> Texture::FromImageBytes(const void* data, size_t size, std::string name) {
@@ -121,15 +116,18 @@ std::shared_ptr<Texture> Texture::FromHeader(const void* data, size_t size, std:
         if (dims) LogWarning("picture does not decode: " + name + " (it has no size)");
         return nullptr;
     }
+    return Unread(dims->width, dims->height, IsSvgText(data, size), std::move(name));
+}
+
+std::shared_ptr<Texture> Texture::Unread(long long width, long long height, bool svg, std::string name) {
     auto t = std::make_shared<Texture>();
-    t->width_ = int(dims->width);
-    t->height_ = int(dims->height);
-    t->svg_ = IsSvg(data, size);
-    if (t->svg_) {
+    t->width_ = int(width);
+    t->height_ = int(height);
+    t->svg_ = svg;
+    if (svg) {
         // As DecodePicture will rasterise it at the current scale.
         float scale = SvgScaleNow();
-        if (scale < 1)
-            t->rasterScale_ = float(std::max(1, int(std::ceil(dims->width * scale)))) / float(dims->width);
+        if (scale < 1) t->rasterScale_ = float(std::max(1, int(std::ceil(width * scale)))) / float(width);
     }
     t->name = std::move(name);
     return t;
@@ -217,34 +215,38 @@ std::shared_ptr<Texture> Texture::Load(std::string_view path) {
     if (auto it = Cache().find(key); it != Cache().end())
         if (auto t = it->second.lock(); t && t->alive()) return t;
     std::shared_ptr<Texture> t;
-    AssetStore::LoadResolved(
-        path, {".png", ".svg", ".jpg"},
-        [&](const std::string& file, const std::string& bytes, bool shipped, std::string*) {
-            if (shipped) {
-                // A shipped picture is decoded when it is first drawn (or its pixels are asked for):
-                // many a loaded picture waits for a panel or a scene the player may never open. Its
-                // header is judged now.
-                t = FromHeader(bytes.data(), bytes.size(), key);
-            } else {
-                // A package's copy is decoded now, so one that does not decode gives way to the
-                // shipped copy here, before anything is sized by it.
-                DecodedPicture d = PicturePreload::Take(key, SvgScaleNow());
-                if (d.surface && d.file == file) {
-                    t = FromDecoded(d, key);
+    // A shipped picture is decoded when it is first drawn (or its pixels are asked for): many a loaded
+    // picture waits for a panel or a scene the player may never open. One the start-up reads ahead is
+    // sized by the header it read; its decoded pixels wait for that first draw.
+    auto ahead = PicturePreload::Claim(key);
+    if (ahead && ahead->shipped) {
+        t = Unread(ahead->width, ahead->height, ahead->svg, key);
+        t->file_ = ahead->file;
+    } else {
+        AssetStore::LoadResolved(
+            path, {".png", ".svg", ".jpg"},
+            [&](const std::string& file, const std::string& bytes, bool shipped, std::string*) {
+                if (shipped) {
+                    t = FromHeader(bytes.data(), bytes.size(), key);
                 } else {
-                    if (d.surface) SDL_FreeSurface(d.surface);
-                    t = FromImageBytes(bytes.data(), bytes.size(), key);
+                    // A package's copy is decoded now, so one that does not decode gives way to the
+                    // shipped copy here, before anything is sized by it.
+                    DecodedPicture d = PicturePreload::Take(key, SvgScaleNow());
+                    if (d.surface && d.file == file) {
+                        t = FromDecoded(d, key);
+                    } else {
+                        if (d.surface) SDL_FreeSurface(d.surface);
+                        t = FromImageBytes(bytes.data(), bytes.size(), key);
+                    }
                 }
-            }
-            if (!t) return false;
-            t->file_ = file;
-            t->shipped_ = shipped;
-            return true;
-        });
+                if (!t) return false;
+                t->file_ = file;
+                t->shipped_ = shipped;
+                return true;
+            });
+    }
     if (!t) return nullptr;
     t->path = key;
-    // What the start-up decodes ahead for this picture waits for its first draw.
-    if (!t->surface_) PicturePreload::Claim(key);
     Cache()[key] = t;
     return t;
 }

@@ -74,6 +74,7 @@ private:
     static std::shared_ptr<Texture> FromDecoded(const DecodedPicture& picture, std::string name);
     // A picture sized from its header, its pixels not decoded yet; nullptr (logged) when refused.
     static std::shared_ptr<Texture> FromHeader(const void* data, size_t size, std::string name);
+    static std::shared_ptr<Texture> Unread(long long width, long long height, bool svg, std::string name);
     void Release();
     // Reads a file picture's pixels again (at the current raster scale); false when it cannot.
     bool Redecode() const;

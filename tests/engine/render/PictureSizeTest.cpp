@@ -147,19 +147,20 @@ TEST_F(PictureLoadTest, PicturesDecodedAheadAreTheOnesLoadWouldDecode) {
     auto direct = Texture::FromImageBytes(picture.data(), picture.size(), "direct");
     ASSERT_NE(direct, nullptr);
 
+    // What its header refuses is not queued: loading it says why.
     PicturePreload::Start({"Image/ahead", "Image/broken", "Image/none"});
-    EXPECT_EQ(PicturePreload::waiting(), 2u);
+    EXPECT_EQ(PicturePreload::waiting(), 1u);
     auto ahead = Texture::Load("Image/ahead");
     ASSERT_NE(ahead, nullptr);
     EXPECT_FALSE(ahead->holdsPixels());
-    EXPECT_EQ(PicturePreload::waiting(), 2u) << "kept for its first draw";
+    EXPECT_EQ(PicturePreload::waiting(), 1u) << "kept for its first draw";
     EXPECT_EQ(ahead->width(), direct->width());
     EXPECT_EQ(ahead->height(), direct->height());
     EXPECT_EQ(ahead->rasterScale(), direct->rasterScale());
     for (int y = 0; y < 20; y += 3)
         for (int x = 0; x < 40; x += 3)
             EXPECT_EQ(ahead->GetPixel(x, y).ToHex(), direct->GetPixel(x, y).ToHex()) << x << "," << y;
-    EXPECT_EQ(PicturePreload::waiting(), 1u);
+    EXPECT_EQ(PicturePreload::waiting(), 0u);
     EXPECT_EQ(Texture::Load("Image/ahead"), ahead);
     {
         LogCapture logs;
@@ -167,7 +168,6 @@ TEST_F(PictureLoadTest, PicturesDecodedAheadAreTheOnesLoadWouldDecode) {
         EXPECT_TRUE(logs.Contains("picture is not PNG, JPEG or SVG: Image/broken", LogLevel::Error));
     }
     // What no loaded picture claimed is let go; the pictures still load when asked for.
-    PicturePreload::Drop();
     PicturePreload::Start({"Image/later", "Image/claimed"});
     auto claimed = Texture::Load("Image/claimed");
     ASSERT_NE(claimed, nullptr);
