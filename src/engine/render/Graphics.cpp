@@ -60,15 +60,20 @@ State& St() {
     return s;
 }
 
-void RefreshSize() {
+void SetOutputSize(int w, int h) {
     auto& s = St();
-    if (!s.renderer) return;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return;
     s.outW = w;
     s.outH = h;
     s.logicalH = Graphics::kLogicalHeight;
     s.logicalW = std::max(1, static_cast<int>(std::lround(double(Graphics::kLogicalHeight) * w / h)));
+}
+
+void RefreshSize() {
+    auto& s = St();
+    if (!s.renderer) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) == 0) SetOutputSize(w, h);
 }
 
 KeyCode MapKey(SDL_Keycode k) {
@@ -273,6 +278,13 @@ bool Graphics::OpenWindow(const WindowOptions& o) {
     if (!s.window) {
         LogError(std::string("window: cannot create the window: ") + SDL_GetError());
         return false;
+    }
+    if (o.beforeRenderer) {
+        // The drawable's size, which the renderer's output takes (RefreshSize below has the last word).
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(s.window, &w, &h);
+        SetOutputSize(w, h);
+        o.beforeRenderer();
     }
     s.renderer = SDL_CreateRenderer(s.window, -1, o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);
