@@ -13,6 +13,7 @@
 
 #include "app/StartChecks.h"
 #include "app/script/ScriptCommands.h"
+#include "core/StartLoading.h"
 #include "data/CloudSettings.h"
 #include "data/CloudUpload.h"
 #include "data/SaveAlert.h"
@@ -151,9 +152,14 @@ void WaitForNextFrame(Uint64 start, double freq) {
     if (rest > 0.001) SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(rest * 1000)));
 }
 
-bool OpenGameWindow() {
+bool OpenGameWindow(const std::string& firstScene) {
     WindowOptions w;
     w.iconPath = IconPath();
+    // The first scene's pictures decode on other threads while the renderer starts; building the scene
+    // then takes them.
+    w.beforeRenderer = [firstScene] {
+        PicturePreload::Start(StartLoading::PicturesOfScene("scenes/" + firstScene));
+    };
     if (Graphics::OpenWindow(w)) return true;
     std::fprintf(stderr, "tidelorn: cannot open a window (try --headless)\n");
     return false;
@@ -300,8 +306,9 @@ int RunHost(const HostOptions& o) {
         std::fprintf(stderr, "tidelorn: no software renderer\n");
         return 1;
     }
+    std::string first = o.scene.empty() ? SceneManager::BuildList()[0] : o.scene;
     // The window comes first, so the start screen shows while the start scene's work runs.
-    if (!headless && !OpenGameWindow()) return 1;
+    if (!headless && !OpenGameWindow(first)) return 1;
     // Software drawing of a 1920x1080 frame dominates a headless frame; scripts and --frames runs
     // only need the pictures they save (a script in a page's window draws once a window frame).
     if (headless || !o.script.empty()) Graphics::SetDrawOnDemand(true);
@@ -320,7 +327,6 @@ int RunHost(const HostOptions& o) {
 #ifdef __EMSCRIPTEN__
     WatchPageLeave();
 #endif
-    std::string first = o.scene.empty() ? SceneManager::BuildList()[0] : o.scene;
     int rc = 1;
     if (!SceneManager::LoadSceneNow(first)) {
         std::fprintf(stderr, "tidelorn: the scene %s does not load\n", first.c_str());

@@ -205,14 +205,28 @@ Routine StartLoading::ProgressTween(float from, float to, float seconds) {
     tween_ = 0;
 }
 
+std::vector<std::string> StartLoading::PicturesOfScene(const std::string& sceneFile) {
+    std::vector<std::string> files = {sceneFile}, pictures, sounds;
+    std::unordered_set<std::string> seen(files.begin(), files.end());
+    for (size_t i = 0; i < files.size(); ++i)
+        if (auto text = AssetStore::ReadText(files[i])) {
+            auto doc = nlohmann::json::parse(*text, nullptr, false);
+            if (!doc.is_discarded()) CollectAssets(doc, files, pictures, sounds, seen);
+        }
+    return pictures;
+}
+
 // One file a frame (the scene, then each template it places), so the table frames keep their pace; the
 // sound device opens and the sounds decode on a worker thread, the pictures on others. Entering the area
-// then takes them ready (Texture::Load, AudioClip::Load).
+// then takes them ready (Texture::Load, AudioClip::Load). It begins after the first table frame, which
+// shows the start screen first (its pictures' first upload): the start-up's waits run from that frame.
 Routine StartLoading::PreloadGameScene(int area) {
+    co_await NextFrame();
     std::vector<std::string> files = {std::string("scenes/") + AreaManager::kGameScene,
                                       AreaManager::AreaScenePath(area)};
     std::unordered_set<std::string> seen(files.begin(), files.end());
     for (size_t i = 0; i < files.size(); ++i) {
+        co_await NextFrame();
         std::vector<std::string> pictures, sounds;
         if (auto text = AssetStore::ReadText(files[i])) {
             auto doc = nlohmann::json::parse(*text, nullptr, false);
@@ -220,7 +234,6 @@ Routine StartLoading::PreloadGameScene(int area) {
         }
         if (!sounds.empty()) Audio::Preload(sounds);
         PicturePreload::Start(pictures);
-        co_await NextFrame();
     }
 }
 

@@ -2,6 +2,7 @@
 // StartLoading: drives the program from launch to the entry into the saved sea area: language table,
 // the area's tables (one per frame), the channel's login variant, which loads the saves and enters.
 #include <string>
+#include <vector>
 
 #include "core/LoadingProgress.h"
 #include "engine/core/Component.h"
@@ -25,6 +26,10 @@ public:
 
     void OnEnable() override;
     void Reflect(Reflector& r) override;
+
+    // The pictures a scene file and the templates it places name (of a list of alternatives, the first),
+    // for decoding them ahead.
+    static std::vector<std::string> PicturesOfScene(const std::string& sceneFile);
 
     void LoadConfig();
     // The hot-update step, taken when a deployment names a content server: the update, then LoadConfig; a

@@ -163,5 +163,31 @@ TEST_F(StartupTest, GuardWarmsUpItsListSkippingEmptyEntries) {
     EXPECT_FALSE(n->GetChild(0)->activeSelf());
 }
 
+// What the window decodes while its renderer starts: the scene's pictures and those of the templates it
+// places (through templates placing templates), of a list of alternatives only the first; texts, sounds
+// and names of missing files are not pictures.
+TEST_F(StartupTest, PicturesOfASceneIncludeItsTemplatesAndTheFirstOfAlternatives) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="4"/>)";
+    for (const char* p :
+         {"Image/back.svg", "Image/one.svg", "Image/two.svg", "Image/panel.svg", "Image/knob.svg"})
+        WriteAsset(p, svg);
+    WriteAsset("sound/click.wav", "RIFF");
+    WriteAsset("prefab/ui/Panel.json",
+               R"({"name": "Panel", "components": [{"type": "Image", "sprite": "Image/panel"}],
+                   "children": [{"prefab": "prefab/ui/Knob"}]})");
+    WriteAsset("prefab/ui/Knob.json",
+               R"({"name": "Knob", "components": [{"type": "Image", "sprite": "Image/knob"}]})");
+    WriteAsset("scenes/Menu.json", R"({"roots": [
+        {"name": "Back", "components": [{"type": "Image", "sprite": "Image/back"}]},
+        {"name": "Text", "components": [{"type": "Label", "text": "Image/back is a picture"}]},
+        {"name": "Loading", "components": [{"type": "Stages", "sprites": ["Image/one", "Image/two"]}]},
+        {"name": "Sound", "components": [{"type": "Click", "clip": "sound/click"}]},
+        {"name": "Gone", "components": [{"type": "Image", "sprite": "Image/missing"}]},
+        {"prefab": "prefab/ui/Panel"}, {"prefab": "prefab/ui/Panel"}]})");
+    EXPECT_EQ(StartLoading::PicturesOfScene("scenes/Menu"),
+              (std::vector<std::string>{"Image/back", "Image/one", "Image/panel", "Image/knob"}));
+    EXPECT_TRUE(StartLoading::PicturesOfScene("scenes/None").empty());
+}
+
 }  // namespace
 }  // namespace tl

@@ -40,6 +40,7 @@ struct State {
     bool probeSet = false;        // the probe pixel was marked in the last frame drawn
     bool probePresented = false;  // ... and that frame was presented since
     uint32_t probeValue = 0;
+    uint32_t probeSerial = 0;  // marks made: the mark's bits go round 1, 2, 3
     SDL_Texture* canvas = nullptr;
     int canvasW = 0, canvasH = 0;
     bool canvasValid = false;
@@ -59,15 +60,20 @@ State& St() {
     return s;
 }
 
-void RefreshSize() {
+void SetOutputSize(int w, int h) {
     auto& s = St();
-    if (!s.renderer) return;
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) != 0 || w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return;
     s.outW = w;
     s.outH = h;
     s.logicalH = Graphics::kLogicalHeight;
     s.logicalW = std::max(1, static_cast<int>(std::lround(double(Graphics::kLogicalHeight) * w / h)));
+}
+
+void RefreshSize() {
+    auto& s = St();
+    if (!s.renderer) return;
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(s.renderer, &w, &h) == 0) SetOutputSize(w, h);
 }
 
 KeyCode MapKey(SDL_Keycode k) {
@@ -162,10 +168,12 @@ SDL_Texture* Canvas() {
     return s.canvas;
 }
 
-// The probe of the back buffer: the frame's top-left pixel, marked with its lowest blue bit flipped (no
-// one sees it) after the frame is drawn; when the next frame begins, before anything draws, the pixel
-// must still read as marked. Read then rather than right after the present: a web page's drawing
-// buffer is only cleared once the browser has shown it.
+// The probe of the back buffer: the frame's top-left pixel, marked after the frame is drawn with one of
+// three small changes to its blue (no one sees them) in turn; when the next frame begins, before anything
+// draws, the pixel must read as just marked. A driver that hands back another buffer fails at once: the
+// first check meets a buffer never drawn, and later ones the mark of an earlier frame, which differs. Read
+// then rather than right after the present: a web page's drawing buffer is only cleared once the
+// browser has shown it.
 constexpr int kBackProbes = 3;
 constexpr SDL_Rect kProbePixel{0, 0, 1, 1};
 
@@ -185,7 +193,7 @@ void MarkProbe() {
         s.back = State::Back::Lost;
         return;
     }
-    v ^= 1u;
+    v ^= 1u + s.probeSerial++ % 3;
     SDL_RenderSetClipRect(s.renderer, nullptr);
     SDL_BlendMode mode;
     Uint8 r, g, b, a;
@@ -270,6 +278,13 @@ bool Graphics::OpenWindow(const WindowOptions& o) {
     if (!s.window) {
         LogError(std::string("window: cannot create the window: ") + SDL_GetError());
         return false;
+    }
+    if (o.beforeRenderer) {
+        // The drawable's size, which the renderer's output takes (RefreshSize below has the last word).
+        int w = 0, h = 0;
+        SDL_GL_GetDrawableSize(s.window, &w, &h);
+        SetOutputSize(w, h);
+        o.beforeRenderer();
     }
     s.renderer = SDL_CreateRenderer(s.window, -1, o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, 0);

@@ -9,6 +9,7 @@
 // Each frame, World's Render phase runs Graphics::RenderFrame: every enabled camera in depth order, then
 // the Painter passes (the UI canvas). The host presents afterwards.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/core/Color.h"
@@ -25,6 +26,9 @@ struct WindowOptions {
     std::string iconPath;  // resource path of a picture
     bool vsync = true;
     bool hidden = false;  // for tests that need a real window without showing it
+    // Run once the window is made and its size known (pixelScale() answers for it), before its renderer:
+    // starting a GL renderer takes a while on the main thread, which work on other threads can overlap.
+    std::function<void()> beforeRenderer;
 };
 
 class Graphics {

@@ -2,8 +2,15 @@
 
 #include <SDL.h>
 #include <SDL_ttf.h>
+#ifndef __EMSCRIPTEN__
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <map>
@@ -36,6 +43,51 @@ std::map<FontKey, TTF_Font*>& Fonts() {
     return f;
 }
 
+// The font file mapped once for all its sizes: FreeType reads each glyph it loads from memory instead of
+// seeking in and reading the file (a new screen measures hundreds of glyphs at sizes not used before;
+// the dock's first frame spent a third of its time so). The pages read stay resident, about half a
+// megabyte at the dock. In a web page the font opens as a file.
+struct FontMap {
+    void* data = nullptr;
+    size_t size = 0;
+    bool tried = false;
+};
+
+FontMap& MappedFont() {
+    static FontMap m;
+#ifndef __EMSCRIPTEN__
+    if (!m.tried) {
+        m.tried = true;
+        int fd = open(FontPath().c_str(), O_RDONLY | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && fstat(fd, &st) == 0 && st.st_size > 0 && st.st_size <= INT32_MAX) {
+            void* p = mmap(nullptr, size_t(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+            if (p != MAP_FAILED) {
+                m.data = p;
+                m.size = size_t(st.st_size);
+            }
+        }
+        if (fd >= 0) close(fd);
+    }
+#endif
+    return m;
+}
+
+void UnmapFont() {
+    auto& m = MappedFont();
+#ifndef __EMSCRIPTEN__
+    if (m.data) munmap(m.data, m.size);
+#endif
+    m = FontMap{};
+}
+
+TTF_Font* OpenFont(int size) {
+    auto& m = MappedFont();
+    if (!m.data) return TTF_OpenFont(FontPath().c_str(), size);
+    SDL_RWops* rw = SDL_RWFromConstMem(m.data, int(m.size));
+    return rw ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+}
+
 TTF_Font* GetFont(int size, bool bold, bool italic) {
     size = std::clamp(size, 1, 512);
     int style = (bold ? TTF_STYLE_BOLD : 0) | (italic ? TTF_STYLE_ITALIC : 0);
@@ -48,7 +100,7 @@ TTF_Font* GetFont(int size, bool bold, bool italic) {
     }
     // The font table was made before this, so it outlives the exit handler.
     [[maybe_unused]] static const bool closedAtExit = (std::atexit([] { TextLayout::CloseFonts(); }), true);
-    TTF_Font* f = TTF_OpenFont(FontPath().c_str(), size);
+    TTF_Font* f = OpenFont(size);
     if (!f) {
         static bool warned = false;
         if (!warned) LogError("text: cannot open the font " + FontPath() + ": " + TTF_GetError());
@@ -306,6 +358,7 @@ void TextLayout::CloseFonts() {
     for (auto& [k, f] : Fonts())
         if (f) TTF_CloseFont(f);
     Fonts().clear();
+    UnmapFont();
     if (TTF_WasInit()) TTF_Quit();
 }
 
