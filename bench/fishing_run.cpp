@@ -3,7 +3,9 @@
 // sinking at the deepest rod's speed through the fish bands. Measured on one core:
 //   BM_DescendingFrame/optimize:{0,1}   update, routines, tweens and physics of one frame, no drawing
 //   BM_DrawFrame/optimize:{0,1}         the same frame drawn: the draw list built and rasterised by the
-//                                       software renderer at 1920x1080
+//                                       software renderer at 1920x1080; per frame the renderers drawn and
+//                                       culled, the draw calls (those of opaque pictures apart) and the
+//                                       fills left after what opaque pictures hide
 // The drawing's share is the difference of the two. The goal for the frame without the rasteriser is
 // 2 ms (12 % of a 60 Hz frame). The hook's collider is off so the sea stays full while it is measured.
 #include <benchmark/benchmark.h>
@@ -29,6 +31,7 @@
 #include "engine/io/Files.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DarknessRenderer.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Graphics.h"
 #include "fishing/CameraFollow.h"
 #include "fishing/FishManager.h"
@@ -156,17 +159,23 @@ void RunDescent(benchmark::State& state, bool drawOnDemand) {
     Graphics::SetDrawOnDemand(drawOnDemand);
     Sea sea = Build(state.range(0) != 0);
     int frame = 0;
-    double drawn = 0, culled = 0;
+    double drawn = 0, culled = 0, calls = 0, opaque = 0, fills = 0;
     for (auto _ : state) {
         World::Step(1.f / 60);
         KeepSinking(sea, frame);
         drawn += double(Graphics::renderersDrawn());
         culled += double(Graphics::renderersCulled());
+        calls += double(Graphics::drawCalls());
+        opaque += double(DrawList::Single().opaqueCalls());
+        fills += double(Graphics::fills());
     }
     if (!drawOnDemand) {
         // Renderers per frame the cameras drew, and left out as wholly outside their view.
         state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
         state.counters["culled"] = benchmark::Counter(culled, benchmark::Counter::kAvgIterations);
+        state.counters["calls"] = benchmark::Counter(calls, benchmark::Counter::kAvgIterations);
+        state.counters["opaque calls"] = benchmark::Counter(opaque, benchmark::Counter::kAvgIterations);
+        state.counters["fills"] = benchmark::Counter(fills, benchmark::Counter::kAvgIterations);
     }
     Finish(state, sea);
     Graphics::Close();

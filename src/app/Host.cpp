@@ -123,9 +123,14 @@ void WaitForNextFrame(Uint64 start, double freq) {
     int fps = Time::targetFrameRate() > 0 ? Time::targetFrameRate() : 60;
     bool drew = Graphics::lastFrameDrawn();
     auto spent = [&] { return (SDL_GetPerformanceCounter() - start) / freq; };
+    // Pacing cut to whole milliseconds; a pause for a due moment rounds up instead, however little is
+    // left: woken before it, the next frame would find nothing due and come again at once.
     auto pause = [&](double seconds, bool roundUp) {
         double left = seconds - spent();
-        if (left > 0.001) SDL_Delay(static_cast<Uint32>(roundUp ? std::ceil(left * 1000) : left * 1000));
+        if (roundUp && left > 0)
+            SDL_Delay(static_cast<Uint32>(std::ceil(left * 1000)));
+        else if (left > 0.001)
+            SDL_Delay(static_cast<Uint32>(left * 1000));
     };
     if (drew) {
         if (!Graphics::vsync() || fps < 60) pause(1.0 / fps, false);

@@ -40,6 +40,7 @@ struct State {
     bool probeSet = false;        // the probe pixel was marked in the last frame drawn
     bool probePresented = false;  // ... and that frame was presented since
     uint32_t probeValue = 0;
+    uint32_t probeSerial = 0;  // marks made: the mark's bits go round 1, 2, 3
     SDL_Texture* canvas = nullptr;
     int canvasW = 0, canvasH = 0;
     bool canvasValid = false;
@@ -167,10 +168,12 @@ SDL_Texture* Canvas() {
     return s.canvas;
 }
 
-// The probe of the back buffer: the frame's top-left pixel, marked with its lowest blue bit flipped (no
-// one sees it) after the frame is drawn; when the next frame begins, before anything draws, the pixel
-// must still read as marked. Read then rather than right after the present: a web page's drawing
-// buffer is only cleared once the browser has shown it.
+// The probe of the back buffer: the frame's top-left pixel, marked after the frame is drawn with one of
+// three small changes to its blue (no one sees them) in turn; when the next frame begins, before anything
+// draws, the pixel must read as just marked. A driver that hands back another buffer fails at once: the
+// first check meets a buffer never drawn, and later ones the mark of an earlier frame, which differs. Read
+// then rather than right after the present: a web page's drawing buffer is only cleared once the
+// browser has shown it.
 constexpr int kBackProbes = 3;
 constexpr SDL_Rect kProbePixel{0, 0, 1, 1};
 
@@ -190,7 +193,7 @@ void MarkProbe() {
         s.back = State::Back::Lost;
         return;
     }
-    v ^= 1u;
+    v ^= 1u + s.probeSerial++ % 3;
     SDL_RenderSetClipRect(s.renderer, nullptr);
     SDL_BlendMode mode;
     Uint8 r, g, b, a;
