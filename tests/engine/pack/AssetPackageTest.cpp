@@ -92,15 +92,16 @@ TEST_F(AssetStoreOverlay, ServesOverlayFilesBeforeTheAssetsFolder) {
 TEST_F(AssetStoreOverlay, APackagesCopyThatDoesNotLoadGivesWayToTheShippedOne) {
     const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="8" height="4"/>)";
     WriteAsset("Image/a.svg", svg);
-    // A PNG that reads as one by its header and chunks but whose data does not decode (its IDAT no
-    // longer matches its CRC): a package's copy is decoded when loaded, so it gives way there too.
+    // A PNG that reads as one by its header and chunks but whose data does not decode (its compressed
+    // data names no known compression): a package's copy is decoded when loaded, so it gives way there
+    // too.
     const std::string png(
         "\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR\x00\x00\x00\x04\x00\x00\x00\x04\x08\x02\x00\x00\x00\x26\x93"
         "\x09\x29\x00\x00\x00\x10IDAT\x08\xd7\x63\xfc\xcf\x80\x00\x4c\x0c\x44\x71\x00\x33\xd1\x01\x07\xf1"
         "\xed\x50\x22\x00\x00\x00\x00IEND\xae\x42\x60\x82",
         73);
     std::string garbled = png;
-    garbled[45] = char(garbled[45] ^ 0x5A);
+    garbled[41] = 0x07;
     WriteAsset("Image/b.png", png);
     WriteAsset("prefab/p.json", R"({"name": "Shipped"})");
     WriteAsset("scenes/S.json", R"({"roots": [{"name": "ShippedRoot"}]})");

@@ -185,7 +185,7 @@ TEST_F(PictureLoadTest, PicturesDecodedAheadAreTheOnesLoadWouldDecode) {
 // is found then, draws nothing and says so once.
 TEST_F(PictureLoadTest, AShippedPictureThatDoesNotDecodeIsFoundAtItsFirstDrawAndSaidOnce) {
     std::string bad = kPng;
-    bad[45] = char(bad[45] ^ 0x5A);  // inside the IDAT data: the chunk no longer matches its CRC
+    bad[41] = 0x07;  // the IDAT data's zlib header names no known compression (and its CRC no longer fits)
     WriteAsset("Image/bad.png", bad);
     auto tex = Texture::Load("Image/bad");
     ASSERT_NE(tex, nullptr);
