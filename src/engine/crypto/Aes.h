@@ -1,5 +1,6 @@
 #pragma once
-// AES-128 with PKCS#7 padding in ECB and CBC modes over OpenSSL EVP. Keys and IVs are 16 raw bytes.
+// AES-128 with PKCS#7 padding in ECB and CBC modes over OpenSSL's AES block functions. Keys and IVs are 16
+// raw bytes.
 #include <optional>
 #include <string>
 #include <string_view>

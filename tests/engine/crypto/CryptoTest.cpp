@@ -66,6 +66,21 @@ TEST(AesTest, CbcDependsOnTheIv) {
     EXPECT_NE(a, b);
     EXPECT_EQ(Aes::DecryptCbc(a, key, iv1), plain);
     EXPECT_FALSE(Aes::EncryptCbc(plain, key, "short iv"));
+    // NIST SP 800-38A F.2.1, first block, then its padding block back off.
+    auto unhex = [](std::string_view h) {
+        std::string out;
+        for (size_t i = 0; i < h.size(); i += 2)
+            out.push_back(static_cast<char>(std::stoi(std::string(h.substr(i, 2)), nullptr, 16)));
+        return out;
+    };
+    std::string nistKey = unhex("2b7e151628aed2a6abf7158809cf4f3c"),
+                nistIv = unhex("000102030405060708090a0b0c0d0e0f");
+    std::string nistPlain = unhex("6bc1bee22e409f96e93d7e117393172a");
+    auto nist = Aes::EncryptCbc(nistPlain, nistKey, nistIv);
+    ASSERT_TRUE(nist);
+    ASSERT_EQ(nist->size(), 32u);
+    EXPECT_EQ(Hash::ToHex(nist->substr(0, 16)), "7649abac8119b246cee98e9b12e9197d");
+    EXPECT_EQ(Aes::DecryptCbc(*nist, nistKey, nistIv), nistPlain);
 }
 
 TEST(HashTest, KnownDigests) {
