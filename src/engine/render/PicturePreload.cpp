@@ -163,9 +163,9 @@ void JoinWorkers() {
 
 void PicturePreload::Start(const std::vector<std::string>& paths, Priority priority) {
 #ifdef __EMSCRIPTEN__
-    // No threads in the page: pictures decode when they are asked for.
-    (void)paths;
+    // No threads in the page: pictures decode when they are asked for (those loaded now are kept).
     (void)priority;
+    for (auto& path : paths) Texture::KeepLoaded(path);
     return;
 #endif
     auto& p = P();
