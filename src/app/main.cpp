@@ -71,6 +71,10 @@ int main(int argc, char** argv) {
     // One malloc arena for every thread: the renderer's rasteriser threads and the start-up's decoders
     // would each keep an arena of their own, megabytes that stay with the process once freed.
     mallopt(M_ARENA_MAX, 1);
+    // Blocks from 256 KiB up (pictures, their decoding, the renderer's textures) are mapped on their own
+    // and go back to the system when freed. By default the limit grows to the largest block freed, and
+    // the start-up's pictures, freed once drawn, then left megabytes of holes in the heap it keeps.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
     auto& common = tl::app::Options();
 

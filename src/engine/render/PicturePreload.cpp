@@ -163,9 +163,9 @@ void JoinWorkers() {
 
 void PicturePreload::Start(const std::vector<std::string>& paths, Priority priority) {
 #ifdef __EMSCRIPTEN__
-    // No threads in the page: pictures decode when they are asked for.
-    (void)paths;
+    // No threads in the page: pictures decode when they are asked for (those loaded now are kept).
     (void)priority;
+    for (auto& path : paths) Texture::KeepLoaded(path);
     return;
 #endif
     auto& p = P();
@@ -181,6 +181,9 @@ void PicturePreload::Start(const std::vector<std::string>& paths, Priority prior
         std::lock_guard lock(p.m);
         for (auto it = paths.begin(); it != paths.end(); ++it) {
             if (p.jobs.count(*it)) continue;
+            // Already loaded (the start screen shows it too): kept as it is, with the renderer's copy,
+            // instead of decoded again for the next scene.
+            if (Texture::KeepLoaded(*it)) continue;
             Job job;
             // Bytes a package holds are taken as they are: when they do not decode, Texture::Load
             // reads the picture again and falls back to the shipped one.
@@ -279,6 +282,7 @@ void PicturePreload::Drop() {
     }
     p.jobs.clear();
     p.held = 0;
+    Texture::ReleaseKept();
 }
 
 void PicturePreload::DropUnclaimed() {

@@ -40,7 +40,8 @@ public:
     // Later: decoded after every picture queued Soon (pictures of panels not open yet, say).
     enum Priority { Soon, Later };
     // Reads the pictures' bytes now and decodes them on worker threads, SVGs at the raster scale Texture
-    // would use now, in the order given. Paths already queued or naming no picture are skipped.
+    // would use now, in the order given. Paths already queued or naming no picture are skipped; a picture
+    // loaded now is kept loaded until Drop (the scene leaving it may be gone before the next shows it).
     static void Start(const std::vector<std::string>& paths, Priority priority = Soon);
     // The decoded picture of `path` (the caller owns the surface), waiting while a worker decodes it and
     // decoding it here when none has begun; nothing when it was not queued or was decoded at another
@@ -56,7 +57,8 @@ public:
     // A loaded picture that will take its decoded pixels at its first draw (DropUnclaimed keeps them):
     // what Start read of it, so that loading it need not read it again; nothing when it is not queued.
     static std::optional<Header> Claim(const std::string& path);
-    // Frees what nobody took and lets the workers go (they finish the picture in hand first).
+    // Frees what nobody took and lets the workers go (they finish the picture in hand first); lets go of
+    // the loaded pictures Start kept instead of decoding them again.
     static void Drop();
     // Frees the pictures no loaded picture claimed (the rest wait for their first draw, or for Drop);
     // the workers go on with the claimed ones still queued.

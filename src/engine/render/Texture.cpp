@@ -299,6 +299,25 @@ SDL_Texture* Texture::Native(SDL_Renderer* r, uint64_t gen, bool grey) {
 
 uint64_t Texture::UploadCount() { return gUploads; }
 
+namespace {
+// Never destroyed: a picture still kept at exit must not outlive the renderer's tables it retires into.
+std::vector<std::shared_ptr<Texture>>& Kept() {
+    static auto* k = new std::vector<std::shared_ptr<Texture>>;
+    return *k;
+}
+}  // namespace
+
+bool Texture::KeepLoaded(const std::string& path) {
+    auto it = Cache().find(path);
+    if (it == Cache().end()) return false;
+    auto t = it->second.lock();
+    if (!t || !t->alive()) return false;
+    Kept().push_back(std::move(t));
+    return true;
+}
+
+void Texture::ReleaseKept() { Kept().clear(); }
+
 float Texture::SvgScaleNow() { return std::clamp(Graphics::pixelScale(), 0.25f, 1.f); }
 
 }  // namespace tl

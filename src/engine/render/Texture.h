@@ -66,6 +66,10 @@ public:
     // The renderer's texture, created on first use; grey: a cached grey-scale copy.
     SDL_Texture* Native(SDL_Renderer* renderer, uint64_t rendererGeneration, bool grey = false);
     static uint64_t UploadCount();
+    // Keeps the picture loaded from `path` alive until ReleaseKept, when one is loaded and not let go
+    // (PicturePreload: a picture the next scene shows as well); false when none is.
+    static bool KeepLoaded(const std::string& path);
+    static void ReleaseKept();
     // The raster scale an SVG picture decoded now gets: the window's pixels per logical pixel, within
     // 0.25 and 1 (a picture is drawn at most at its own size on the 1080-pixel logical screen).
     static float SvgScaleNow();

@@ -181,6 +181,22 @@ TEST_F(PictureLoadTest, PicturesDecodedAheadAreTheOnesLoadWouldDecode) {
     EXPECT_EQ(later->GetPixel(2, 2).R8(), 255);
 }
 
+// A picture loaded when the start-up reads ahead for the next scene (the start screen shows it too) is
+// kept as it is, with the renderer's copy, until the read-ahead is dropped, instead of decoded again.
+TEST_F(PictureLoadTest, APictureLoadedWhenReadAheadIsKeptInsteadOfDecodedAgain) {
+    WriteAsset("Image/shown.svg", Svg("width=\"8\" height=\"8\""));
+    auto shown = Texture::Load("Image/shown");
+    ASSERT_NE(shown, nullptr);
+    std::weak_ptr<Texture> held = shown;
+    PicturePreload::Start({"Image/shown"});
+    EXPECT_EQ(PicturePreload::waiting(), 0u);
+    shown.reset();  // the scene that showed it goes
+    ASSERT_FALSE(held.expired());
+    EXPECT_EQ(Texture::Load("Image/shown"), held.lock());
+    PicturePreload::Drop();
+    EXPECT_TRUE(held.expired());
+}
+
 // A shipped picture is decoded at its first draw: one whose header reads but whose data does not decode
 // is found then, draws nothing and says so once.
 TEST_F(PictureLoadTest, AShippedPictureThatDoesNotDecodeIsFoundAtItsFirstDrawAndSaidOnce) {
