@@ -25,22 +25,25 @@ int Port() {
         o.requestTimeoutMs = 2000;
         o.idleTimeoutMs = 2000;
         o.allowOrigin = "https://a.example, https://b.example";
-        static tl::cloud::HttpFront front(o, [](tl::cloud::HttpRequest&& r,
-                                                tl::cloud::HttpFront::Reply reply) {
-            tl::cloud::HttpResponse answer;
-            answer.status = r.path == "/gone" ? 404 : 200;
-            answer.body = r.method + " " + r.path + " " + tl::cloud::HttpFront::QueryValue(r.query, "cmd") +
-                          " " + std::to_string(r.body.size());
-            // Half of the answers come from another thread, as the store's do.
-            if (r.body.size() % 2)
-                std::thread([reply, answer] { reply(answer); }).detach();
-            else
-                reply(answer);
-        });
-        if (!front.Bind(nullptr)) __builtin_trap();
-        std::thread([] { front.Run(); }).detach();
-        while (!front.IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        return front.port();
+        // Never destroyed: its loop runs on a detached thread until the process ends, and a static
+        // destroyed at exit would be freed under it.
+        static auto* front =
+            new tl::cloud::HttpFront(o, [](tl::cloud::HttpRequest&& r, tl::cloud::HttpFront::Reply reply) {
+                tl::cloud::HttpResponse answer;
+                answer.status = r.path == "/gone" ? 404 : 200;
+                answer.body = r.method + " " + r.path + " " +
+                              tl::cloud::HttpFront::QueryValue(r.query, "cmd") + " " +
+                              std::to_string(r.body.size());
+                // Half of the answers come from another thread, as the store's do.
+                if (r.body.size() % 2)
+                    std::thread([reply, answer] { reply(answer); }).detach();
+                else
+                    reply(answer);
+            });
+        if (!front->Bind(nullptr)) __builtin_trap();
+        std::thread([] { front->Run(); }).detach();
+        while (!front->IsRunning()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        return front->port();
     }();
     return port;
 }
