@@ -73,6 +73,15 @@ void CollectAssets(const nlohmann::json& j, std::vector<std::string>& templates,
     }
 }
 
+// CollectAssets over the scene or template file `file` (a file that does not read or parse names none).
+void CollectFile(const std::string& file, std::vector<std::string>& templates,
+                 std::vector<std::string>& pictures, std::vector<std::string>& sounds,
+                 std::unordered_set<std::string>& seen, std::vector<std::string>* hidden = nullptr) {
+    auto text = AssetStore::ReadText(file);
+    if (!text) return;
+    auto doc = nlohmann::json::parse(*text, nullptr, false);
+    if (!doc.is_discarded()) CollectAssets(doc, templates, pictures, sounds, seen, hidden);
+}
 }  // namespace
 
 void StartLoading::Reflect(Reflector& r) {
@@ -216,11 +225,9 @@ Routine StartLoading::ProgressTween(float from, float to, float seconds) {
 std::vector<std::string> StartLoading::PicturesOfScene(const std::string& sceneFile) {
     std::vector<std::string> files = {sceneFile}, pictures, sounds;
     std::unordered_set<std::string> seen(files.begin(), files.end());
+    // By index, with a copy of the name: the templates found are appended to the list being walked.
     for (size_t i = 0; i < files.size(); ++i)
-        if (auto text = AssetStore::ReadText(files[i])) {
-            auto doc = nlohmann::json::parse(*text, nullptr, false);
-            if (!doc.is_discarded()) CollectAssets(doc, files, pictures, sounds, seen);
-        }
+        CollectFile(std::string(files[i]), files, pictures, sounds, seen);
     return pictures;
 }
 
@@ -236,10 +243,7 @@ Routine StartLoading::PreloadGameScene(int area) {
     for (size_t i = 0; i < files.size(); ++i) {
         co_await NextFrame();
         std::vector<std::string> pictures, sounds, hidden;
-        if (auto text = AssetStore::ReadText(files[i])) {
-            auto doc = nlohmann::json::parse(*text, nullptr, false);
-            if (!doc.is_discarded()) CollectAssets(doc, files, pictures, sounds, seen, &hidden);
-        }
+        CollectFile(std::string(files[i]), files, pictures, sounds, seen, &hidden);
         if (!sounds.empty()) Audio::Preload(sounds);
         PicturePreload::Start(pictures);
         PicturePreload::Start(hidden, PicturePreload::Later);

@@ -54,7 +54,7 @@ bool IsSvgText(const void* data, size_t size) {
 DecodedPicture DecodePicture(const void* data, size_t size, float scale) {
     DecodedPicture out;
     auto dims = PictureSize::Read(data, size);
-    if (!dims || dims->TooLarge() || !dims->complete) return out;
+    if (!dims || !dims->Acceptable()) return out;
     out.svg = IsSvgText(data, size);
     out.width = dims->width;
     out.height = dims->height;
@@ -116,6 +116,16 @@ Pool& P() {
     return p;
 }
 
+size_t Bytes(const SDL_Surface* s) { return s ? size_t(s->pitch) * size_t(s->h) : 0; }
+
+// A picture decoded ahead stops counting against the read-ahead's limit (taken, claimed or freed).
+void Unhold(Pool& p, Job& job) {
+    if (!job.ahead) return;
+    p.held -= std::min(p.held, Bytes(job.result.surface));
+    job.ahead = false;
+    p.room.notify_all();
+}
+
 void Work() {
     auto& p = P();
     std::unique_lock lock(p.m);
@@ -144,7 +154,7 @@ void Work() {
         job.bytes = {};
         job.state = Job::Done;
         if (d.surface && !job.claimed) {
-            p.held += size_t(d.surface->pitch) * size_t(d.surface->h);
+            p.held += Bytes(d.surface);
             job.ahead = true;
         }
         p.done.notify_all();
@@ -198,8 +208,7 @@ void PicturePreload::Start(const std::vector<std::string>& paths, Priority prior
             if (!found) continue;
             // A picture its header refuses is left to Texture::Load, which says why.
             auto dims = PictureSize::Read(job.bytes.data(), job.bytes.size());
-            if (!dims || dims->TooLarge() || !dims->complete || dims->width <= 0 || dims->height <= 0)
-                continue;
+            if (!dims || !dims->Acceptable() || dims->width <= 0 || dims->height <= 0) continue;
             job.header.width = dims->width;
             job.header.height = dims->height;
             job.header.svg = IsSvgText(job.bytes.data(), job.bytes.size());
@@ -236,11 +245,8 @@ DecodedPicture PicturePreload::Take(const std::string& path, float scale) {
         job.state = Job::Done;
     }
     p.done.wait(lock, [&] { return job.state == Job::Done; });
+    Unhold(p, job);
     DecodedPicture d = job.result;
-    if (job.ahead) {
-        p.held -= std::min(p.held, size_t(d.surface->pitch) * size_t(d.surface->h));
-        p.room.notify_all();
-    }
     d.file = job.header.file;
     d.shipped = job.header.shipped;
     bool sameScale = job.scale == scale || !d.svg;
@@ -259,11 +265,7 @@ std::optional<PicturePreload::Header> PicturePreload::Claim(const std::string& p
     if (it == p.jobs.end() || it->second.dropped) return std::nullopt;
     Job& job = it->second;
     job.claimed = true;
-    if (job.ahead && job.result.surface) {
-        p.held -= std::min(p.held, size_t(job.result.surface->pitch) * size_t(job.result.surface->h));
-        job.ahead = false;
-        p.room.notify_all();
-    }
+    Unhold(p, job);
     return job.header;
 }
 
@@ -277,9 +279,8 @@ void PicturePreload::Drop() {
     p.room.notify_all();
     JoinWorkers();
     std::lock_guard lock(p.m);
-    for (auto& [path, job] : p.jobs) {
+    for (auto& [path, job] : p.jobs)
         if (job.result.surface) SDL_FreeSurface(job.result.surface);
-    }
     p.jobs.clear();
     p.held = 0;
     Texture::ReleaseKept();
@@ -300,8 +301,7 @@ void PicturePreload::DropUnclaimed() {
             ++it;
             continue;
         }
-        if (job.ahead)
-            p.held -= std::min(p.held, size_t(job.result.surface->pitch) * size_t(job.result.surface->h));
+        Unhold(p, job);
         if (job.result.surface) SDL_FreeSurface(job.result.surface);
         it = p.jobs.erase(it);
     }

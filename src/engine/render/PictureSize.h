@@ -21,6 +21,8 @@ struct PictureSize {
     // cannot be read.
     static std::optional<PictureSize> Read(const void* data, size_t size);
     bool TooLarge() const { return width > kMaxSide || height > kMaxSide; }
+    // What may reach a decoder: not too large and not cut off.
+    bool Acceptable() const { return !TooLarge() && complete; }
 };
 
 }  // namespace tl
